@@ -1,0 +1,32 @@
+#include "DisplayTypes.h"
+#include "Game.h"
+#include "GameRandom.h"
+#include "GameTimer.h"
+#include "StageWindow.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QImage>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Kelvanor2"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vostrel·速战"));
+    GameRandom::seed(quint64(QDateTime::currentMSecsSinceEpoch()));
+    DisplayTypes::registerTypes();
+
+    Game game;
+    game.start();
+
+    // For automated looks at the screen: grab the stage after a while and quit.
+    const QByteArray shot = qgetenv("KELVANOR_SCREENSHOT");
+    if (!shot.isEmpty()) {
+        const int after = qEnvironmentVariableIntValue("KELVANOR_SCREENSHOT_AFTER_MS");
+        GameTimer::singleShot(after > 0 ? after : 3000, &game, [&game, shot] {
+            game.stage()->grabWindow().save(QString::fromLocal8Bit(shot));
+            QCoreApplication::exit(0);
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,67 @@
+#include "StageWindow.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+StageWindow::StageWindow(QWindow *parent) : QQuickWindow(parent)
+{
+    setColor(Qt::black);
+    setTitle(QStringLiteral("Vostrel·速战"));
+}
+
+void StageWindow::showWindowed(int width, int height)
+{
+    if (windowStates() & Qt::WindowFullScreen)
+        showNormal();
+    resize(width, height);
+    if (!isVisible())
+        show();
+}
+
+QSize StageWindow::showFullScreenStage()
+{
+    showFullScreen();
+    const QSize s = screen() ? screen()->size() : size();
+    resize(s);
+    return s;
+}
+
+QSize StageWindow::screenVisibleSize() const
+{
+    return screen() ? screen()->availableSize() : size();
+}
+
+void StageWindow::resizeEvent(QResizeEvent *e)
+{
+    QQuickWindow::resizeEvent(e);
+    emit stageResized(width(), height());
+}
+
+void StageWindow::mousePressEvent(QMouseEvent *e)
+{
+    emit stagePressed();
+    if (e->button() == Qt::RightButton) {
+        e->accept();
+        emit rightButtonPressed();
+        return;
+    }
+    QQuickWindow::mousePressEvent(e);
+}
+
+void StageWindow::touchEvent(QTouchEvent *e)
+{
+    if (e->type() == QEvent::TouchBegin)
+        emit stagePressed();
+    QQuickWindow::touchEvent(e);
+}
+
+void StageWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Back || e->key() == Qt::Key_Escape) {
+        e->accept();
+        emit backKeyPressed();
+        return;
+    }
+    QQuickWindow::keyPressEvent(e);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+
+// An invisible input area laid over a part of a skin (a button, a row): it follows the
+// size of the part it covers and reports presses, releases and taps. A release is a tap
+// when it comes less than 500 ms after the press and the pointer moved less than 20 px
+// on each axis.
+class TapArea : public QQuickItem
+{
+    Q_OBJECT
+public:
+    // Covers target with a new area (or returns the one already there).
+    static TapArea *cover(QQuickItem *target);
+    static TapArea *find(QQuickItem *target);
+
+    static bool isTap(qint64 pressMs, QPointF pressPos, qint64 releaseMs, QPointF releasePos);
+    static bool isLongPress(qint64 pressMs, qint64 releaseMs);
+
+    explicit TapArea(QQuickItem *parent = nullptr);
+
+    // For tests and keyboard-free automation: act as if the area were tapped.
+    void simulateTap();
+
+signals:
+    void pressed();
+    void released();
+    void tapped();
+    void longPressed();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseUngrabEvent() override;
+
+private:
+    void follow();
+    qint64 m_pressTime = -1;
+    QPointF m_pressPos;
+};

@@ -1,0 +1,79 @@
+#include "FramePump.h"
+#include "Clock.h"
+
+#include <QMetaMethod>
+
+FramePump &FramePump::instance()
+{
+    static FramePump *pump = new FramePump();
+    return *pump;
+}
+
+FramePump::FramePump()
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &GameTimer::timeout, this, &FramePump::onTick);
+}
+
+bool FramePump::hasListeners() const
+{
+    static const QMetaMethod frameSignal = QMetaMethod::fromSignal(&FramePump::frame);
+    return isSignalConnected(frameSignal);
+}
+
+void FramePump::setFrameRate(int framesPerSecond)
+{
+    if (framesPerSecond < 1)
+        framesPerSecond = 1;
+    if (framesPerSecond == m_rate)
+        return;
+    m_rate = framesPerSecond;
+    if (m_timer.isActive())
+        restart();
+    emit frameRateChanged(m_rate);
+}
+
+void FramePump::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&FramePump::frame) && !m_timer.isActive())
+        restart();
+}
+
+void FramePump::disconnectNotify(const QMetaMethod &signal)
+{
+    // An invalid method means "everything was disconnected".
+    if ((!signal.isValid() || signal == QMetaMethod::fromSignal(&FramePump::frame)) && !hasListeners())
+        m_timer.stop();
+}
+
+void FramePump::restart()
+{
+    m_base = Clock::instance().now();
+    m_index = 0;
+    scheduleNext();
+}
+
+void FramePump::scheduleNext()
+{
+    const qint64 now = Clock::instance().now();
+    qint64 next = m_index + 1;
+    // When the frames fell behind (a slow frame in real time), skip to the next one due.
+    const qint64 behind = (now - m_base) * m_rate / 1000;
+    if (behind >= next)
+        next = behind + 1;
+    const qint64 due = m_base + next * 1000 / m_rate;
+    m_index = next - 1;
+    m_timer.start(int(std::max<qint64>(0, due - now)));
+}
+
+void FramePump::onTick()
+{
+    if (!hasListeners())
+        return; // single shot: stays stopped until someone listens again
+    ++m_index;
+    ++m_count;
+    scheduleNext();
+    emit frame();
+    if (!hasListeners())
+        m_timer.stop();
+}

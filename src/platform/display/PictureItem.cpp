@@ -1,0 +1,89 @@
+#include "PictureItem.h"
+
+#include <QPainter>
+#include <QQmlContext>
+#include <QQmlFile>
+
+PictureItem::PictureItem(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    setSmooth(true);
+}
+
+void PictureItem::setSource(const QUrl &url)
+{
+    if (url == m_source)
+        return;
+    m_source = url;
+    QUrl resolved = url;
+    if (QQmlContext *ctx = qmlContext(this))
+        resolved = ctx->resolvedUrl(url);
+    const QString file = QQmlFile::urlToLocalFileOrQrc(resolved);
+    setImage(file.isEmpty() ? QImage() : QImage(file));
+    emit sourceChanged();
+}
+
+void PictureItem::setImage(const QImage &image)
+{
+    m_image = image;
+    rebuildTint();
+    updateImplicitSize();
+    update();
+}
+
+void PictureItem::setSourceRect(const QRectF &r)
+{
+    if (r == m_sourceRect)
+        return;
+    m_sourceRect = r;
+    updateImplicitSize();
+    update();
+    emit sourceRectChanged();
+}
+
+void PictureItem::setTint(QRgb rgb)
+{
+    m_tinted = true;
+    m_tint = rgb;
+    rebuildTint();
+    update();
+}
+
+void PictureItem::clearTint()
+{
+    m_tinted = false;
+    rebuildTint();
+    update();
+}
+
+void PictureItem::rebuildTint()
+{
+    m_shown = m_tinted && !m_image.isNull() ? tintedCopy(m_image, m_tint) : m_image;
+}
+
+void PictureItem::updateImplicitSize()
+{
+    const QSizeF s = m_sourceRect.isEmpty() ? QSizeF(m_image.size()) : m_sourceRect.size();
+    setImplicitSize(s.width(), s.height());
+}
+
+void PictureItem::paint(QPainter *painter)
+{
+    if (m_shown.isNull() || width() <= 0 || height() <= 0)
+        return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth());
+    const QRectF src = m_sourceRect.isEmpty() ? QRectF(m_shown.rect()) : m_sourceRect;
+    painter->drawImage(QRectF(0, 0, width(), height()), m_shown, src);
+}
+
+QImage PictureItem::tintedCopy(const QImage &image, QRgb rgb)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb colour = rgb & 0xFFFFFFu;
+    for (int y = 0; y < out.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            line[x] = (line[x] & 0xFF000000u) | colour;
+    }
+    return out;
+}

@@ -1,0 +1,155 @@
+#include "GameWin.h"
+
+#include "Backdrop.h"
+#include "DisplayTree.h"
+#include "GlobalConstant.h"
+#include "SkinFactory.h"
+#include "TapArea.h"
+
+GameWin::GameWin(QQuickItem *container, const QString &swfPath, QQuickItem *parent)
+    : QQuickItem(parent), mContainer(container), URL_SWF(swfPath)
+{
+}
+
+GameWin::~GameWin() = default;
+
+void GameWin::startWindow()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    nBackground = new Backdrop(this);
+    nBackground->setObjectName(QStringLiteral("nBackground"));
+    nBackground->setColor(QColor(0, 0, 0, int(nBackgroundAlpha * 255)));
+    connect(nBackground, &Backdrop::tapped, this, [this] {
+        if (m_onStage)
+            onBackgroundClickHandle();
+    });
+    nLoader = new QQuickItem(this);
+    nLoader->setObjectName(QStringLiteral("nLoader"));
+    if (!URL_SWF.isEmpty()) {
+        const QString file = GlobalConstant::getFilePath2(URL_SWF + QStringLiteral(".qml"));
+        if (file.isEmpty())
+            GlobalConstant::Log(QStringLiteral("窗口界面文件缺失：") + URL_SWF);
+        else
+            SkinFactory::create(file, nLoader);
+    }
+    setPosition();
+    if (mContainer)
+        setParentItem(mContainer);
+}
+
+QQuickItem *GameWin::skin() const
+{
+    if (!nLoader || nLoader->childItems().isEmpty())
+        return nullptr;
+    return nLoader->childItems().first();
+}
+
+QQuickItem *GameWin::part(const QString &dottedPath) const
+{
+    QQuickItem *root = skin();
+    return root ? DisplayTree::part(root, dottedPath) : nullptr;
+}
+
+void GameWin::setPosition()
+{
+    setScale(GlobalConstant::myScale);
+    setTransformOrigin(QQuickItem::TopLeft);
+    QQuickItem::setPosition(QPointF(0, 0));
+    onLoadComplete();
+}
+
+void GameWin::onLoadComplete()
+{
+    if (!nLoader)
+        return;
+    const double scale = GlobalConstant::myScale > 0 ? GlobalConstant::myScale : 1;
+    const double logicalW = GlobalConstant::myStageWidth / scale;
+    const double logicalH = GlobalConstant::myStageHeight / scale;
+    if (QQuickItem *s = skin()) {
+        fillSkin();
+        // Natural size of the skin, then the fit.
+        nLoader->setScale(1);
+        nLoader->setSize(QSizeF(s->width(), s->height()));
+        GlobalConstant::fixWindow(nLoader, nFillRatio);
+        const double w = nLoader->width() * nLoader->scale();
+        const double h = nLoader->height() * nLoader->scale();
+        nLoader->setPosition(QPointF((logicalW - w) / 2, (logicalH - h) / 2));
+        if (m_onStage)
+            initButtonEvent();
+    }
+    if (nBackground) {
+        nBackground->setPosition(QPointF(0, 0));
+        nBackground->setSize(QSizeF(logicalW, logicalH));
+    }
+    setSize(QSizeF(logicalW, logicalH));
+}
+
+void GameWin::Dispose()
+{
+    GlobalConstant::closeMovieClip(this, mContainer);
+}
+
+void GameWin::onBackgroundClickHandle()
+{
+    GlobalConstant::clickMusicEffect();
+    Dispose();
+}
+
+void GameWin::wireButton(const QString &dottedPath, std::function<void()> onTap)
+{
+    QQuickItem *control = part(dottedPath);
+    if (!control || TapArea::find(control))
+        return;
+    TapArea *area = TapArea::cover(control);
+    QPointer<QQuickItem> guard(control);
+    connect(area, &TapArea::pressed, this, [guard] { GlobalConstant::setButtonMouseDown(guard); });
+    connect(area, &TapArea::released, this, [guard] { GlobalConstant::setButtonMouseUp(guard); });
+    connect(area, &TapArea::tapped, this, [this, onTap] {
+        if (!m_onStage)
+            return;
+        GlobalConstant::clickMusicEffect();
+        if (onTap)
+            onTap();
+    });
+}
+
+bool GameWin::tapControl(const QString &dottedPath)
+{
+    TapArea *area = TapArea::find(part(dottedPath));
+    if (!area)
+        return false;
+    area->simulateTap();
+    return true;
+}
+
+void GameWin::tapBackground()
+{
+    if (nBackground)
+        emit nBackground->tapped();
+}
+
+void GameWin::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change != ItemParentHasChanged)
+        return;
+    if (value.item && !m_onStage && !m_removed) {
+        m_onStage = true;
+        if (skin())
+            initButtonEvent();
+        onAddedToStage();
+    } else if (!value.item && m_onStage) {
+        handleRemoved();
+    }
+}
+
+void GameWin::handleRemoved()
+{
+    m_onStage = false;
+    m_removed = true;
+    // Controls stop answering at once; the areas go with the window.
+    onRemoveFromStage();
+    deleteLater();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <functional>
+
+class Backdrop;
+
+// The common window frame: a dark modal backdrop over the whole logical stage, a window
+// skin ("swfs/win/<name>", a QML file of the application folder) in a holder above it,
+// fitted into 90 % of the logical stage and centred, laid out again after every resize,
+// and tidied up when the window leaves the display.
+//
+// A window class calls startWindow() at the end of its constructor; it fills the skin's
+// parts in fillSkin(), wires its controls in initButtonEvent() and does its close-time
+// work in onRemoveFromStage().
+class GameWin : public QQuickItem
+{
+    Q_OBJECT
+public:
+    // What the back key and the right mouse button do to this window when it is topmost.
+    enum class BackRule { Close, Keep };
+
+    GameWin(QQuickItem *container, const QString &swfPath, QQuickItem *parent = nullptr);
+    ~GameWin() override;
+
+    Q_INVOKABLE void setPosition();
+    void onLoadComplete();
+    void Dispose();
+
+    virtual BackRule backRule() const { return BackRule::Close; }
+
+    QQuickItem *skin() const;
+    QQuickItem *part(const QString &dottedPath) const;
+    QQuickItem *holder() const { return nLoader; }
+    Backdrop *background() const { return nBackground; }
+    QString skinPath() const { return URL_SWF; }
+
+    // Wires a tap handler with the button sound and press feedback onto a named control,
+    // once; a missing control is skipped.
+    void wireButton(const QString &dottedPath, std::function<void()> onTap);
+    // Simulates a tap on a wired control (tests, automation); false when not wired.
+    bool tapControl(const QString &dottedPath);
+    void tapBackground();
+
+protected:
+    void startWindow();
+    virtual void fillSkin() {}
+    virtual void initButtonEvent() {}
+    virtual void onAddedToStage() {}
+    virtual void onRemoveFromStage() {}
+    virtual void onBackgroundClickHandle();
+
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
+    QPointer<QQuickItem> mContainer;
+    Backdrop *nBackground = nullptr;
+    QQuickItem *nLoader = nullptr;
+    QString URL_SWF;
+    double nBackgroundAlpha = 0.8;
+    double nFillRatio = 0.9;
+
+private:
+    void handleRemoved();
+    bool m_started = false;
+    bool m_onStage = false;
+    bool m_removed = false;
+};

@@ -1,0 +1,193 @@
+#include "Member.h"
+
+#include "GameConfig.h"
+#include "GlobalConstant.h"
+#include "SettingsStore.h"
+
+#include <QCryptographicHash>
+#include <QJsonObject>
+
+namespace {
+const QString kGameInfo = QStringLiteral("gameinfo");
+
+// Integer fields take the numeric value of what is stored (0 when it is no number).
+int toInt(const QJsonValue &v)
+{
+    if (v.isDouble())
+        return int(v.toDouble());
+    if (v.isBool())
+        return v.toBool() ? 1 : 0;
+    if (v.isString()) {
+        bool ok = false;
+        const double d = v.toString().trimmed().toDouble(&ok);
+        return ok ? int(d) : 0;
+    }
+    return 0;
+}
+
+QString toText(const QJsonValue &v)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return QString::number(v.toDouble(), 'g', 15);
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return QString();
+}
+
+bool present(const QJsonObject &o, const QString &key)
+{
+    return o.contains(key) && !o.value(key).isNull() && !o.value(key).isUndefined();
+}
+}
+
+Member::Member()
+{
+    TextFont = GlobalConstant::HEI_SIMPLIFIED;
+    nVersion = GlobalConstant::VERSION;
+
+    m_store = new SettingsStore(GlobalConstant::myShareObjectName);
+    const QJsonObject top = m_store->data();
+    const QJsonObject info = top.value(kGameInfo).toObject();
+
+    auto readInt = [&info](const char *key, int &field) {
+        if (present(info, QLatin1String(key)))
+            field = toInt(info.value(QLatin1String(key)));
+    };
+    auto readText = [&info](const char *key, QString &field) {
+        if (present(info, QLatin1String(key)))
+            field = toText(info.value(QLatin1String(key)));
+    };
+    readText("MemberSn", MemberSn);
+    readText("MemberID", MemberID);
+    readInt("GameSpeed", GameSpeed);
+    readInt("SaveSpeed", SaveSpeed);
+    readInt("AutoSave", AutoSave);
+    readInt("MusicMode", MusicMode);
+    readInt("MusicEffect", MusicEffect);
+    readInt("MusicBackground", MusicBackground);
+    readInt("FullView", FullView);
+    readText("TextFont", TextFont);
+    readText("Version", nVersion);
+    readInt("MakeThief", MakeThief);
+    readInt("AIEmploy", AIEmploy);
+    readInt("AIMutiny", AIMutiny);
+    readInt("AINewHero", AINewHero);
+    readInt("AIMakeChild", AIMakeChild);
+    readInt("AutoEmploy", AutoEmploy);
+    readInt("GameHelp", GameHelp);
+    readText("Package", nPackage);
+
+    if (present(top, QStringLiteral("equipment")))
+        EquipmentSn = toText(top.value(QStringLiteral("equipment")));
+    if (present(top, QStringLiteral("description")))
+        nDescription = toInt(top.value(QStringLiteral("description")));
+    if (present(top, QStringLiteral("newnotice")))
+        nNewNotice = toText(top.value(QStringLiteral("newnotice")));
+    if (present(top, QStringLiteral("newproduct")))
+        nNewProduct = toText(top.value(QStringLiteral("newproduct")));
+
+    MemberToken.clear();
+    isLogin = false;
+    checkNormal();
+    MemberInfoCode = deriveKey(GameConfig::text(QStringLiteral("baseInfoPassPhrase")),
+                               GameConfig::intList(QStringLiteral("baseInfoKeyPositions")));
+    GlobalConstant::myMember = this;
+}
+
+Member::~Member()
+{
+    if (GlobalConstant::myMember == this)
+        GlobalConstant::myMember = nullptr;
+    delete m_store;
+}
+
+void Member::saveShareObject()
+{
+    QJsonObject info;
+    info.insert(QStringLiteral("MemberSn"), MemberSn);
+    info.insert(QStringLiteral("MemberID"), MemberID);
+    info.insert(QStringLiteral("GameSpeed"), GameSpeed);
+    info.insert(QStringLiteral("SaveSpeed"), SaveSpeed);
+    info.insert(QStringLiteral("AutoSave"), AutoSave);
+    info.insert(QStringLiteral("MusicMode"), MusicMode);
+    info.insert(QStringLiteral("MusicEffect"), MusicEffect);
+    info.insert(QStringLiteral("MusicBackground"), MusicBackground);
+    info.insert(QStringLiteral("FullView"), FullView);
+    info.insert(QStringLiteral("TextFont"), TextFont);
+    info.insert(QStringLiteral("Version"), nVersion);
+    info.insert(QStringLiteral("MakeThief"), MakeThief);
+    info.insert(QStringLiteral("AIEmploy"), AIEmploy);
+    info.insert(QStringLiteral("AIMutiny"), AIMutiny);
+    info.insert(QStringLiteral("AINewHero"), AINewHero);
+    info.insert(QStringLiteral("AIMakeChild"), AIMakeChild);
+    info.insert(QStringLiteral("AutoEmploy"), AutoEmploy);
+    info.insert(QStringLiteral("GameHelp"), GameHelp);
+    info.insert(QStringLiteral("Package"), nPackage);
+
+    // Another process (the settings windows) may have written windowmode meanwhile:
+    // start from what is on disk so that key is kept as it stands there.
+    m_store->reload();
+    m_store->setValue(kGameInfo, info);
+    m_store->setValue(QStringLiteral("equipment"), EquipmentSn);
+    m_store->setValue(QStringLiteral("description"), double(nDescription));
+    m_store->setValue(QStringLiteral("newnotice"), nNewNotice);
+    m_store->setValue(QStringLiteral("newproduct"), nNewProduct);
+    m_store->flush();
+}
+
+void Member::checkNormal()
+{
+    isLogin = !MemberID.isEmpty() && !MemberSn.isEmpty();
+    MemberSecretCode = MemberSn.isEmpty()
+        ? QString()
+        : deriveKey(MemberSn + GameConfig::text(QStringLiteral("savePassPhrase")),
+                    GameConfig::intList(QStringLiteral("saveKeyPositions")));
+    GlobalConstant::DefaultTextFont = TextFont.isEmpty() ? GlobalConstant::HEI_SIMPLIFIED : TextFont;
+}
+
+void Member::logoutAccount()
+{
+    MemberID.clear();
+    MemberSn.clear();
+    saveShareObject();
+    checkNormal();
+}
+
+QString Member::deriveKey(const QString &text, const QList<int> &positions)
+{
+    const QString hex = QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+    QList<int> sorted = positions;
+    std::sort(sorted.begin(), sorted.end());
+    QString key;
+    for (int p : sorted) {
+        if (p >= 0 && p < hex.size())
+            key.append(hex.at(p));
+    }
+    return key;
+}
+
+double Member::readWindowMode()
+{
+    SettingsStore store(GlobalConstant::myShareObjectName);
+    if (!store.contains(QStringLiteral("windowmode")))
+        return 1;
+    const QJsonValue v = store.value(QStringLiteral("windowmode"));
+    if (v.isDouble())
+        return v.toDouble();
+    if (v.isString()) {
+        bool ok = false;
+        const double d = v.toString().toDouble(&ok);
+        return ok ? d : 1;
+    }
+    return 1;
+}
+
+void Member::writeWindowMode(double mode)
+{
+    SettingsStore store(GlobalConstant::myShareObjectName);
+    store.setValue(QStringLiteral("windowmode"), mode);
+    store.flush();
+}

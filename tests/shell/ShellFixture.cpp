@@ -1,0 +1,77 @@
+#include "ShellFixture.h"
+
+#include "GlobalConstant.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+ShellFixture::ShellFixture(const QString &dataRoot, int stageWidth, int stageHeight)
+{
+    m_window = new QQuickWindow();
+    m_window->resize(stageWidth, stageHeight);
+    auto *root = new QQuickItem(m_window->contentItem());
+    GlobalConstant::mainContainer = root;
+    const char *names[] = {"objContainer", "openningContainer", "winContainer", "ctrlContainer", "infoContainer"};
+    QPointer<QQuickItem> *layerSlots[] = {&GlobalConstant::objContainer, &GlobalConstant::openningContainer,
+                                     &GlobalConstant::winContainer, &GlobalConstant::ctrlContainer,
+                                     &GlobalConstant::infoContainer};
+    for (int i = 0; i < 5; ++i) {
+        auto *c = new QQuickItem(root);
+        c->setObjectName(QLatin1String(names[i]));
+        *layerSlots[i] = c;
+    }
+    GlobalConstant::applyStageSize(stageWidth, stageHeight);
+    GlobalConstant::myDatabasePath = dataRoot;
+    GlobalConstant::arrInformationWin.clear();
+    GlobalConstant::myLoadingMC = nullptr;
+    GlobalConstant::InfluenceID.clear();
+    GlobalConstant::dataStoryInfo = nullptr;
+    GlobalConstant::myMainGame = nullptr;
+    GlobalConstant::myOS = GlobalConstant::OS_LINUX;
+}
+
+ShellFixture::~ShellFixture()
+{
+    GlobalConstant::arrInformationWin.clear();
+    GlobalConstant::myLoadingMC = nullptr;
+    delete m_window;
+    GlobalConstant::myDatabasePath.clear();
+}
+
+int ShellFixture::childCount(QQuickItem *layer)
+{
+    return layer ? int(layer->childItems().size()) : -1;
+}
+
+QQuickItem *ShellFixture::shownMessage()
+{
+    if (!GlobalConstant::infoContainer || GlobalConstant::infoContainer->childItems().isEmpty())
+        return nullptr;
+    return GlobalConstant::infoContainer->childItems().last();
+}
+
+QString ShellFixture::makeAppDir(const QString &root, const QStringList &gameFiles, bool withFont)
+{
+    const QString app = root + QStringLiteral("/app");
+    const QString built = TestEnvironment::appDir();
+    QDirIterator it(built + QStringLiteral("/asset/swfs"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString rel = QDir(built).relativeFilePath(f);
+        QDir().mkpath(QFileInfo(app + '/' + rel).absolutePath());
+        QFile::copy(f, app + '/' + rel);
+    }
+    QDir().mkpath(app + QStringLiteral("/config"));
+    QFile::copy(built + QStringLiteral("/config/game.json"), app + QStringLiteral("/config/game.json"));
+    if (withFont) {
+        QDir().mkpath(app + QStringLiteral("/fonts"));
+        QFile::copy(built + QStringLiteral("/fonts/fonts"), app + QStringLiteral("/fonts/fonts"));
+    }
+    for (const QString &g : gameFiles)
+        TestEnvironment::writeFile(app + QStringLiteral("/asset/game/") + g, "shipped:" + g.toUtf8());
+    return app;
+}

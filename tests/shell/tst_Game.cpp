@@ -1,0 +1,338 @@
+#include "AlertWin.h"
+#include "AppPaths.h"
+#include "Clock.h"
+#include "ConfirmWin.h"
+#include "DisplayTypes.h"
+#include "Game.h"
+#include "GlobalConstant.h"
+#include "Member.h"
+#include "SettingsStore.h"
+#include "ShellFixture.h"
+#include "StageWindow.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QTest>
+
+// Start-up in a temporary data root with a manual clock.
+class tst_Game : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void firstRunInstallsTheGameData();
+    void secondRunCopiesNothing();
+    void olderDataVersionAsks_data();
+    void olderDataVersionAsks();
+    void interruptedInstallIsRepaired();
+    void fatalStartsEndTheProgram_data();
+    void fatalStartsEndTheProgram();
+    void windowModes_data();
+    void windowModes();
+    void osDetection_data();
+    void osDetection();
+    void backAction();
+    void backActionOnPhones();
+
+private:
+    struct Run
+    {
+        TestEnvironment env;
+        QString app;
+        Game *game = nullptr;
+        int exits = 0;
+        ~Run() { delete game; delete GlobalConstant::myMember; }
+    };
+    static void startGame(Run &run, const QStringList &gameFiles = {"story.sqlite", "demo.sqlite"}, bool font = true);
+    static bool runUntil(Game *game, Game::Phase phase, int maxMs = 20000);
+};
+
+void tst_Game::initTestCase()
+{
+    DisplayTypes::registerTypes();
+}
+
+void tst_Game::cleanup()
+{
+    GlobalConstant::arrInformationWin.clear();
+    GlobalConstant::myLoadingMC = nullptr;
+    GlobalConstant::myActionStatus = false;
+    GlobalConstant::myArmyMoveStatus = false;
+    qunsetenv("KELVANOR_FORCE_OS");
+}
+
+void tst_Game::startGame(Run &run, const QStringList &gameFiles, bool font)
+{
+    run.app = ShellFixture::makeAppDir(run.env.root(), gameFiles, font);
+    AppPaths::setAppDir(run.app);
+    run.game = new Game();
+    run.game->setExitHandler([&run] { ++run.exits; });
+    run.game->start();
+}
+
+bool tst_Game::runUntil(Game *game, Game::Phase phase, int maxMs)
+{
+    return Clock::instance().advanceUntil([&] { return game->phase() == phase; }, maxMs, 10);
+}
+
+static QString installed(const TestEnvironment &env, const QString &file = QString())
+{
+    return env.dataFolder() + "/asset/game/" + file;
+}
+
+void tst_Game::firstRunInstallsTheGameData()
+{
+    Run run;
+    startGame(run);
+    QVERIFY(run.game->preloaderText().startsWith("游戏载入中..."));
+    QVERIFY(run.game->preloaderText().endsWith("%"));
+    QVERIFY(runUntil(run.game, Game::Phase::GameData));
+    // The install shows its progress while it copies.
+    QVERIFY(GlobalConstant::myLoadingMC);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    QVERIFY(!GlobalConstant::myLoadingMC);
+
+    QCOMPARE(TestEnvironment::readFile(installed(run.env, "story.sqlite")), QByteArray("shipped:story.sqlite"));
+    QCOMPARE(TestEnvironment::readFile(installed(run.env, "demo.sqlite")), QByteArray("shipped:demo.sqlite"));
+    QVERIFY(QFile::exists(installed(run.env, Game::installMarkName())));
+    QVERIFY(!QDir(run.env.dataFolder() + "/asset/game.partial").exists());
+
+    // Member first, defaults, the version already current and not written again.
+    QVERIFY(GlobalConstant::myMember);
+    QCOMPARE(GlobalConstant::myMember->nVersion, QString("1.0.9"));
+    QVERIFY(!QFile::exists(SettingsStore(GlobalConstant::myShareObjectName).filePath()));
+
+    // The five layers, bottom to top, under one root.
+    QVERIFY(GlobalConstant::mainContainer);
+    QStringList names;
+    for (QQuickItem *c : GlobalConstant::mainContainer->childItems())
+        names << c->objectName();
+    QCOMPARE(names, (QStringList{"objContainer", "openningContainer", "winContainer", "ctrlContainer", "infoContainer"}));
+    QCOMPARE(GlobalConstant::myOS, QString("Linux"));
+    QCOMPARE(GlobalConstant::WindowMode, 1.0);
+    QCOMPARE(GlobalConstant::myStageWidth, 1680);
+    QCOMPARE(GlobalConstant::myScale, 0.8203125);
+    QVERIFY(!GlobalConstant::myFont_LiBian.isEmpty());
+    QCOMPARE(ShellFixture::childCount(GlobalConstant::openningContainer), 1);
+    QCOMPARE(run.exits, 0);
+}
+
+void tst_Game::secondRunCopiesNothing()
+{
+    Run run;
+    TestEnvironment::writeFile(installed(run.env, "story.sqlite"), "player's own");
+    TestEnvironment::writeFile(installed(run.env, Game::installMarkName()), "1.0.9");
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    QCOMPARE(TestEnvironment::readFile(installed(run.env, "story.sqlite")), QByteArray("player's own"));
+    QVERIFY(!QFile::exists(installed(run.env, "demo.sqlite")));
+    QCOMPARE(ShellFixture::childCount(GlobalConstant::infoContainer), 0);
+}
+
+void tst_Game::olderDataVersionAsks_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("yes copies only the scenario list") << true;
+    QTest::newRow("no keeps everything and asks again") << false;
+}
+
+void tst_Game::olderDataVersionAsks()
+{
+    QFETCH(bool, confirm);
+    Run run;
+    {
+        SettingsStore s(GlobalConstant::myShareObjectName);
+        s.setValue("gameinfo", QJsonObject{{"Version", "1.0.8"}});
+        QVERIFY(s.flush());
+    }
+    TestEnvironment::writeFile(installed(run.env, "story.sqlite"), "old list");
+    TestEnvironment::writeFile(installed(run.env, "demo.sqlite"), "player's scenario");
+    TestEnvironment::writeFile(installed(run.env, Game::installMarkName()), "1.0.8");
+    startGame(run);
+    QVERIFY(Clock::instance().advanceUntil([] { return ShellFixture::shownMessage() != nullptr; }, 20000));
+    auto *question = qobject_cast<ConfirmWin *>(ShellFixture::shownMessage());
+    QVERIFY(question);
+    QVERIFY(question->content().startsWith("检测有新版本内容需要更新文件，是否更新？"));
+    QVERIFY(question->tapControl(confirm ? "confirm" : "cancel"));
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    Clock::instance().advance(100);
+    QCOMPARE(TestEnvironment::readFile(installed(run.env, "demo.sqlite")), QByteArray("player's scenario"));
+    if (confirm) {
+        QCOMPARE(TestEnvironment::readFile(installed(run.env, "story.sqlite")), QByteArray("shipped:story.sqlite"));
+        QCOMPARE(GlobalConstant::myMember->nVersion, QString("1.0.9"));
+        QCOMPARE(SettingsStore(GlobalConstant::myShareObjectName).value("gameinfo").toObject().value("Version").toString(),
+                 QString("1.0.9"));
+    } else {
+        QCOMPARE(TestEnvironment::readFile(installed(run.env, "story.sqlite")), QByteArray("old list"));
+        QCOMPARE(GlobalConstant::myMember->nVersion, QString("1.0.8"));
+    }
+}
+
+void tst_Game::interruptedInstallIsRepaired()
+{
+    Run run;
+    // A folder without the completion mark, and staging left by a killed copy.
+    TestEnvironment::writeFile(installed(run.env, "story.sqlite"), "half");
+    TestEnvironment::writeFile(run.env.dataFolder() + "/asset/game.partial/x", "junk");
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    QCOMPARE(TestEnvironment::readFile(installed(run.env, "story.sqlite")), QByteArray("shipped:story.sqlite"));
+    QVERIFY(QFile::exists(installed(run.env, "demo.sqlite")));
+    QVERIFY(QFile::exists(installed(run.env, Game::installMarkName())));
+    QVERIFY(!QDir(run.env.dataFolder() + "/asset/game.partial").exists());
+}
+
+void tst_Game::fatalStartsEndTheProgram_data()
+{
+    QTest::addColumn<bool>("font");
+    QTest::addColumn<bool>("gameData");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing font") << false << true << "缺失字体文件，请重新安装游戏。";
+    QTest::newRow("missing game data") << true << false << "初始化游戏数据出错，游戏被逼关闭。如有问题，请联系管理员。";
+}
+
+void tst_Game::fatalStartsEndTheProgram()
+{
+    QFETCH(bool, font);
+    QFETCH(bool, gameData);
+    QFETCH(QString, message);
+    Run run;
+    startGame(run, gameData ? QStringList{"story.sqlite"} : QStringList{}, font);
+    QVERIFY(runUntil(run.game, Game::Phase::Fatal));
+    auto *alert = qobject_cast<AlertWin *>(ShellFixture::shownMessage());
+    QVERIFY(alert);
+    QCOMPARE(alert->content(), message);
+    QCOMPARE(alert->speakerName(), QString("事务官"));
+    QVERIFY(!GlobalConstant::myLoadingMC);
+    QVERIFY(!QDir(installed(run.env)).exists());
+    QCOMPARE(run.exits, 0);
+    // The back key closes the alert like a tap, and the program ends.
+    run.game->doBackAction();
+    QCOMPARE(run.exits, 1);
+}
+
+void tst_Game::windowModes_data()
+{
+    QTest::addColumn<QJsonValue>("stored");
+    QTest::addColumn<double>("mode");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << 1.0 << 1680 << 0.8203125;
+    QTest::newRow("small window") << QJsonValue(2) << 2.0 << 1280 << 0.625;
+    QTest::newRow("wrong kind") << QJsonValue("big") << 1.0 << 1680 << 0.8203125;
+}
+
+void tst_Game::windowModes()
+{
+    QFETCH(QJsonValue, stored);
+    QFETCH(double, mode);
+    QFETCH(int, width);
+    QFETCH(double, scale);
+    Run run;
+    if (!stored.isUndefined()) {
+        SettingsStore s(GlobalConstant::myShareObjectName);
+        s.setValue("windowmode", stored);
+        QVERIFY(s.flush());
+    }
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    QCOMPARE(GlobalConstant::WindowMode, mode);
+    QCOMPARE(GlobalConstant::myStageWidth, width);
+    QCOMPARE(GlobalConstant::myScale, scale);
+}
+
+void tst_Game::osDetection_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("os");
+    QTest::newRow("iphone") << "IPHONE OS 17" << "IOS";
+    QTest::newRow("ipad") << "IPAD OS" << "IOS";
+    QTest::newRow("android on a linux kernel") << "LINUX ANDROID 14" << "Android";
+    QTest::newRow("linux desktop") << "LINUX DEBIAN GNU/LINUX 12" << "Linux";
+    QTest::newRow("mac") << "MAC OS X 14" << "MacOS";
+    QTest::newRow("windows") << "WINDOWS 11" << "Windows";
+    QTest::newRow("unknown") << "PLAN 9" << "MacOS";
+}
+
+void tst_Game::osDetection()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, os);
+    QCOMPARE(Game::osFromDescription(description), os);
+}
+
+void tst_Game::backAction()
+{
+    Run run;
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+
+    // The loading overlay blocks the back action.
+    GlobalConstant::setLoadingText("x");
+    GlobalConstant::addInformationWin(1, "alert");
+    run.game->doBackAction();
+    QVERIFY(ShellFixture::shownMessage());
+    GlobalConstant::closeLoading();
+
+    // An alert on top closes and runs its action; a confirmation stays.
+    int closed = 0;
+    GlobalConstant::arrInformationWin.clear();
+    ShellFixture::shownMessage()->setParentItem(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GlobalConstant::addInformationWin(1, "first", false, QString(), [&] { ++closed; });
+    GlobalConstant::addInformationWin(2, "second");
+    run.game->doBackAction();
+    QCOMPARE(closed, 1);
+    QVERIFY(qobject_cast<ConfirmWin *>(ShellFixture::shownMessage()));
+    run.game->doBackAction();
+    QVERIFY(qobject_cast<ConfirmWin *>(ShellFixture::shownMessage()));
+    qobject_cast<ConfirmWin *>(ShellFixture::shownMessage())->onCancelClickHandle();
+    QCOMPARE(ShellFixture::childCount(GlobalConstant::infoContainer), 0);
+
+    // A window that keeps itself stays; any other topmost window is removed alone.
+    auto *below = new AlertWin(nullptr, "below");
+    below->setParentItem(GlobalConstant::winContainer);
+    auto *keeper = new ConfirmWin(nullptr, "keeps");
+    keeper->setParentItem(GlobalConstant::winContainer);
+    run.game->doBackAction();
+    QCOMPARE(ShellFixture::childCount(GlobalConstant::winContainer), 2);
+    keeper->setParentItem(nullptr);
+    run.game->doBackAction();
+    QCOMPARE(ShellFixture::childCount(GlobalConstant::winContainer), 0);
+    QCOMPARE(ShellFixture::childCount(GlobalConstant::infoContainer), 0);
+
+    // Nothing open: the exit question, on desktops even while the day clock runs.
+    GlobalConstant::myActionStatus = true;
+    run.game->doBackAction();
+    auto *exitQuestion = qobject_cast<ConfirmWin *>(ShellFixture::shownMessage());
+    QVERIFY(exitQuestion);
+    QCOMPARE(exitQuestion->content(), QString("亲~，你就这样离开我很心疼的哦~"));
+    exitQuestion->onCancelClickHandle();
+    QCOMPARE(run.exits, 0);
+    run.game->doBackAction();
+    qobject_cast<ConfirmWin *>(ShellFixture::shownMessage())->onConfirmClickHandle();
+    QCOMPARE(run.exits, 1);
+}
+
+void tst_Game::backActionOnPhones()
+{
+    qputenv("KELVANOR_FORCE_OS", "Android");
+    Run run;
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    QCOMPARE(GlobalConstant::myOS, QString("Android"));
+    // Landscape full screen by default: the larger side is the width.
+    QVERIFY(GlobalConstant::myStageWidth >= GlobalConstant::myStageHeight);
+    GlobalConstant::myActionStatus = true;
+    run.game->doBackAction();
+    QCOMPARE(ShellFixture::childCount(GlobalConstant::infoContainer), 0);
+    GlobalConstant::myActionStatus = false;
+    run.game->doBackAction();
+    QVERIFY(qobject_cast<ConfirmWin *>(ShellFixture::shownMessage()));
+}
+
+QTEST_MAIN(tst_Game)
+#include "tst_Game.moc"
