@@ -5,6 +5,7 @@
 #include "StageWindow.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -17,6 +18,16 @@ int main(int argc, char *argv[])
     DisplayTypes::registerTypes();
 
     Game game;
+    if (qEnvironmentVariableIsSet("KELVANOR_REPORT_FIRST_FRAME")) {
+        QElapsedTimer *since = new QElapsedTimer();
+        since->start();
+        QObject::connect(game.stage(), &QQuickWindow::frameSwapped, &game, [since] {
+            if (!since->isValid())
+                return;
+            qInfo("first frame after %lld ms", since->elapsed());
+            since->invalidate();
+        });
+    }
     game.start();
 
     // For automated looks at the screen: grab the stage after a while and quit.
