@@ -1,7 +1,5 @@
 #include "Backdrop.h"
 
-#include "Clock.h"
-#include "TapArea.h"
 
 #include <QSGSimpleRectNode>
 
@@ -34,17 +32,17 @@ QSGNode *Backdrop::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 void Backdrop::mousePressEvent(QMouseEvent *e)
 {
     e->accept();
-    m_pressTime = Clock::instance().now();
-    m_pressPos = e->scenePosition();
+    m_tap.press(e->scenePosition());
     emit pressed();
 }
 
 void Backdrop::mouseReleaseEvent(QMouseEvent *e)
 {
     e->accept();
-    if (m_pressTime >= 0 && TapArea::isTap(m_pressTime, m_pressPos, Clock::instance().now(), e->scenePosition()))
+    const bool tap = m_tap.isTap(e->scenePosition());
+    m_tap.reset();
+    if (tap)
         emit tapped();
-    m_pressTime = -1;
 }
 
 void Backdrop::touchEvent(QTouchEvent *e)

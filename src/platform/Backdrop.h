@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QQuickItem>
 
+#include "TapTracker.h"
+
 // A filled rectangle that takes every press aimed at what lies below it (a modal backdrop)
 // and reports taps on itself. Drawn without QML, so it works on every scene graph backend.
 class Backdrop : public QQuickItem
@@ -30,6 +32,5 @@ protected:
 
 private:
     QColor m_color = QColor(0, 0, 0, 204);
-    qint64 m_pressTime = -1;
-    QPointF m_pressPos;
+    TapTracker m_tap;
 };

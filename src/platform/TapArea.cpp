@@ -46,16 +46,6 @@ TapArea *TapArea::cover(QQuickItem *target)
     return new TapArea(target);
 }
 
-bool TapArea::isTap(qint64 pressMs, QPointF pressPos, qint64 releaseMs, QPointF releasePos)
-{
-    return TapTracker::isTap(pressMs, pressPos, releaseMs, releasePos);
-}
-
-bool TapArea::isLongPress(qint64 pressMs, qint64 releaseMs)
-{
-    return releaseMs - pressMs > TapTracker::CLICK_TIME_LONG;
-}
-
 void TapArea::simulateTap()
 {
     emit pressed();
@@ -66,19 +56,16 @@ void TapArea::simulateTap()
 void TapArea::mousePressEvent(QMouseEvent *e)
 {
     e->accept();
-    m_pressTime = Clock::instance().now();
-    m_pressPos = e->scenePosition();
+    m_tap.press(e->scenePosition());
     emit pressed();
 }
 
 void TapArea::mouseReleaseEvent(QMouseEvent *e)
 {
     e->accept();
-    const qint64 now = Clock::instance().now();
-    const bool wasPressed = m_pressTime >= 0;
-    const bool tap = wasPressed && isTap(m_pressTime, m_pressPos, now, e->scenePosition());
-    const bool longPress = wasPressed && isLongPress(m_pressTime, now);
-    m_pressTime = -1;
+    const bool tap = m_tap.isTap(e->scenePosition());
+    const bool longPress = m_tap.isPressed() && m_tap.isLongPress();
+    m_tap.reset();
     emit released();
     if (tap)
         emit tapped();
@@ -88,8 +75,8 @@ void TapArea::mouseReleaseEvent(QMouseEvent *e)
 
 void TapArea::mouseUngrabEvent()
 {
-    if (m_pressTime >= 0) {
-        m_pressTime = -1;
+    if (m_tap.isPressed()) {
+        m_tap.reset();
         emit released();
     }
 }

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include "TapTracker.h"
+
 // An invisible input area laid over a part of a skin (a button, a row): it follows the
 // size of the part it covers and reports presses, releases and taps. A release is a tap
 // when it comes less than 500 ms after the press and the pointer moved less than 20 px
@@ -15,9 +17,6 @@ public:
     // Covers target with a new area (or returns the one already there).
     static TapArea *cover(QQuickItem *target);
     static TapArea *find(QQuickItem *target);
-
-    static bool isTap(qint64 pressMs, QPointF pressPos, qint64 releaseMs, QPointF releasePos);
-    static bool isLongPress(qint64 pressMs, qint64 releaseMs);
 
     explicit TapArea(QQuickItem *parent = nullptr);
 
@@ -37,6 +36,5 @@ protected:
 
 private:
     void follow();
-    qint64 m_pressTime = -1;
-    QPointF m_pressPos;
+    TapTracker m_tap;
 };

@@ -391,7 +391,7 @@ void Game::updateLocalVersion2()
     m_copy->startFile(source, target);
 }
 
-void Game::onFileCopyCompleteHandle()
+void Game::endCopy()
 {
     if (nTimer) {
         nTimer->stop();
@@ -403,6 +403,11 @@ void Game::onFileCopyCompleteHandle()
         m_copy->deleteLater();
         m_copy = nullptr;
     }
+}
+
+void Game::onFileCopyCompleteHandle()
+{
+    endCopy();
     Member *member = GlobalConstant::myMember;
     if (member && member->nVersion != GlobalConstant::getGameVersion()) {
         member->nVersion = GlobalConstant::getGameVersion();
@@ -413,16 +418,7 @@ void Game::onFileCopyCompleteHandle()
 
 void Game::onFileCopyErrorHandle(const QString &reason)
 {
-    if (nTimer) {
-        nTimer->stop();
-        nTimer->deleteLater();
-        nTimer = nullptr;
-    }
-    GlobalConstant::closeLoading();
-    if (m_copy) {
-        m_copy->deleteLater();
-        m_copy = nullptr;
-    }
+    endCopy();
     GlobalConstant::Log(QStringLiteral("game data install failed: ") + reason);
     initGameFileFail();
 }

@@ -64,6 +64,8 @@ private:
     void updateLocalVersion();
     void updateLocalVersion2();
     void onCopyTimerHandle();
+    // Stops the progress timer, closes the overlay and lets the copy go.
+    void endCopy();
     void onFileCopyCompleteHandle();
     void onFileCopyErrorHandle(const QString &reason);
     void initGameFileFail();
