@@ -35,7 +35,10 @@ void FramePump::setFrameRate(int framesPerSecond)
 
 void FramePump::connectNotify(const QMetaMethod &signal)
 {
-    if (signal == QMetaMethod::fromSignal(&FramePump::frame) && !m_timer.isActive())
+    // The first listener starts a fresh run (a run whose listeners were all destroyed may
+    // still have its timer pending).
+    if (signal == QMetaMethod::fromSignal(&FramePump::frame)
+        && (!m_timer.isActive() || receivers(SIGNAL(frame())) == 1))
         restart();
 }
 
@@ -56,6 +59,11 @@ void FramePump::restart()
 void FramePump::scheduleNext()
 {
     const qint64 now = Clock::instance().now();
+    if (now < m_base + m_index * 1000 / m_rate) {
+        // The clock was set back (tests switching to a fresh manual time): start over.
+        m_base = now;
+        m_index = 0;
+    }
     qint64 next = m_index + 1;
     // When the frames fell behind (a slow frame in real time), skip to the next one due.
     const qint64 behind = (now - m_base) * m_rate / 1000;

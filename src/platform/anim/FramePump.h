@@ -21,7 +21,7 @@ public:
     int frameRate() const { return m_rate; }
     // Frames emitted since the process started.
     qint64 frameCount() const { return m_count; }
-    bool isRunning() const { return m_timer.isActive(); }
+    bool isRunning() const { return m_timer.isActive() && hasListeners(); }
 
 signals:
     void frame();
