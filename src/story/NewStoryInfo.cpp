@@ -1,0 +1,54 @@
+#include "NewStoryInfo.h"
+
+#include "AppPaths.h"
+#include "GlobalConstant.h"
+#include "QelSQLite.h"
+#include "SqliteDatabase.h"
+
+NewStoryInfo::NewStoryInfo(const QString &path)
+    : m_path(path.isEmpty() ? GlobalConstant::myNewStoryListPath : path), m_db(new SqliteDatabase)
+{
+}
+
+NewStoryInfo::~NewStoryInfo()
+{
+    delete m_db;
+}
+
+bool NewStoryInfo::connectDatabase()
+{
+    const QString file = GlobalConstant::getFilePath2(m_path, 1);
+    if (file.isEmpty()) {
+        GlobalConstant::Log(QStringLiteral("scenario list not found: ") + m_path);
+        return false;
+    }
+    QString error;
+    if (!QelSQLite::openDatabase(*m_db, file, QString(), &error, false)) {
+        GlobalConstant::Log(QStringLiteral("scenario list cannot be opened: ") + file + QStringLiteral(": ") + error);
+        return false;
+    }
+    return true;
+}
+
+void NewStoryInfo::closeConn()
+{
+    m_db->close();
+}
+
+QList<RowRecordPtr> NewStoryInfo::getStoryList()
+{
+    if (!connectDatabase())
+        return {};
+    QList<RowRecordPtr> rows = QelSQLite::query(*m_db, QStringLiteral("select * from game_story order by ID asc"));
+    closeConn();
+    for (const RowRecordPtr &r : rows) {
+        for (const QString &col : {QStringLiteral("DatabasePath"), QStringLiteral("BackgroundPath")}) {
+            const QString p = r->text(col);
+            if (!p.isEmpty() && !AppPaths::isSafeRelativePath(p)) {
+                GlobalConstant::Log(QStringLiteral("scenario list: refused path in ") + col + QStringLiteral(": ") + p);
+                r->insert(col, QString(QLatin1String("")));
+            }
+        }
+    }
+    return rows;
+}

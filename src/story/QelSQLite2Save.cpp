@@ -1,0 +1,284 @@
+#include "QelSQLite2Save.h"
+
+#include "GameTimer.h"
+#include "GlobalConstant.h"
+#include "Member.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <cmath>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+int g_pageLimit = 0;
+quint64 g_tempCounter = 0;
+
+bool syncFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    return ::fsync(f.handle()) == 0;
+}
+
+void syncFolder(const QString &folder)
+{
+    QFile d(folder);
+    // A folder opens read-only on Linux; a failure here costs durability only, not data.
+    if (d.open(QIODevice::ReadOnly))
+        ::fsync(d.handle());
+}
+} // namespace
+
+int QelSQLite2Save::tickInterval()
+{
+    const Member *m = GlobalConstant::myMember;
+    if (!m)
+        return 10;
+    switch (m->SaveSpeed) {
+    case 1:
+        return 50;
+    case 2:
+        return 10;
+    case 3:
+        return 2;
+    default:
+        return 10;
+    }
+}
+
+void QelSQLite2Save::setPageLimitForTesting(int pages)
+{
+    g_pageLimit = pages;
+}
+
+QelSQLite2Save *QelSQLite2Save::initSQLCommit(const SaveStatementList &list, const QString &path,
+                                              const QString &key, OkFunction onOk, FailFunction onFail)
+{
+    auto *w = new QelSQLite2Save(list, path, key, std::move(onOk), std::move(onFail));
+    return w;
+}
+
+QelSQLite2Save::QelSQLite2Save(const SaveStatementList &list, const QString &path, const QString &key,
+                               OkFunction onOk, FailFunction onFail)
+    : m_list(list), m_key(key), m_onOk(std::move(onOk)), m_onFail(std::move(onFail))
+{
+    QString p = path;
+    if (p.startsWith(QLatin1String("file:")))
+        p = QUrl(p).toLocalFile();
+    if (!p.isEmpty() && QFileInfo(p).isRelative() && !GlobalConstant::myDatabasePath.isEmpty())
+        p = GlobalConstant::myDatabasePath + QLatin1Char('/') + p;
+    m_target = p.isEmpty() ? QString() : QDir::cleanPath(p);
+    m_timer = new GameTimer(tickInterval(), false, this);
+    connect(m_timer, &GameTimer::timeout, this, &QelSQLite2Save::onTick);
+    m_timer->start();
+}
+
+QelSQLite2Save::~QelSQLite2Save()
+{
+    m_stmt = SqliteStatement();
+    m_db.close();
+}
+
+bool QelSQLite2Save::openTemp()
+{
+    if (m_target.isEmpty() || QFileInfo(m_target).isDir())
+        return false;
+    const QFileInfo info(m_target);
+    QDir().mkpath(info.absolutePath());
+    m_temp = info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName()
+           + QStringLiteral(".part") + QString::number(::getpid()) + QLatin1Char('-')
+           + QString::number(++g_tempCounter);
+    QFile::remove(m_temp);
+    if (!m_db.open(m_temp, QString(), SqliteDatabase::ReadWrite | SqliteDatabase::Create))
+        return false;
+    // Files the game writes carry no key: the key handed in is deliberately not applied.
+    if (!m_db.setPageSize(1024) || !m_db.setAutoVacuum(1)
+        || !m_db.execScript(QStringLiteral("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF")))
+        return false;
+    if (g_pageLimit > 0 && !m_db.execScript(QStringLiteral("PRAGMA max_page_count = %1").arg(g_pageLimit)))
+        return false;
+    return true;
+}
+
+void QelSQLite2Save::discardTemp()
+{
+    m_stmt = SqliteStatement();
+    m_stmtNames.clear();
+    m_db.close();
+    if (!m_temp.isEmpty()) {
+        QFile::remove(m_temp);
+        QFile::remove(m_temp + QStringLiteral("-journal"));
+    }
+}
+
+bool QelSQLite2Save::runOne(const SaveStatement &e)
+{
+    if (!m_stmt.isValid() || m_stmt.sql() != e.sql) {
+        m_stmt = m_db.prepare(e.sql);
+        m_stmtNames.clear();
+        if (!m_stmt.isValid())
+            return false;
+    } else {
+        m_stmt.reset();
+        m_stmt.clearBindings();
+    }
+    const QStringList &names = e.params.names();
+    if (!names.isEmpty()) {
+        if (names != m_stmtNames) {
+            m_stmtNames = names;
+            m_stmtIndexes.clear();
+            for (const QString &n : names)
+                m_stmtIndexes.append(m_stmt.parameterIndex(n));
+        }
+        const QVariantList &values = e.params.values();
+        for (int i = 0; i < names.size(); ++i) {
+            if (m_stmtIndexes.at(i) <= 0 || !m_stmt.bind(m_stmtIndexes.at(i), values.value(i)))
+                return false;
+        }
+    }
+    const auto r = m_stmt.step();
+    m_stmt.reset();
+    return r != SqliteStatement::Error;
+}
+
+void QelSQLite2Save::onTick()
+{
+    if (m_done)
+        return;
+    if (!m_db.isOpen()) {
+        if (!openTemp()) {
+            GlobalConstant::Log(QStringLiteral("save: cannot create ") + m_temp + QStringLiteral(": ") + m_db.lastError());
+            discardTemp();
+            fail(QString(), QStringLiteral("打开数据库失败。"));
+            return;
+        }
+    }
+    const int total = int(m_list.size());
+    if (m_pos >= total) {
+        // The batches share one transaction: the file is a temporary one that is thrown
+        // away on any failure, so committing every batch would only cost time.
+        if (!m_fallback && m_db.inTransaction() && !m_db.commit()) {
+            GlobalConstant::Log(QStringLiteral("save: commit failed: ") + m_db.lastError());
+            startFallback();
+            return;
+        }
+        succeed();
+        return;
+    }
+    const int n = std::min(BATCH, total - m_pos);
+    if (!m_fallback) {
+        bool ok = m_db.inTransaction() || m_db.beginTransaction();
+        for (int i = 0; ok && i < n; ++i) {
+            ok = runOne(m_list.at(m_pos + i));
+            if (!ok)
+                GlobalConstant::Log(QStringLiteral("save: batch failed: ") + m_db.lastError()
+                                    + QStringLiteral(" ") + m_stmt.lastError());
+        }
+        if (!ok) {
+            startFallback();
+            return;
+        }
+        m_pos += n;
+        const int left = total - m_pos;
+        const double pct = (1.0 - double(left) / double(total)) * 100.0;
+        const QString text = QStringLiteral("保存中...") + QString::number(qint64(std::floor(pct + 0.5)))
+                           + QLatin1Char('%');
+        GlobalConstant::setLoadingText(text);
+        emit loadingText(text);
+        return;
+    }
+    // One statement at a time: a failing statement is noted and the write goes on.
+    const bool inTx = m_db.beginTransaction();
+    for (int i = 0; i < n; ++i) {
+        const SaveStatement &e = m_list.at(m_pos + i);
+        if (!runOne(e)) {
+            const QString label = e.table + QStringLiteral("异常");
+            if (!m_failedLabels.contains(label))
+                m_failedLabels.append(label);
+            GlobalConstant::Log(e.table + QStringLiteral("异常: ") + e.sql + QStringLiteral(" (")
+                                + m_stmt.lastError() + QLatin1Char(')'));
+            if (!m_db.inTransaction() && inTx) {
+                // The engine rolled the transaction back (a full disk, an I/O error).
+                m_fallbackBroken = true;
+                m_db.beginTransaction();
+            }
+        }
+    }
+    if (m_db.inTransaction() && !m_db.commit()) {
+        GlobalConstant::Log(QStringLiteral("save: commit failed: ") + m_db.lastError());
+        m_fallbackBroken = true;
+        m_db.rollback();
+    }
+    m_pos += n;
+}
+
+void QelSQLite2Save::startFallback()
+{
+    if (m_db.inTransaction())
+        m_db.rollback();
+    discardTemp();
+    m_fallback = true;
+    m_pos = 0;
+    m_failedLabels.clear();
+    m_fallbackBroken = false;
+}
+
+void QelSQLite2Save::succeed()
+{
+    if (m_fallback && (!m_failedLabels.isEmpty() || m_fallbackBroken)) {
+        discardTemp();
+        fail(m_failedLabels.join(QStringLiteral("、")));
+        return;
+    }
+    m_stmt = SqliteStatement();
+    m_db.close();
+    if (!syncFile(m_temp)) {
+        GlobalConstant::Log(QStringLiteral("save: cannot flush ") + m_temp);
+        discardTemp();
+        fail(QString(), QStringLiteral("存档保存失败。"));
+        return;
+    }
+    if (std::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        GlobalConstant::Log(QStringLiteral("save: cannot replace ") + m_target);
+        discardTemp();
+        fail(QString(), QStringLiteral("存档保存失败。"));
+        return;
+    }
+    syncFolder(QFileInfo(m_target).absolutePath());
+    GlobalConstant::closeLoading();
+    end(true, QString());
+}
+
+void QelSQLite2Save::fail(const QString &text, const QString &alertText)
+{
+    GlobalConstant::closeLoading();
+    if (!alertText.isEmpty())
+        GlobalConstant::addInformationWin(1, alertText);
+    end(false, text);
+}
+
+void QelSQLite2Save::end(bool ok, const QString &text)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    m_timer->stop();
+    m_list.clear();
+    const OkFunction onOk = std::move(m_onOk);
+    const FailFunction onFail = std::move(m_onFail);
+    m_onOk = nullptr;
+    m_onFail = nullptr;
+    emit finished(ok);
+    if (ok) {
+        if (onOk)
+            onOk();
+    } else if (onFail) {
+        onFail(text);
+    }
+    deleteLater();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "SqlParameter.h"
+#include "SqliteDatabase.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class GameTimer;
+
+// One entry of a save statement list: the table label (used in failure reports), one
+// statement (DROP, CREATE or INSERT) and the values bound to its named parameters.
+struct SaveStatement
+{
+    QString table;
+    QString sql;
+    SqlParameter params;
+};
+using SaveStatementList = QList<SaveStatement>;
+
+// The write side of the access layer: writes a save statement list into a brand-new
+// database file, 200 statements per timer tick, never in place.
+//
+// The file is written under a temporary name beside the target and renamed over the target
+// only after every statement and the last commit succeeded, so the previous file at that
+// path stays untouched by any failure. Every write ends in exactly one callback: onOk when
+// every statement succeeded, otherwise onFail once — with the labels of the failing tables
+// (each followed by "异常") when statements failed, the empty text when the file could not
+// be opened, written or put in place. When a batch fails, the list is written again into a
+// fresh temporary file one statement at a time to find the statements that fail.
+//
+// The writer owns itself: it deletes itself after calling back, and it outlives the object
+// that started it, so a started write always ends in its callback.
+class QelSQLite2Save : public QObject
+{
+    Q_OBJECT
+public:
+    using OkFunction = std::function<void()>;
+    using FailFunction = std::function<void(const QString &)>;
+
+    // Starts a write and returns the writer (for its signals); returns at once.
+    static QelSQLite2Save *initSQLCommit(const SaveStatementList &list, const QString &path,
+                                         const QString &key, OkFunction onOk, FailFunction onFail);
+
+    // Tick interval of Member.SaveSpeed: 1 -> 50 ms, 2 -> 10 ms, 3 -> 2 ms, else 10 ms.
+    static int tickInterval();
+    // Tests: a page limit for the files written (simulates a full disk); 0 for none.
+    static void setPageLimitForTesting(int pages);
+    // The statements per tick.
+    static constexpr int BATCH = 200;
+
+    QString targetPath() const { return m_target; }
+
+signals:
+    void loadingText(const QString &text);
+    void finished(bool ok);
+
+private:
+    QelSQLite2Save(const SaveStatementList &list, const QString &path, const QString &key,
+                   OkFunction onOk, FailFunction onFail);
+    ~QelSQLite2Save() override;
+    void onTick();
+    bool openTemp();
+    bool runOne(const SaveStatement &entry);
+    void discardTemp();
+    void startFallback();
+    void succeed();
+    void fail(const QString &text, const QString &alertText = QString());
+    void end(bool ok, const QString &text);
+
+    SaveStatementList m_list;
+    QString m_target;
+    QString m_temp;
+    QString m_key;
+    OkFunction m_onOk;
+    FailFunction m_onFail;
+    GameTimer *m_timer = nullptr;
+    SqliteDatabase m_db;
+    SqliteStatement m_stmt;
+    QStringList m_stmtNames;    // parameter names the index map was made for
+    QList<int> m_stmtIndexes;   // parameter index of each name
+    int m_pos = 0;
+    bool m_fallback = false;
+    bool m_done = false;
+    QStringList m_failedLabels;
+    bool m_fallbackBroken = false;
+};

@@ -1,0 +1,559 @@
+#include "StoryInfo.h"
+
+#include "AppPaths.h"
+#include "Clock.h"
+#include "GameTimer.h"
+#include "GlobalConstant.h"
+#include "Member.h"
+#include "QelSQLite.h"
+#include "QelSQLite2Save.h"
+#include "SqliteDatabase.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace {
+QString keyText(bool baseInfo)
+{
+    const Member *m = GlobalConstant::myMember;
+    if (!m)
+        return QString();
+    return baseInfo ? m->getMemberInfoCode() : m->getMemberSecretCode();
+}
+
+int headerInt(const RowRecordPtr &row, const QString &col)
+{
+    const QVariant v = row->value(col);
+    if (!v.isValid() || v.isNull())
+        return 0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok || d != d)
+        return 0;
+    if (d >= 2147483647.0)
+        return 2147483647;
+    if (d <= -2147483648.0)
+        return -2147483647 - 1;
+    return int(d);
+}
+
+// The decode of a JSON column: objects and lists parsed directly, anything else through
+// the hub's decoder (which accepts scalars too).
+QVariant decodeColumn(const QString &text)
+{
+    const QChar first = text.at(0);
+    if (first == QLatin1Char('{') || first == QLatin1Char('[')) {
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+        if (err.error != QJsonParseError::NoError)
+            return QVariant();
+        return doc.isObject() ? QVariant(doc.object().toVariantMap()) : QVariant(doc.array().toVariantList());
+    }
+    return GlobalConstant::decodeJSON(text);
+}
+
+const QString K_ID = QStringLiteral("ID");
+const QString K_MARK = QStringLiteral("isExtraChanged");
+const QString K_CONTENT = QStringLiteral("Content");
+const QString K_EXTRA = QStringLiteral("ExtraContent");
+} // namespace
+
+StoryInfo::StoryInfo(const QString &path, bool full, QObject *parent)
+    : QObject(parent), m_db(std::make_unique<SqliteDatabase>())
+{
+    nStoryPath = path;
+    nType = full;
+    nVersion = GlobalConstant::getGameVersion();
+
+    nStoryFile = resolveStoryFile(path);
+    if (!connectDatabase())
+        return;
+
+    // The story tables, in load order. Every table must be there: a file without one of
+    // them is not a story database, and a half-read game is worse than none.
+    const QStringList order = StorySchema::storyLoadOrder();
+    for (const QString &name : order) {
+        if (!full && name != QLatin1String("config") && name != QLatin1String("influence"))
+            continue;
+        const StorySchema::Table *t = StorySchema::storyTable(name);
+        QList<StorySchema::JsonColumn> json = t->json;
+        if (name == QLatin1String("influence_data"))
+            json.append({QStringLiteral("Management"), QStringLiteral("ExtraManagement"), false});
+        if (!readTable(name, name == QLatin1String("config") ? QString() : t->keyColumn, t->markAtLoad, json)) {
+            const QString detail = m_db->lastError();
+            m_tables.clear();
+            closeConn();
+            fail(QStringLiteral("table ") + name + QStringLiteral(" cannot be read: ") + detail);
+            return;
+        }
+    }
+    closeConn();
+
+    StoryTable *config = table(QStringLiteral("config"));
+    if (config && !config->isEmpty()) {
+        copyHeader();
+        if (full) {
+            getBaseInfo();
+            if (!loadError.isEmpty()) {
+                m_tables.clear();
+                return;
+            }
+        }
+    }
+    isLoaded = true;
+}
+
+StoryInfo::~StoryInfo()
+{
+    delete arrSQL;
+}
+
+void StoryInfo::fail(const QString &what)
+{
+    loadError = what;
+    GlobalConstant::Log(QStringLiteral("story load failed: ") + (nStoryFile.isEmpty() ? nStoryPath : nStoryFile)
+                        + QStringLiteral(": ") + what);
+}
+
+QString StoryInfo::resolveStoryFile(const QString &path) const
+{
+    if (path.isEmpty())
+        return QString();
+    QString p = path;
+    if (p.startsWith(QLatin1String("file:")))
+        p = QUrl(p).toLocalFile();
+    if (QFileInfo(p).isAbsolute())
+        return QFileInfo(p).isFile() ? QDir::cleanPath(p) : QString();
+    if (!AppPaths::isSafeRelativePath(p))
+        return QString();
+    const QString asset = GlobalConstant::getFilePath2(p, 1);
+    if (!asset.isEmpty())
+        return asset;
+    const QString save = GlobalConstant::getSavePath(p);
+    return !save.isEmpty() && QFileInfo(save).isFile() ? save : QString();
+}
+
+bool StoryInfo::connectDatabase()
+{
+    if (nStoryFile.isEmpty()) {
+        QelSQLite::alert(QStringLiteral("数据库文件不存在。"));
+        fail(QStringLiteral("file not found or path refused"));
+        return false;
+    }
+    QString error;
+    if (!QelSQLite::openDatabase(*m_db, nStoryFile, keyText(false), &error)) {
+        fail(error);
+        return false;
+    }
+    return true;
+}
+
+bool StoryInfo::connectDatabase_info()
+{
+    const QString file = GlobalConstant::getFilePath2(nBaseInfoPath, 1);
+    if (file.isEmpty()) {
+        QelSQLite::alert(QStringLiteral("数据库文件不存在。"));
+        fail(QStringLiteral("base-info database not found or path refused: ") + nBaseInfoPath);
+        return false;
+    }
+    QString error;
+    if (!QelSQLite::openDatabase(*m_db, file, keyText(true), &error)) {
+        QelSQLite::alert(QStringLiteral("数据库文件不存在。"));
+        fail(QStringLiteral("base-info database ") + nBaseInfoPath + QStringLiteral(": ") + error);
+        return false;
+    }
+    return true;
+}
+
+void StoryInfo::getBaseInfo()
+{
+    if (!connectDatabase_info())
+        return;
+    for (const QString &name : StorySchema::baseInfoTables()) {
+        const bool list = StorySchema::isListTable(name);
+        if (!readTable(name, list ? QString() : K_ID, false, StorySchema::baseInfoJson(name))) {
+            // A missing rule table reads as empty; the rules that need it fall back.
+            GlobalConstant::Log(QStringLiteral("SQL error: ") + m_db->lastError() + QStringLiteral(" in: ")
+                                + StorySchema::selectAll(name) + QStringLiteral(" (") + nBaseInfoPath
+                                + QLatin1Char(')'));
+            loadWarnings.append(QStringLiteral("base-info table ") + name + QStringLiteral(": ") + m_db->lastError());
+            m_tables.insert(name, std::make_shared<StoryTable>(name, list ? QString() : K_ID));
+        }
+    }
+    closeConn();
+    m_trafficIndexed = false;
+}
+
+void StoryInfo::closeConn()
+{
+    if (m_db)
+        m_db->close();
+}
+
+bool StoryInfo::readTable(const QString &name, const QString &keyColumn, bool mark,
+                          const QList<StorySchema::JsonColumn> &json)
+{
+    const QString sql = StorySchema::selectAll(name);
+    SqliteStatement st = m_db->prepare(sql);
+    if (!st.isValid())
+        return false;
+    const QStringList columns = st.columnNames();
+    QStringList keys = columns;
+    QList<int> jsonSource;
+    QList<bool> jsonIsList;
+    for (const StorySchema::JsonColumn &j : json) {
+        const int c = int(columns.indexOf(j.column));
+        if (c < 0 && name != QLatin1String("config"))
+            continue; // a column the file lacks: nothing to decode
+        jsonSource.append(c);
+        jsonIsList.append(j.decoded == QLatin1String("ExtraPath"));
+        keys.append(j.decoded);
+    }
+    if (mark)
+        keys.append(K_MARK);
+    auto t = std::make_shared<StoryTable>(name, keyColumn);
+    const int keyIndex = keyColumn.isEmpty() ? -1 : int(columns.indexOf(keyColumn));
+    const int ncol = int(columns.size());
+    for (;;) {
+        const auto r = st.step();
+        if (r == SqliteStatement::Done)
+            break;
+        if (r == SqliteStatement::Error) {
+            GlobalConstant::Log(QStringLiteral("SQL error: ") + st.lastError() + QStringLiteral(" in: ") + sql);
+            return false;
+        }
+        QVariantList values;
+        values.reserve(keys.size());
+        for (int c = 0; c < ncol; ++c)
+            values.append(st.value(c));
+        for (int j = 0; j < jsonSource.size(); ++j) {
+            const int c = jsonSource.at(j);
+            const QVariant raw = c < 0 ? QVariant() : values.at(c);
+            const QString text = raw.isValid() && !raw.isNull() ? raw.toString() : QString();
+            if (text.isEmpty()) {
+                values.append(jsonIsList.at(j) ? QVariant(QVariantList()) : QVariant(QVariantMap()));
+                continue;
+            }
+            if (text.size() > 64) { // long texts are seldom repeated: no cache
+                values.append(decodeColumn(text));
+                continue;
+            }
+            auto it = m_jsonCache.constFind(text);
+            if (it == m_jsonCache.constEnd())
+                it = m_jsonCache.insert(text, decodeColumn(text));
+            values.append(it.value());
+        }
+        if (mark)
+            values.append(0);
+        auto row = RowRecord::create(keys, values);
+        if (keyIndex >= 0) {
+            const QVariant k = values.at(keyIndex);
+            t->put(k.isValid() && !k.isNull() ? k.toString() : QString(), row);
+        } else {
+            t->add(row);
+        }
+    }
+    if (name == QLatin1String("config") || m_jsonCache.size() > 20000)
+        m_jsonCache.clear();
+    m_tables.insert(name, t);
+    return true;
+}
+
+void StoryInfo::copyHeader()
+{
+    const RowRecordPtr row = table(QStringLiteral("config"))->first();
+    nStoryName = row->text(QStringLiteral("StoryName"));
+    nBaseInfoPath = row->text(QStringLiteral("BaseInfoPath"));
+    nCityThumbMap = row->text(QStringLiteral("CityThumbMap"));
+    nArmyThumbMap = row->text(QStringLiteral("ArmyThumbMap"));
+    nInfluenceID = row->text(QStringLiteral("InfluenceID"));
+    nMapRows = headerInt(row, QStringLiteral("MapRows"));
+    nMapColumns = headerInt(row, QStringLiteral("MapColumns"));
+    nMapUnitWidth = headerInt(row, QStringLiteral("MapUnitWidth"));
+    nMapUnitHeight = headerInt(row, QStringLiteral("MapUnitHeight"));
+    nMoveRows = headerInt(row, QStringLiteral("MoveRows"));
+    nMoveColumns = headerInt(row, QStringLiteral("MoveColumns"));
+    nMoveUnitWidth = headerInt(row, QStringLiteral("MoveUnitWidth"));
+    nMoveUnitHeight = headerInt(row, QStringLiteral("MoveUnitHeight"));
+    nMapX = headerInt(row, QStringLiteral("MapX"));
+    nMapY = headerInt(row, QStringLiteral("MapY"));
+    nMapMatrix = row->text(QStringLiteral("MapMatrix"));
+    nMaskArea = row->text(QStringLiteral("MaskArea"));
+    nShowMask = headerInt(row, QStringLiteral("ShowMask"));
+    nSaveTime = row->text(QStringLiteral("SaveTime"));
+    nGameYear = headerInt(row, QStringLiteral("Year"));
+    nGameMonth = headerInt(row, QStringLiteral("Month"));
+    nGameDay = headerInt(row, QStringLiteral("Day"));
+    nContent = row->text(K_CONTENT);
+    const QVariant decoded = GlobalConstant::decodeJSON(nContent);
+    objExtraContent = decoded.typeId() == QMetaType::QVariantMap ? decoded.toMap() : QVariantMap();
+}
+
+StoryTable *StoryInfo::table(const QString &name) const
+{
+    const auto it = m_tables.constFind(name);
+    return it == m_tables.constEnd() ? nullptr : it.value().get();
+}
+
+// ---- lookups ----
+
+namespace {
+RowRecordPtr lookup(const StoryTable *t, const QString &id)
+{
+    return t && !id.isNull() ? t->get(id) : RowRecordPtr();
+}
+QList<RowRecordPtr> all(const StoryTable *t)
+{
+    return t ? t->rows() : QList<RowRecordPtr>();
+}
+} // namespace
+
+#define KL_LOOKUP(fn, tab) \
+    RowRecordPtr StoryInfo::fn(const QString &id) const { return lookup(table(QStringLiteral(tab)), id); }
+#define KL_ALL(fn, tab) \
+    QList<RowRecordPtr> StoryInfo::fn() const { return all(table(QStringLiteral(tab))); }
+
+KL_LOOKUP(getInfluence, "influence")
+KL_LOOKUP(getHero, "hero")
+KL_ALL(getAllHero, "hero")
+KL_LOOKUP(getCity, "city")
+KL_ALL(getAllCity, "city")
+KL_LOOKUP(getArmy, "army")
+KL_ALL(getAllArmy, "army")
+KL_LOOKUP(getArmyGroup, "army_group")
+KL_ALL(getAllArmyGroup, "army_group")
+KL_LOOKUP(getAction, "round_action")
+KL_ALL(getActionList, "round_action")
+KL_LOOKUP(getInfluenceTechnology, "influence_technology")
+KL_ALL(getAllInfluenceTechnology, "influence_technology")
+KL_ALL(getMapPath, "map")
+KL_LOOKUP(getArea, "area")
+KL_LOOKUP(getArmyHitRange, "army_hit_range")
+KL_LOOKUP(getArmyStyle, "army_style")
+KL_ALL(getAllArmyStyle, "army_style")
+KL_LOOKUP(getArmyStyleType, "army_style_type")
+KL_LOOKUP(getArmyType, "army_type")
+KL_LOOKUP(getCityLevel, "city_level")
+KL_LOOKUP(getCulture, "culture")
+KL_LOOKUP(getHeroSkill, "hero_skill")
+KL_ALL(getAllHeroSkill, "hero_skill")
+KL_LOOKUP(getInfluenceOffical, "influence_offical")
+KL_ALL(getAllInfluenceOffical, "influence_offical")
+KL_LOOKUP(getMedal, "medal")
+KL_ALL(getAllMedel, "medal")
+KL_ALL(getAllTraffic, "traffic")
+KL_ALL(getAllView, "view")
+
+#undef KL_LOOKUP
+#undef KL_ALL
+
+QList<RowRecordPtr> StoryInfo::getAllInfluence2Show() const
+{
+    QList<RowRecordPtr> out;
+    if (const StoryTable *t = table(QStringLiteral("influence"))) {
+        t->forEach([&](const RowRecordPtr &r) {
+            if (r->number(QStringLiteral("isShow")) > 0)
+                out.append(r);
+        });
+    }
+    return out;
+}
+
+bool StoryInfo::deleteInfluence(const QString &id)
+{
+    StoryTable *t = table(QStringLiteral("influence"));
+    return t && t->remove(id);
+}
+
+bool StoryInfo::deleteArmy(const QString &id)
+{
+    StoryTable *t = table(QStringLiteral("army"));
+    return t && t->remove(id);
+}
+
+bool StoryInfo::deleteAction(const QString &id)
+{
+    StoryTable *t = table(QStringLiteral("round_action"));
+    return t && t->remove(id);
+}
+
+bool StoryInfo::addArmy(const RowRecordPtr &army)
+{
+    StoryTable *t = table(QStringLiteral("army"));
+    if (!t || !army)
+        return false;
+    static const QStringList cols = {
+        QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("GroupID"), QStringLiteral("ArmyStyle"),
+        QStringLiteral("ArmyType"), QStringLiteral("ArmyCount"), QStringLiteral("Position"), QStringLiteral("isOut"),
+        QStringLiteral("Experience"), QStringLiteral("Morale"), QStringLiteral("FromCity"), QStringLiteral("Intro"),
+        QStringLiteral("Stratagem"), QStringLiteral("isAction"), QStringLiteral("MinAttackRange"),
+        QStringLiteral("MaxAttackRange"), QStringLiteral("MoveAction"), QStringLiteral("HitRange"),
+        QStringLiteral("TargetCity"), QStringLiteral("TargetArmy")};
+    auto row = RowRecord::create();
+    for (const QString &c : cols)
+        row->insert(c, army->value(c));
+    QVariant extra = army->value(K_EXTRA);
+    if (!extra.isValid())
+        extra = QVariantMap();
+    row->insert(K_CONTENT, GlobalConstant::encodeJSON(extra));
+    row->insert(K_EXTRA, extra);
+    row->insert(K_MARK, 1);
+    t->put(row->text(K_ID), row);
+    return true;
+}
+
+bool StoryInfo::addArmyGroup(const RowRecordPtr &group)
+{
+    StoryTable *t = table(QStringLiteral("army_group"));
+    if (!t || !group)
+        return false;
+    static const QStringList cols = {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("InfluenceID"),
+                                     QStringLiteral("LeaderID"), QStringLiteral("ArmyMode"), QStringLiteral("Level")};
+    auto row = RowRecord::create();
+    for (const QString &c : cols)
+        row->insert(c, group->value(c));
+    t->put(row->text(K_ID), row);
+    return true;
+}
+
+bool StoryInfo::addAction(const RowRecordPtr &action)
+{
+    StoryTable *t = table(QStringLiteral("round_action"));
+    if (!t || !action)
+        return false;
+    auto row = RowRecord::create();
+    row->insert(K_ID, action->value(K_ID));
+    row->insert(QStringLiteral("Style"), action->value(QStringLiteral("Style")));
+    row->insert(QStringLiteral("Days"), action->value(QStringLiteral("Days")));
+    row->insert(K_CONTENT, action->text(K_CONTENT));
+    QVariant extra = action->value(K_EXTRA);
+    if (!extra.isValid())
+        extra = QVariantMap();
+    row->insert(K_EXTRA, extra);
+    row->insert(K_MARK, 1);
+    t->put(row->text(K_ID), row);
+    return true;
+}
+
+QList<RowRecordPtr> StoryInfo::getAction2Style(const QString &style) const
+{
+    if (style.isNull())
+        return getActionList();
+    QList<RowRecordPtr> out;
+    if (const StoryTable *t = table(QStringLiteral("round_action"))) {
+        t->forEach([&](const RowRecordPtr &r) {
+            if (r->text(QStringLiteral("Style")) == style)
+                out.append(r);
+        });
+    }
+    return out;
+}
+
+QList<RowRecordPtr> StoryInfo::getAction2Styles() const
+{
+    return getActionList();
+}
+
+QList<RowRecordPtr> StoryInfo::getAction2Styles(const QStringList &styles) const
+{
+    QList<RowRecordPtr> out;
+    if (const StoryTable *t = table(QStringLiteral("round_action"))) {
+        t->forEach([&](const RowRecordPtr &r) {
+            if (styles.contains(r->text(QStringLiteral("Style"))))
+                out.append(r);
+        });
+    }
+    return out;
+}
+
+bool StoryInfo::setMapMatrix(const QString &matrix)
+{
+    nMapMatrix = matrix;
+    const StoryTable *t = table(QStringLiteral("config"));
+    const RowRecordPtr row = t ? t->first() : RowRecordPtr();
+    if (!row)
+        return false;
+    row->insert(QStringLiteral("MapMatrix"), matrix);
+    return true;
+}
+
+bool StoryInfo::isMatchCityLook(const RowRecordPtr &city, int kind) const
+{
+    if (!city || !city->contains(QStringLiteral("LookID")))
+        return false;
+    static const QStringList kind6 = {QStringLiteral("L90"), QStringLiteral("L91"), QStringLiteral("L92"),
+                                      QStringLiteral("L93"), QStringLiteral("L94")};
+    if (kind == 6)
+        return kind6.contains(city->text(QStringLiteral("LookID")));
+    return false;
+}
+
+QString StoryInfo::makeRowID(const QString &prefix, const QString &text, const QString &tableName) const
+{
+    const QString base = text + QString::number(Clock::instance().now());
+    const StoryTable *t = table(tableName);
+    for (int n = 0;; ++n) {
+        const QString digested = n == 0 ? base : base + QLatin1Char('#') + QString::number(n);
+        const QString id = prefix
+            + QString::fromLatin1(QCryptographicHash::hash(digested.toUtf8(), QCryptographicHash::Sha1).toHex());
+        if (!t || !t->contains(id))
+            return id;
+    }
+}
+
+// ---- calendar ----
+
+bool StoryInfo::isLeapYear(int year)
+{
+    return year % 4 == 0;
+}
+
+QString StoryInfo::GameTime() const
+{
+    return GlobalConstant::getFullDateTime(nGameYear, nGameMonth, nGameDay);
+}
+
+static int monthIndex(int month)
+{
+    return std::clamp(month - 1, 0, 11);
+}
+
+bool StoryInfo::updateRound(int days)
+{
+    nGameDay += days;
+    const int index = monthIndex(nGameMonth);
+    int length = GlobalConstant::ARR_MONTH_DAYS.value(index, 30);
+    if (index == 1 && isLeapYear(nGameYear))
+        length = 29;
+    if (nGameDay > length) {
+        nGameDay -= length;
+        nGameMonth += 1;
+        objExtraContent.insert(QStringLiteral("month"),
+                               qint64(objExtraContent.value(QStringLiteral("month")).toDouble()) + 1);
+        if (nGameMonth > 12) {
+            nGameMonth = 1;
+            nGameYear += 1;
+            objExtraContent.insert(QStringLiteral("year"),
+                                   qint64(objExtraContent.value(QStringLiteral("year")).toDouble()) + 1);
+        }
+    }
+    const StoryTable *t = table(QStringLiteral("config"));
+    if (const RowRecordPtr row = t ? t->first() : RowRecordPtr()) {
+        row->insert(QStringLiteral("Year"), qlonglong(nGameYear));
+        row->insert(QStringLiteral("Month"), qlonglong(nGameMonth));
+        row->insert(QStringLiteral("Day"), qlonglong(nGameDay));
+    }
+    return true;
+}
+
+bool StoryInfo::isLastDay2Month() const
+{
+    return nGameDay == GlobalConstant::ARR_MONTH_DAYS.value(monthIndex(nGameMonth), 30);
+}

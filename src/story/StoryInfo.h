@@ -1,0 +1,180 @@
+#pragma once
+
+#include "RowRecord.h"
+#include "StorySchema.h"
+#include "StoryTable.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class GameTimer;
+class QelSQLite2Save;
+class SqliteDatabase;
+struct SaveStatement;
+
+// The running game in memory: a story database (scenario, save or auto save) read whole
+// into keyed tables of row records, with the rule tables of its base-info database; the
+// queries and edits of the game, the calendar, the route search over traffic lines, and the
+// timed writing of a brand-new save file.
+//
+// The header-only load (full = false) reads only config and influence, for save-slot lists.
+class StoryInfo : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StoryInfo(const QString &path, bool full = true, QObject *parent = nullptr);
+    ~StoryInfo() override;
+
+    // ---- header fields (row 0 of config) ----
+    QString nStoryName;
+    QString nBaseInfoPath;
+    QString nCityThumbMap;
+    QString nArmyThumbMap;
+    QString nInfluenceID;
+    int nMapRows = 0, nMapColumns = 0;
+    int nMapUnitWidth = 0, nMapUnitHeight = 0;
+    int nMoveRows = 0, nMoveColumns = 0;
+    int nMoveUnitWidth = 0, nMoveUnitHeight = 0;
+    int nMapX = 0, nMapY = 0;
+    QString nMapMatrix;
+    QString nMaskArea;
+    int nShowMask = 1;
+    QString nSaveTime;
+    int nGameYear = 0, nGameMonth = 0, nGameDay = 0;
+    QString nContent;
+    QVariantMap objExtraContent;
+    QString nVersion;
+
+    QString nStoryPath;   // the path given to the constructor
+    QString nStoryFile;   // the file it named ("" when none was found)
+    bool nType = true;    // full load
+    bool isLoaded = false;
+    // What was wrong with the file when the load failed, and the problems of a load that
+    // went on (tables of the base-info database that could not be read).
+    QString loadError;
+    QStringList loadWarnings;
+
+    // ---- load ----
+    bool connectDatabase();
+    bool connectDatabase_info();
+    void getBaseInfo();
+    void closeConn();
+
+    // The in-memory table of that name; nullptr when the load did not read it.
+    StoryTable *table(const QString &name) const;
+
+    // ---- lookups, lists, edits ----
+    RowRecordPtr getInfluence(const QString &id) const;
+    QList<RowRecordPtr> getAllInfluence2Show() const;
+    bool deleteInfluence(const QString &id);
+    RowRecordPtr getHero(const QString &id) const;
+    QList<RowRecordPtr> getAllHero() const;
+    RowRecordPtr getCity(const QString &id) const;
+    QList<RowRecordPtr> getAllCity() const;
+    RowRecordPtr getArmy(const QString &id) const;
+    QList<RowRecordPtr> getAllArmy() const;
+    bool addArmy(const RowRecordPtr &army);
+    bool deleteArmy(const QString &id);
+    RowRecordPtr getArmyGroup(const QString &id) const;
+    QList<RowRecordPtr> getAllArmyGroup() const;
+    bool addArmyGroup(const RowRecordPtr &group);
+    RowRecordPtr getAction(const QString &id) const;
+    QList<RowRecordPtr> getActionList() const;
+    QList<RowRecordPtr> getAction2Style(const QString &style = QString()) const;
+    QList<RowRecordPtr> getAction2Styles() const; // every order, like a null list
+    QList<RowRecordPtr> getAction2Styles(const QStringList &styles) const;
+    bool addAction(const RowRecordPtr &action);
+    bool deleteAction(const QString &id);
+    RowRecordPtr getInfluenceTechnology(const QString &id) const;
+    QList<RowRecordPtr> getAllInfluenceTechnology() const;
+    QList<RowRecordPtr> getMapPath() const;
+    // rule tables
+    RowRecordPtr getArea(const QString &id) const;
+    RowRecordPtr getArmyHitRange(const QString &id) const;
+    RowRecordPtr getArmyStyle(const QString &id) const;
+    QList<RowRecordPtr> getAllArmyStyle() const;
+    RowRecordPtr getArmyStyleType(const QString &id) const;
+    RowRecordPtr getArmyType(const QString &id) const;
+    RowRecordPtr getCityLevel(const QString &id) const;
+    RowRecordPtr getCulture(const QString &id) const;
+    RowRecordPtr getHeroSkill(const QString &id) const;
+    QList<RowRecordPtr> getAllHeroSkill() const;
+    RowRecordPtr getInfluenceOffical(const QString &id) const;
+    QList<RowRecordPtr> getAllInfluenceOffical() const;
+    RowRecordPtr getMedal(const QString &id) const;
+    QList<RowRecordPtr> getAllMedel() const;
+    QList<RowRecordPtr> getAllTraffic() const;
+    QList<RowRecordPtr> getAllView() const;
+
+    bool setMapMatrix(const QString &matrix);
+    bool isMatchCityLook(const RowRecordPtr &city, int kind) const;
+
+    // A new row ID: prefix + SHA-1 hex of the text and the millisecond clock; when the
+    // digest names a row of the table already, it is made again with a counter.
+    QString makeRowID(const QString &prefix, const QString &text, const QString &tableName) const;
+
+    // ---- calendar ----
+    QString GameTime() const;
+    bool updateRound(int days = 1);
+    bool isLastDay2Month() const;
+    static bool isLeapYear(int year);
+
+    // ---- routes ----
+    // Links of a city: kind 0 all, 1 land (Type 0), 2 sea (Type 1).
+    QList<RowRecordPtr> getCity2Taffic(const QString &cityId, int kind = 0) const;
+    // Routes {value, citys, length} from one city to another over at most maxLegs links,
+    // best first (fewest days, then fewest entries). With an influence given, a route passes
+    // only cities of that influence or of no existing influence.
+    QVariantList getTraffic2City(const QString &fromCity, const QString &toCity,
+                                 const QString &influenceId = QString(), int kind = 0,
+                                 int maxLegs = 4) const;
+
+    // ---- save ----
+    // Writes the running game into a brand-new plain file over timer ticks; exactly one of
+    // the callbacks is called. A save asked for while one is being built fails at once.
+    void saveData(const QString &path, std::function<void()> onOk = {},
+                  std::function<void(const QString &)> onFail = {});
+    bool isSaving() const { return m_saveTimer != nullptr || !m_writer.isNull(); }
+
+signals:
+    void loadingText(const QString &text);
+    void saveFinished(bool ok);
+
+private:
+    QString resolveStoryFile(const QString &path) const;
+    bool readTable(const QString &name, const QString &keyColumn, bool mark,
+                   const QList<StorySchema::JsonColumn> &json);
+    void copyHeader();
+    void fail(const QString &what);
+    void buildIndexes() const;
+    void setSaveText(const QString &text);
+    void onSaveTick();
+    void saveRows(int k);
+    SaveStatement insertFor(int k, const RowRecordPtr &row);
+
+    std::unique_ptr<SqliteDatabase> m_db;
+    QHash<QString, std::shared_ptr<StoryTable>> m_tables;
+    QHash<QString, QVariant> m_jsonCache;
+    mutable QHash<QString, QList<RowRecordPtr>> m_trafficByCity;
+    mutable bool m_trafficIndexed = false;
+
+    // save
+    GameTimer *m_saveTimer = nullptr;
+    QString nSaveURL;
+    std::function<void()> nSaveSucFunction;
+    std::function<void(const QString &)> nSaveFailFunction;
+    int nSaveStep = 0;
+    QList<SaveStatement> *arrSQL = nullptr;
+    QList<RowRecordPtr> arrSaveData;
+    int m_saveDataPos = 0;
+    QPointer<QelSQLite2Save> m_writer;
+};

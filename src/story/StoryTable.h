@@ -1,0 +1,55 @@
+#pragma once
+
+#include "RowRecord.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// An in-memory table of row records. A keyed table maps a key text to its record and keeps
+// the order of load, then of insertion (a replaced record keeps its place); a list table
+// keeps the records in the order they were appended.
+class StoryTable
+{
+public:
+    explicit StoryTable(const QString &name, const QString &keyColumn = QString())
+        : m_name(name), m_keyColumn(keyColumn)
+    {
+    }
+
+    QString name() const { return m_name; }
+    QString keyColumn() const { return m_keyColumn; }
+    bool isKeyed() const { return !m_keyColumn.isEmpty(); }
+
+    // Keyed: stores under the record's key column (a record with that key is replaced).
+    // List: appends.
+    void add(const RowRecordPtr &row);
+    void put(const QString &key, const RowRecordPtr &row);
+    RowRecordPtr get(const QString &key) const;
+    bool contains(const QString &key) const { return m_index.contains(key); }
+    bool remove(const QString &key);
+
+    // A new list of every record, in the table's order.
+    QList<RowRecordPtr> rows() const;
+    RowRecordPtr first() const;
+    int size() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
+    template<typename F>
+    void forEach(F f) const
+    {
+        for (const RowRecordPtr &r : m_rows) {
+            if (r)
+                f(r);
+        }
+    }
+
+private:
+    void compact();
+
+    QString m_name;
+    QString m_keyColumn;
+    QList<RowRecordPtr> m_rows; // removed records leave a null until the next compaction
+    QList<QString> m_rowKeys; // the key each record was stored under
+    QHash<QString, int> m_index;
+    int m_count = 0;
+};
