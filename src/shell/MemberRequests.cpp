@@ -114,6 +114,20 @@ void Member::sendRequest(const QString &url, int method, const Fields &fields, c
                 step(reply);
         };
     };
+    if (url.isEmpty()) {
+        // No server address in the build settings: fail like a network error, after this
+        // call has returned.
+        GlobalConstant::Log(QStringLiteral("Member: no game-server address in the settings"));
+        auto failure = wrap(std::move(onFailure));
+        QMetaObject::invokeMethod(this, [isNeed, failure] {
+            if (isNeed)
+                GlobalConstant::addInformationWin(1, kNetworkError, false, QString(),
+                                                  MessageAction([failure] { failure(QVariant()); }));
+            else
+                failure(QVariant());
+        }, Qt::QueuedConnection);
+        return;
+    }
     getNetData::Body body;
     if (method == getNetData::PUT)
         body = getNetData::Body::raw(bytes);

@@ -1,0 +1,257 @@
+#include "DownloadFile.h"
+
+#include "GameTimer.h"
+#include "GlobalConstant.h"
+#include "Member.h"
+#include "NetworkAccess.h"
+#include "sqlite/SqliteDatabase.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+
+namespace {
+const QString kInit = QStringLiteral("初始化下载进程...");
+const QString kDone = QStringLiteral("下载完成，等候解压...");
+const QString kSuccess = QStringLiteral("下载成功！");
+const QString kFailure = QStringLiteral("下载失败！");
+
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+}
+
+DownloadFile::DownloadFile(const QString &url, const QString &folder, const QString &fileName, Callback onOk,
+                           Callback onFail, bool isNeed)
+    : m_onOk(std::move(onOk)), m_onFail(std::move(onFail)), m_isNeed(isNeed), m_folder(folder),
+      m_fileName(fileName)
+{
+    GlobalConstant::gc();
+    if (url.isEmpty()) {
+        m_done = true;
+        deleteLater();
+        return;
+    }
+    GlobalConstant::setLoadingText(kInit);
+
+    const QUrl target(url, QUrl::StrictMode);
+    m_logAddress = NetworkAccess::logAddress(target);
+    m_stall = new GameTimer(STALL_TIMEOUT * 1000, true, this);
+    connect(m_stall, &GameTimer::timeout, this, &DownloadFile::onStall);
+
+    if (!NetworkAccess::isAcceptedUrl(target) || !isPlainFileName(fileName) || folder.isEmpty()) {
+        GlobalConstant::Log(QStringLiteral("DownloadFile: refused address or file name"));
+        QPointer<DownloadFile> self(this);
+        QMetaObject::invokeMethod(this, [self] {
+            if (self)
+                self->finish(false);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    QDir().mkpath(folder);
+    static quint64 counter = 0;
+    m_tempPath = QDir(folder).filePath(QStringLiteral(".download-%1-%2.part")
+                                           .arg(QCoreApplication::applicationPid()).arg(++counter));
+    m_temp.setFileName(m_tempPath);
+    if (!m_temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        GlobalConstant::Log(QStringLiteral("DownloadFile: cannot write into the save folder"));
+        m_tempPath.clear();
+        QPointer<DownloadFile> self(this);
+        QMetaObject::invokeMethod(this, [self] {
+            if (self)
+                self->finish(false);
+        }, Qt::QueuedConnection);
+        return;
+    }
+
+    QNetworkRequest request = NetworkAccess::makeRequest(target);
+    request.setHeader(QNetworkRequest::UserAgentHeader, GlobalConstant::APP_ID() + QLatin1Char(' ') + GlobalConstant::VERSION);
+    QNetworkReply *reply = NetworkAccess::manager()->get(request);
+    m_reply = reply;
+    NetworkAccess::guardRedirects(reply);
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    connect(reply, &QNetworkReply::readyRead, this, &DownloadFile::onReadyRead);
+    connect(reply, &QNetworkReply::finished, this, &DownloadFile::onFinished);
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (m_done)
+            return;
+        m_stall->start();
+        GlobalConstant::setLoadingText(progressText(received, total));
+    });
+    m_stall->start();
+}
+
+DownloadFile::~DownloadFile()
+{
+    if (m_reply) {
+        disconnect(m_reply, nullptr, this, nullptr);
+        m_reply->abort();
+    }
+    if (m_temp.isOpen())
+        m_temp.close();
+    if (!m_tempPath.isEmpty())
+        QFile::remove(m_tempPath);
+}
+
+QString DownloadFile::progressText(qint64 received, qint64 total)
+{
+    const qint64 percent = total > 0 ? (received * 100) / total : 0;
+    return QStringLiteral("下载中...已完成") + QString::number(percent) + QStringLiteral("%");
+}
+
+QString DownloadFile::freeFileName(const QString &folder, const QString &fileName)
+{
+    const QDir dir(folder);
+    if (!QFileInfo::exists(dir.filePath(fileName)))
+        return fileName;
+    static const QRegularExpression saveName(QStringLiteral("^Save\\.(\\d{14})\\.sqlite$"));
+    const QRegularExpressionMatch m = saveName.match(fileName);
+    if (m.hasMatch()) {
+        QDateTime t = QDateTime::fromString(m.captured(1), QStringLiteral("yyyyMMddHHmmss"));
+        if (t.isValid()) {
+            for (int i = 0; i < 100000; ++i) {
+                t = t.addSecs(1);
+                const QString name = QStringLiteral("Save.") + t.toString(QStringLiteral("yyyyMMddHHmmss"))
+                    + QStringLiteral(".sqlite");
+                if (!QFileInfo::exists(dir.filePath(name)))
+                    return name;
+            }
+        }
+    }
+    const QFileInfo fi(fileName);
+    const QString base = fi.completeBaseName();
+    const QString ext = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    for (int i = 1; i < 100000; ++i) {
+        const QString name = base + QLatin1Char('-') + QString::number(i) + ext;
+        if (!QFileInfo::exists(dir.filePath(name)))
+            return name;
+    }
+    return QString();
+}
+
+bool DownloadFile::isStoryDatabase(const QString &path)
+{
+    QStringList keys{QString()};
+    if (GlobalConstant::myMember && !GlobalConstant::myMember->getMemberSecretCode().isEmpty())
+        keys.append(GlobalConstant::myMember->getMemberSecretCode());
+    for (const QString &key : keys) {
+        SqliteDatabase db;
+        if (!db.open(path, key, SqliteDatabase::ReadOnly) || !db.verify() || !db.hasTable(QStringLiteral("config")))
+            continue;
+        bool ok = false;
+        const SqliteResult r = db.query(QStringLiteral("SELECT count(*) FROM config"), {}, &ok);
+        if (ok && !r.isEmpty() && r.rows.first().value(0).toLongLong() > 0)
+            return true;
+    }
+    return false;
+}
+
+void DownloadFile::onReadyRead()
+{
+    if (!m_reply || m_done)
+        return;
+    const QByteArray chunk = m_reply->readAll();
+    if (!m_writeFailed && m_temp.isOpen() && m_temp.write(chunk) != chunk.size())
+        m_writeFailed = true;
+}
+
+void DownloadFile::onStall()
+{
+    if (m_done)
+        return;
+    GlobalConstant::Log(QStringLiteral("DownloadFile: ") + m_logAddress + QStringLiteral(" stalled"));
+    finish(false);
+}
+
+void DownloadFile::onFinished()
+{
+    if (!m_reply || m_done)
+        return;
+    QNetworkReply *reply = m_reply;
+    m_stall->stop();
+    const bool refused = NetworkAccess::wasRedirectRefused(reply);
+    const QNetworkReply::NetworkError error = reply->error();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!refused && error == QNetworkReply::NoError)
+        onReadyRead();
+    disconnect(reply, nullptr, this, nullptr);
+    m_reply = nullptr;
+    if (refused || error != QNetworkReply::NoError || status < 200 || status > 299) {
+        GlobalConstant::Log(QStringLiteral("DownloadFile: ") + m_logAddress
+                            + QStringLiteral(" failed: network error %1, HTTP %2%3")
+                                  .arg(int(error)).arg(status)
+                                  .arg(refused ? QStringLiteral(", redirect refused") : QString()));
+        finish(false);
+        return;
+    }
+    GlobalConstant::setLoadingText(kDone);
+    // The file is checked and put in place after this event, like an asynchronous write.
+    QPointer<DownloadFile> self(this);
+    QMetaObject::invokeMethod(this, [self] {
+        if (self)
+            self->complete();
+    }, Qt::QueuedConnection);
+}
+
+void DownloadFile::complete()
+{
+    if (m_done)
+        return;
+    bool ok = !m_writeFailed && m_temp.flush();
+    m_temp.close();
+    if (ok && !isStoryDatabase(m_tempPath)) {
+        GlobalConstant::Log(QStringLiteral("DownloadFile: the downloaded file is no readable save"));
+        ok = false;
+    }
+    if (ok) {
+        const QString name = freeFileName(m_folder, m_fileName);
+        const QString finalPath = name.isEmpty() ? QString() : QDir(m_folder).filePath(name);
+        // QFile::rename never replaces an existing file.
+        if (finalPath.isEmpty() || !QFile::rename(m_tempPath, finalPath)) {
+            GlobalConstant::Log(QStringLiteral("DownloadFile: cannot put the download into the save folder"));
+            ok = false;
+        } else {
+            m_tempPath.clear();
+            m_savedPath = finalPath;
+        }
+    }
+    finish(ok);
+}
+
+void DownloadFile::finish(bool ok)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    if (m_stall)
+        m_stall->stop();
+    if (m_reply) {
+        QNetworkReply *reply = m_reply;
+        m_reply = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+    }
+    if (m_temp.isOpen())
+        m_temp.close();
+    if (!m_tempPath.isEmpty()) {
+        QFile::remove(m_tempPath);
+        m_tempPath.clear();
+    }
+    GlobalConstant::closeLoading();
+    const Callback cb = ok ? m_onOk : m_onFail;
+    if (m_isNeed) {
+        GlobalConstant::addInformationWin(1, ok ? kSuccess : kFailure, false, QString(), MessageAction([cb] {
+            if (cb)
+                cb();
+        }));
+    } else if (cb) {
+        cb();
+    }
+    deleteLater();
+}

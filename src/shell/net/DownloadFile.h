@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFile>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class GameTimer;
+class QNetworkReply;
+
+// Brings one stored cloud save home: fetches the address (https only, also after
+// redirects) with its progress in the loading overlay, into a temporary file in the
+// folder; accepts only a 2xx answer whose body is a readable story database with a
+// config row; then renames it to the file name, or, when a file of that name exists, to
+// the next free save name (an existing save is never replaced). A stall of 60 s without
+// a byte fails the download. Each download that starts ends in exactly one success or
+// one failure report ("下载成功！" / "下载失败！" with isNeed, else the callback at once).
+// The caller keeps no reference: the object deletes itself when done.
+class DownloadFile : public QObject
+{
+    Q_OBJECT
+public:
+    using Callback = std::function<void()>;
+    static constexpr int STALL_TIMEOUT = 60; // seconds
+
+    DownloadFile(const QString &url, const QString &folder, const QString &fileName,
+                 Callback onOk = {}, Callback onFail = {}, bool isNeed = true);
+    ~DownloadFile() override;
+
+    // The path the download was renamed to ("" until it succeeded).
+    QString savedPath() const { return m_savedPath; }
+
+    // Overlay text for a progress report: "下载中...已完成" + whole percentage + "%".
+    static QString progressText(qint64 received, qint64 total);
+    // A free name in folder for fileName: the name itself, or for "Save.<14 digits>.sqlite"
+    // the next free second, else the name with "-1", "-2" ... before its extension.
+    static QString freeFileName(const QString &folder, const QString &fileName);
+    // True when the file is a story database (opened without a key, or with the account's
+    // key) that has a config row.
+    static bool isStoryDatabase(const QString &path);
+
+private:
+    void onReadyRead();
+    void onFinished();
+    void onStall();
+    void finish(bool ok);
+    void complete();
+
+    Callback m_onOk;
+    Callback m_onFail;
+    bool m_isNeed = true;
+    bool m_done = false;
+    QString m_folder;
+    QString m_fileName;
+    QString m_tempPath;
+    QString m_savedPath;
+    QString m_logAddress;
+    QFile m_temp;
+    bool m_writeFailed = false;
+    QPointer<QNetworkReply> m_reply;
+    GameTimer *m_stall = nullptr;
+};

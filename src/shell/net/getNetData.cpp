@@ -1,0 +1,312 @@
+#include "getNetData.h"
+
+#include "Clock.h"
+#include "GameTimer.h"
+#include "GlobalConstant.h"
+#include "NetworkAccess.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrl>
+
+namespace {
+const QString kNetworkError = QStringLiteral("网络有问题，请检查！");
+const QString kTimeOut = QStringLiteral("网络超时，请稍后重试");
+const QString kLoading = QStringLiteral("传输中，请勿关闭");
+}
+
+getNetData::getNetData(const QString &url, const Body &body, ReplyCallback onSuccess,
+                       ReplyCallback onFailure, bool isNeed, int method, bool isTimeOut,
+                       int timeOutSeconds, const QVariantList &headers)
+    : m_onSuccess(std::move(onSuccess)),
+      m_onFailure(std::move(onFailure)),
+      m_isNeed(isNeed),
+      m_method(method == GET || method == PUT ? method : POST),
+      m_isTimeOut(isTimeOut),
+      m_timeOut(timeOutSeconds > 0 ? timeOutSeconds : TIMEROUT)
+{
+    GlobalConstant::gc();
+    if (url.isEmpty()) {
+        Dispose();
+        return;
+    }
+    start(url, body, m_method, headers);
+}
+
+getNetData::~getNetData()
+{
+    detachReply(false);
+}
+
+QByteArray getNetData::encodeForm(const Fields &fields)
+{
+    QByteArray out;
+    for (const auto &f : fields) {
+        if (!out.isEmpty())
+            out += '&';
+        out += NetworkAccess::encodeValue(f.first) + '=' + NetworkAccess::encodeValue(f.second);
+    }
+    return out;
+}
+
+bool getNetData::isTrue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        return d == d && d != 0;
+    }
+    case QMetaType::QString:
+        return !value.toString().isEmpty();
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantList:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString getNetData::postAddress(const QString &url)
+{
+    const QChar sep = url.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
+    return url + sep + QStringLiteral("rand=") + QString::number(Clock::instance().now());
+}
+
+void getNetData::start(const QString &url, const Body &body, int method, const QVariantList &headers)
+{
+    const QString address = method == POST ? postAddress(url) : url;
+    const QUrl target(address, QUrl::StrictMode);
+    m_logAddress = NetworkAccess::logAddress(target);
+
+    // The bound of the exchange: the whole time-out, or a stall time-out.
+    m_timer = new GameTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setInterval((m_isTimeOut ? m_timeOut : STALL_TIMEOUT) * 1000);
+    connect(m_timer, &GameTimer::timeout, this, &getNetData::onTimeOut);
+
+    if (!NetworkAccess::isAcceptedUrl(target)) {
+        // Report after the constructor has returned, like any other outcome.
+        QPointer<getNetData> self(this);
+        QMetaObject::invokeMethod(this, [self] {
+            if (self && !self->m_disposed)
+                self->transportError(QStringLiteral("refused address (https only)"));
+        }, Qt::QueuedConnection);
+        return;
+    }
+
+    if (m_isNeed) {
+        GlobalConstant::setLoadingText(kLoading);
+        m_overlayShown = true;
+    }
+
+    QNetworkRequest request = NetworkAccess::makeRequest(target);
+    QNetworkAccessManager *nam = NetworkAccess::manager();
+    QNetworkReply *reply = nullptr;
+    if (method == GET) {
+        reply = nam->get(request);
+    } else if (method == PUT) {
+        for (const QVariant &h : headers) {
+            const QVariantMap m = h.toMap();
+            const QVariant name = m.value(QStringLiteral("name"));
+            const QVariant value = m.value(QStringLiteral("value"));
+            if (!name.isValid() || name.isNull() || !value.isValid() || value.isNull())
+                continue;
+            const QString n = name.toString();
+            const QString v = value.toString();
+            if (!NetworkAccess::isAllowedHeader(n, v)) {
+                GlobalConstant::Log(QStringLiteral("getNetData: header refused: ") + n.left(64));
+                continue;
+            }
+            request.setRawHeader(n.toLatin1(), v.toUtf8());
+        }
+        reply = nam->put(request, body.kind == Body::Bytes ? body.bytes : QByteArray());
+    } else {
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/x-www-form-urlencoded"));
+        QByteArray data;
+        if (body.kind == Body::Form)
+            data = encodeForm(body.fields);
+        else if (body.kind == Body::Bytes)
+            data = body.bytes;
+        reply = nam->post(request, data);
+    }
+    m_reply = reply;
+    NetworkAccess::guardRedirects(reply);
+    // A reply outlives a disposed request; it cleans itself up when it ends.
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    connect(reply, &QNetworkReply::finished, this, &getNetData::onReplyFinished);
+    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
+        if (sent != m_lastUp) {
+            m_lastUp = sent;
+            onBytesMoved(sent);
+        }
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+        if (received != m_lastDown) {
+            m_lastDown = received;
+            onBytesMoved(received);
+        }
+    });
+    m_timer->start();
+}
+
+void getNetData::onBytesMoved(qint64)
+{
+    if (!m_isTimeOut && m_timer && m_timer->isActive() && !m_finished)
+        m_timer->start();
+}
+
+void getNetData::detachReply(bool abort)
+{
+    if (!m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    disconnect(reply, nullptr, this, nullptr);
+    if (abort)
+        reply->abort();
+}
+
+void getNetData::closeOverlay()
+{
+    if (m_overlayShown) {
+        m_overlayShown = false;
+        GlobalConstant::closeLoading();
+    }
+}
+
+void getNetData::onReplyFinished()
+{
+    if (m_disposed || m_finished || !m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    if (m_timer)
+        m_timer->stop();
+
+    const bool refused = NetworkAccess::wasRedirectRefused(reply);
+    const QNetworkReply::NetworkError error = reply->error();
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttr.isValid() ? statusAttr.toInt() : 0;
+    const QByteArray data = (error == QNetworkReply::NoError && !refused) ? reply->readAll() : QByteArray();
+    detachReply(false);
+
+    if (refused) {
+        transportError(QStringLiteral("redirect refused (https only)"));
+        return;
+    }
+    if (error != QNetworkReply::NoError) {
+        transportError(QStringLiteral("network error %1, HTTP %2").arg(int(error)).arg(status));
+        return;
+    }
+    if (status < 200 || status > 299) {
+        transportError(QStringLiteral("HTTP %1").arg(status));
+        return;
+    }
+
+    closeOverlay();
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+        if (m_method == PUT) {
+            succeed(QVariant());
+        } else {
+            GlobalConstant::Log(QStringLiteral("getNetData: ") + m_logAddress + QStringLiteral(" answered no JSON record"));
+            fail(false, QString(), QVariant());
+        }
+        return;
+    }
+    const QVariantMap record = doc.object().toVariantMap();
+    if (isTrue(record.value(QStringLiteral("result")))) {
+        succeed(record);
+        return;
+    }
+    const QVariant msg = record.value(QStringLiteral("msg"));
+    if (m_isNeed && record.contains(QStringLiteral("msg")) && !msg.isNull()) {
+        fail(true, msg.toString(), QVariant());
+        return;
+    }
+    fail(false, QString(), record);
+}
+
+void getNetData::transportError(const QString &why)
+{
+    if (m_disposed || m_finished)
+        return;
+    if (m_timer)
+        m_timer->stop();
+    detachReply(true);
+    closeOverlay();
+    GlobalConstant::Log(QStringLiteral("getNetData: ") + m_logAddress + QStringLiteral(" failed: ") + why);
+    if (m_isNeed)
+        fail(true, kNetworkError, QVariant());
+    else
+        fail(false, QString(), QVariant());
+}
+
+void getNetData::onTimeOut()
+{
+    if (m_disposed || m_finished)
+        return;
+    detachReply(true);
+    closeOverlay();
+    GlobalConstant::Log(QStringLiteral("getNetData: ") + m_logAddress + QStringLiteral(" timed out"));
+    if (m_isNeed)
+        fail(true, kTimeOut, QVariant());
+    else
+        fail(false, QString(), QVariant());
+}
+
+void getNetData::succeed(const QVariant &record)
+{
+    m_finished = true;
+    ReplyCallback cb = m_onSuccess;
+    if (cb)
+        cb(record);
+    Dispose();
+}
+
+// With a message the failure callback runs when the message window closes, unless the
+// request was disposed before that.
+void getNetData::fail(bool withMessage, const QString &message, const QVariant &record)
+{
+    m_finished = true;
+    if (!withMessage || !m_isNeed) {
+        ReplyCallback cb = m_onFailure;
+        if (cb)
+            cb(record);
+        Dispose();
+        return;
+    }
+    QPointer<getNetData> self(this);
+    GlobalConstant::addInformationWin(1, message, false, QString(), MessageAction([self] {
+        if (!self || self->m_disposed)
+            return;
+        ReplyCallback cb = self->m_onFailure;
+        if (cb)
+            cb(QVariant());
+        if (self)
+            self->Dispose();
+    }));
+}
+
+void getNetData::Dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    if (m_timer)
+        m_timer->stop();
+    detachReply(false);
+    closeOverlay();
+    m_onSuccess = nullptr;
+    m_onFailure = nullptr;
+    deleteLater();
+}
