@@ -1,4 +1,5 @@
 #include "DisplayTypes.h"
+#include "FlowRegistration.h"
 #include "Game.h"
 #include "GameRandom.h"
 #include "GameTimer.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vostrel·速战"));
     GameRandom::seed(quint64(QDateTime::currentMSecsSinceEpoch()));
     DisplayTypes::registerTypes();
+    FlowRegistration::install();
 
     Game game;
     if (qEnvironmentVariableIsSet("KELVANOR_REPORT_FIRST_FRAME")) {

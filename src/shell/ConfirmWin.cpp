@@ -17,10 +17,8 @@ ConfirmWin::ConfirmWin(QQuickItem *container, const QString &content, bool html,
 void ConfirmWin::fillSkin()
 {
     MessageText::fill(skin(), m_speaker, m_content, m_html);
-    if (QQuickItem *label = part(QStringLiteral("confirm.content")))
-        label->setProperty("text", QStringLiteral("确定"));
-    if (QQuickItem *label = part(QStringLiteral("cancel.content")))
-        label->setProperty("text", QStringLiteral("取消"));
+    GlobalConstant::setText(part(QStringLiteral("confirm.content")), QStringLiteral("确定"));
+    GlobalConstant::setText(part(QStringLiteral("cancel.content")), QStringLiteral("取消"));
 }
 
 void ConfirmWin::initButtonEvent()
@@ -49,7 +47,21 @@ void ConfirmWin::onCancelClickHandle()
     Dispose();
 }
 
+void ConfirmWin::onBackgroundClickHandle()
+{
+    if (!isSkinMissing())
+        return;
+    GlobalConstant::clickMusicEffect();
+    onCancelClickHandle();
+}
+
 void ConfirmWin::onRemoveFromStage()
 {
+    // Without a skin nothing could answer it: leaving counts as "no".
+    if (!m_answered && isSkinMissing()) {
+        m_answered = true;
+        if (m_cancel)
+            m_cancel(m_args);
+    }
     GlobalConstant::showInformationWin();
 }

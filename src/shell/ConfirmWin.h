@@ -6,7 +6,8 @@
 #include <QVariant>
 
 // Kind-2 message: answered only by its confirm or cancel button; a tap on its backdrop and
-// the back key leave it open.
+// the back key leave it open. A confirmation whose skin could not be loaded has no buttons:
+// then a tap on its backdrop or the back key answers it "no", so it never freezes the game.
 class ConfirmWin : public GameWin
 {
     Q_OBJECT
@@ -14,7 +15,7 @@ public:
     ConfirmWin(QQuickItem *container, const QString &content, bool html = false, const QString &heroId = QString(),
                MessageAction action = {}, MessageAction cancel = {}, const QVariant &args = QVariant());
 
-    BackRule backRule() const override { return BackRule::Keep; }
+    BackRule backRule() const override { return isSkinMissing() ? BackRule::Close : BackRule::Keep; }
     QString content() const { return m_content; }
     QString speakerName() const { return m_speaker.second; }
 
@@ -25,7 +26,7 @@ protected:
     void fillSkin() override;
     void initButtonEvent() override;
     void onRemoveFromStage() override;
-    void onBackgroundClickHandle() override {}
+    void onBackgroundClickHandle() override;
 
 private:
     QString m_content;

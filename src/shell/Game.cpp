@@ -70,6 +70,8 @@ QString Game::preloaderText() const
 
 void Game::start()
 {
+    // A part that a skin lacks is written to the error log (once per skin and part).
+    DisplayTree::setMissingPartReporter([](const QString &line) { GlobalConstant::Log(line); });
     // The stage draws from its top-left corner and the program scales its own content.
     m_stage->resize(GlobalConstant::MAIN_WIDTH_PC_BIG, GlobalConstant::MAIN_HEIGHT_PC_BIG);
     const QString preloaderFile = GlobalConstant::getFilePath2(kPreloader + QStringLiteral(".qml"));

@@ -5,6 +5,7 @@
 #include "GlobalConstant.h"
 #include "SkinFactory.h"
 #include "TapArea.h"
+#include "util/MultiLoader.h"
 
 GameWin::GameWin(QQuickItem *container, const QString &swfPath, QQuickItem *parent)
     : QQuickItem(parent), mContainer(container), URL_SWF(swfPath)
@@ -27,13 +28,16 @@ void GameWin::startWindow()
     });
     nLoader = new QQuickItem(this);
     nLoader->setObjectName(QStringLiteral("nLoader"));
-    if (!URL_SWF.isEmpty()) {
-        const QString file = GlobalConstant::getFilePath2(URL_SWF + QStringLiteral(".qml"));
-        if (file.isEmpty())
-            GlobalConstant::Log(QStringLiteral("窗口界面文件缺失：") + URL_SWF);
-        else
-            SkinFactory::create(file, nLoader);
-    }
+    // The skin arrives later through the asset loader; a skin that is missing or does not
+    // load still ends the load, with an empty holder.
+    const QString file = URL_SWF.isEmpty() ? QString() : GlobalConstant::getFilePath2(URL_SWF + QStringLiteral(".qml"));
+    if (!URL_SWF.isEmpty() && file.isEmpty())
+        GlobalConstant::Log(QStringLiteral("窗口界面文件缺失：") + URL_SWF);
+    new MultiLoader(file, nLoader, 0, 0, 0, 0, 1, 0, [this] {
+        m_loadEnded = true;
+        if (!m_removed)
+            onSkinLoadEnded();
+    }, this);
     setPosition();
     if (mContainer)
         setParentItem(mContainer);

@@ -31,6 +31,11 @@ public:
     virtual BackRule backRule() const { return BackRule::Close; }
 
     QQuickItem *skin() const;
+    // The skin load has ended (with or without a skin).
+    bool isSkinLoadEnded() const { return m_loadEnded; }
+    // The load ended and left the holder empty: only the backdrop shows.
+    bool isSkinMissing() const { return m_loadEnded && !skin(); }
+    bool isOnStage() const { return m_onStage; }
     QQuickItem *part(const QString &dottedPath) const;
     QQuickItem *holder() const { return nLoader; }
     Backdrop *background() const { return nBackground; }
@@ -50,6 +55,8 @@ protected:
     virtual void onAddedToStage() {}
     virtual void onRemoveFromStage() {}
     virtual void onBackgroundClickHandle();
+    // The skin load has ended; the default runs the layout pass.
+    virtual void onSkinLoadEnded() { onLoadComplete(); }
 
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
@@ -65,4 +72,5 @@ private:
     bool m_started = false;
     bool m_onStage = false;
     bool m_removed = false;
+    bool m_loadEnded = false;
 };

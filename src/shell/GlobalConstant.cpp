@@ -6,13 +6,16 @@
 #include "DisplayTree.h"
 #include "LoadingMC.h"
 #include "Movie.h"
-#include "PlaceholderWin.h"
 #include "StageWindow.h"
 #include "Clock.h"
 #include "GameConfig.h"
 #include "GameRandom.h"
 #include "GCPlus.h"
 #include "Member.h"
+#include "TextFields.h"
+#include "media/GameMusic.h"
+#include "media/GameMusicEffect.h"
+#include "util/CompanyLogo.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -85,7 +88,7 @@ bool GlobalConstant::IS_HEI_SIMPLIFIED = false;
 StoryInfo *GlobalConstant::dataStoryInfo = nullptr;
 QString GlobalConstant::InfluenceID;
 bool GlobalConstant::isNewGame = false;
-MainGame *GlobalConstant::myMainGame = nullptr;
+MainGameBase *GlobalConstant::myMainGame = nullptr;
 bool GlobalConstant::myActionStatus = false;
 bool GlobalConstant::myArmyMoveStatus = false;
 bool GlobalConstant::isMovingSelection = false;
@@ -337,26 +340,45 @@ std::function<QPair<QString, QString>(const QString &)> GlobalConstant::onFindSp
 
 void GlobalConstant::setGameMusic(int type)
 {
-    if (onSetGameMusic)
+    if (onSetGameMusic) {
         onSetGameMusic(type);
+        return;
+    }
+    closeGameMusic();
+    if (myMember && myMember->MusicBackground > 0)
+        myGameMusic = new GameMusic(type);
 }
 
 void GlobalConstant::closeGameMusic()
 {
     if (onCloseGameMusic)
         onCloseGameMusic();
+    if (!myGameMusic)
+        return;
+    GameMusic *music = myGameMusic;
+    myGameMusic = nullptr;
+    music->Dispose();
+    music->deleteLater();
 }
 
 void GlobalConstant::clickMusicEffect()
 {
-    if (onClickMusicEffect)
+    if (onClickMusicEffect) {
         onClickMusicEffect();
+        return;
+    }
+    if (myMember && myMember->MusicEffect > 0)
+        GameMusicEffect::button();
 }
 
 void GlobalConstant::getMusicEffiect(int number)
 {
-    if (onMusicEffect)
+    if (onMusicEffect) {
         onMusicEffect(number);
+        return;
+    }
+    if (myMember && myMember->MusicEffect > 0)
+        new GameMusicEffect(number);
 }
 
 QPair<QString, QString> GlobalConstant::getSpeaker(const QString &heroId)
@@ -456,16 +478,58 @@ QString GlobalConstant::fontFamilyFor(const QString &requestedFont)
     return requestedFont.isEmpty() ? myFont_Default : requestedFont;
 }
 
+namespace {
+TextFormat textFormatFrom(const QVariantMap &format)
+{
+    TextFormat f;
+    if (format.contains(QStringLiteral("size")))
+        f.size = format.value(QStringLiteral("size")).toDouble();
+    if (format.contains(QStringLiteral("color")))
+        f.color = QRgb(format.value(QStringLiteral("color")).toUInt()) & 0xffffff;
+    if (format.contains(QStringLiteral("align"))) {
+        const QString a = format.value(QStringLiteral("align")).toString().toLower();
+        f.align = a == QLatin1String("center") ? TextFormat::Align::Center
+                  : a == QLatin1String("right") ? TextFormat::Align::Right
+                  : a == QLatin1String("justify") ? TextFormat::Align::Justify
+                                                  : TextFormat::Align::Left;
+    }
+    if (format.contains(QStringLiteral("leading")))
+        f.leading = format.value(QStringLiteral("leading")).toDouble();
+    if (format.contains(QStringLiteral("bold")))
+        f.bold = format.value(QStringLiteral("bold")).toBool();
+    return f;
+}
+}
+
+void GlobalConstant::setText(QQuickItem *field, const QString &text, bool html)
+{
+    if (!field)
+        return;
+    TextFormat f;
+    const QString family = fontFamilyFor();
+    if (!family.isEmpty())
+        f.font = family;
+    TextFields::fill(field, text, f, html);
+}
+
+QQuickItem *GlobalConstant::addNewText(const QString &text, double width, double height, double x, double y,
+                                       const QVariantMap &format, QQuickItem *parent)
+{
+    TextFormat f = textFormatFrom(format);
+    const QString family = fontFamilyFor(format.value(QStringLiteral("font")).toString());
+    if (!family.isEmpty())
+        f.font = family;
+    return TextFields::create(text, width, height, x, y, f, false, false, parent);
+}
+
 void GlobalConstant::setButtonMouseDown(QQuickItem *control)
 {
-    if (control)
-        control->setOpacity(0.6);
+    DisplayTree::pressDown(control);
 }
 
 void GlobalConstant::setButtonMouseUp(QQuickItem *control)
 {
-    if (control)
-        control->setOpacity(1);
+    DisplayTree::pressUp(control);
 }
 
 void GlobalConstant::fixWindow(QQuickItem *clip, double fraction)
@@ -496,12 +560,7 @@ bool GlobalConstant::isFrameLabel(QQuickItem *clip, const QString &label)
 
 void GlobalConstant::closeMovieClip(QQuickItem *clip, QQuickItem *container)
 {
-    if (clip) {
-        if (container && clip->parentItem() == container)
-            clip->setParentItem(nullptr);
-        else if (clip->parentItem())
-            clip->setParentItem(nullptr);
-    }
+    DisplayTree::remove(clip, container);
     gc();
 }
 
@@ -612,5 +671,5 @@ void GlobalConstant::startSplash()
     if (onStartSplash)
         onStartSplash();
     else if (openningContainer)
-        new PlaceholderWin(openningContainer);
+        new CompanyLogo(openningContainer);
 }

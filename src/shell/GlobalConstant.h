@@ -15,6 +15,13 @@
 class Member;
 class StoryInfo;
 class MainGame;
+class MainGameBase;
+class City;
+class Influence;
+class Army;
+class ArmyGroup;
+class Hero;
+class Action;
 class StageWindow;
 class GameMusic;
 
@@ -89,7 +96,7 @@ public:
     static StoryInfo *dataStoryInfo;
     static QString InfluenceID;
     static bool isNewGame;
-    static MainGame *myMainGame;
+    static MainGameBase *myMainGame; // the map screen's services to the rules (src/model/MainGameBase.h)
     static bool myActionStatus;
     static bool myArmyMoveStatus;
     static bool isMovingSelection;
@@ -119,6 +126,14 @@ public:
     static void closeMovieClip(QQuickItem *clip, QQuickItem *container = nullptr);
     // The font a text gets by the font rule, for an optional requested font.
     static QString fontFamilyFor(const QString &requestedFont = QString());
+    // Writes a text into a skin's text field with the player's font, keeping the field's own
+    // size, colour and alignment; nothing for a missing field.
+    static void setText(QQuickItem *field, const QString &text, bool html = false);
+    // A new single-line, display-only text field at (x, y), width x height, in the player's
+    // font; format keys: size, color (0xRRGGBB), align ("left" "center" "right"), font,
+    // leading, bold. Its height grows to 1.2 x the text height when the text is taller.
+    static QQuickItem *addNewText(const QString &text, double width, double height, double x, double y,
+                                  const QVariantMap &format = {}, QQuickItem *parent = nullptr);
 
     // ---- numbers, texts and data ----
     static int compareVersion(const QString &a, const QString &b);
@@ -143,6 +158,16 @@ public:
     static QString logLine(const QDateTime &when, const QString &message);
     // "round" of the rules: floor(x + 0.5).
     static double round(double x);
+
+    // ---- model lookups (defined by the model library, src/model/ModelLookups.cpp) ----
+    // A new wrapper over the live row on every call; a wrapper over nothing (testing false)
+    // when no game runs or no row has the ID. Compare IDs, never wrappers.
+    static City getCity(const QString &id);
+    static Influence getInfluence(const QString &id);
+    static Army getArmy(const QString &id);
+    static ArmyGroup getArmyGroup(const QString &id);
+    static Hero getHero(const QString &id);
+    static Action getAction(const QString &id);
 
     // ---- messages (queue of kind 1 alerts and kind 2 confirmations) ----
     static void addInformationWin(int type, const QString &content, bool html = false,
@@ -181,7 +206,7 @@ public:
     static std::function<void()> onForgetMainGame;  // drops the running map screen
     static std::function<void()> onForgetStory;     // drops the running game's story
     static std::function<void(bool)> onApplicationActive; // phones: the app came to the front (true) or went back
-    // The splash sequence (or, until it exists, the placeholder screen) in openningContainer.
+    // The splash sequence in openningContainer (the title screen follows it).
     static void startSplash();
 };
 

@@ -31,7 +31,7 @@ void LoadingMC::setLoadingText(const QString &text)
 {
     m_text = text;
     if (QQuickItem *field = DisplayTree::part(mLoading, QStringLiteral("txtInfo")))
-        field->setProperty("text", text);
+        GlobalConstant::setText(field, text);
 }
 
 void LoadingMC::setPosition()

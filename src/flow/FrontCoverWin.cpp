@@ -1,0 +1,194 @@
+#include "FrontCoverWin.h"
+
+#include "Backdrop.h"
+#include "DisplayTree.h"
+#include "GlobalConstant.h"
+#include "Member.h"
+#include "Movie.h"
+#include "TapArea.h"
+#include "Tween.h"
+#include "util/MultiLoader.h"
+
+const QString FrontCoverWin::URL_SWF = QStringLiteral("swfs/win/cover");
+const QString FrontCoverWin::NOT_AVAILABLE = QStringLiteral("该功能即将开放。");
+
+FrontCoverWin::FrontCoverWin(QQuickItem *container) : mContainer(container)
+{
+    setObjectName(QStringLiteral("FrontCoverWin"));
+    nBackground = new Backdrop(this);
+    nBackground->setObjectName(QStringLiteral("nBackground"));
+    nBackground->setColor(Qt::black);
+    nLoader = new QQuickItem(this);
+    nLoader->setObjectName(QStringLiteral("nLoader"));
+    nLoader->setOpacity(0);
+    new MultiLoader(GlobalConstant::getFilePath2(URL_SWF + QStringLiteral(".qml")), nLoader, 0, 0, 0, 0, 1, 0,
+                    [this] {
+                        m_loadEnded = true;
+                        onLoadComplete();
+                    },
+                    this);
+    setPosition();
+    if (container)
+        setParentItem(container);
+}
+
+QQuickItem *FrontCoverWin::skin() const
+{
+    return nLoader->childItems().isEmpty() ? nullptr : nLoader->childItems().first();
+}
+
+QQuickItem *FrontCoverWin::part(const QString &dottedPath) const
+{
+    QQuickItem *root = skin();
+    return root ? DisplayTree::part(root, dottedPath) : nullptr;
+}
+
+void FrontCoverWin::setPosition()
+{
+    setScale(1);
+    QQuickItem::setPosition(QPointF(0, 0));
+    onLoadComplete();
+}
+
+void FrontCoverWin::onLoadComplete()
+{
+    const double W = GlobalConstant::myStageWidth;
+    const double H = GlobalConstant::myStageHeight;
+    const bool landscape = W > H;
+    if (QQuickItem *root = skin()) {
+        double s = 1;
+        if (QQuickItem *tool = DisplayTree::find(root, QStringLiteral("tool"))) {
+            DisplayTree::setScale(tool, 1);
+            const QSizeF n = DisplayTree::naturalSize(tool);
+            if (landscape && n.width() > 0)
+                s = 0.2 * W / n.width();
+            else if (!landscape && n.height() > 0)
+                s = 0.5 * W / n.height();
+            DisplayTree::setScale(tool, s);
+            const QSizeF d = DisplayTree::displayedSize(tool);
+            tool->setPosition(QPointF((W - d.width()) / 2, H - d.height() - 20));
+        } else {
+            DisplayTree::reportMissingOnce(root, QStringLiteral("part tool"));
+        }
+        if (auto *tank = qobject_cast<Movie *>(DisplayTree::part(root, QStringLiteral("tank")))) {
+            tank->gotoAndStop(landscape ? 1 : 2);
+            DisplayTree::setScale(tank, 1);
+            const QSizeF n = DisplayTree::naturalSize(tank);
+            if (n.width() > 0 && n.height() > 0) {
+                double k = landscape ? W / n.width() : H / n.height();
+                if (landscape && n.height() * k < H)
+                    k = H / n.height();
+                if (!landscape && n.width() * k < W)
+                    k = W / n.width();
+                DisplayTree::setScale(tank, k);
+                tank->setPosition(QPointF((W - n.width() * k) / 2, 0));
+            }
+            // The art is cut to the stage: a transparent mask of W x H that ignores the pointer.
+            if (!m_mask) {
+                m_mask = new QQuickItem(root);
+                m_mask->setObjectName(QStringLiteral("tankMask"));
+                m_mask->setProperty("mouseEnabled", false);
+                m_mask->setClip(true);
+                m_mask->setZ(tank->z());
+                m_mask->stackBefore(tank);
+                tank->setParentItem(m_mask);
+            }
+            m_mask->setPosition(QPointF(0, 0));
+            m_mask->setSize(QSizeF(W, H));
+        }
+        auto band = [&](const QString &name, bool top) {
+            QQuickItem *b = DisplayTree::find(root, name);
+            if (!b)
+                return;
+            DisplayTree::setScale(b, s);
+            const QSizeF d = DisplayTree::displayedSize(b);
+            b->setPosition(QPointF((W - d.width()) / 2, top ? 0 : H - d.height()));
+        };
+        band(QStringLiteral("cover_top"), true);
+        band(QStringLiteral("cover_bottom"), false);
+        root->setSize(QSizeF(W, H));
+        if (!m_faded) {
+            m_faded = true;
+            Tween::to(nLoader, 1.0, {{QStringLiteral("opacity"), 1.0}}, QStringLiteral("Circ.easeIn"));
+        }
+        GlobalConstant::setText(DisplayTree::part(root, QStringLiteral("tool.version")),
+                                QStringLiteral("Ver. ") + GlobalConstant::getGameVersion());
+        if (m_onStage)
+            initButtonEvent();
+    }
+    nBackground->setPosition(QPointF(0, 0));
+    nBackground->setSize(QSizeF(W, H));
+    setSize(QSizeF(W, H));
+}
+
+void FrontCoverWin::wire(const QString &path, void (FrontCoverWin::*handler)())
+{
+    QQuickItem *control = part(path);
+    if (!control || TapArea::find(control))
+        return;
+    TapArea *area = TapArea::cover(control);
+    QPointer<QQuickItem> guard(control);
+    connect(area, &TapArea::pressed, this, [guard] { GlobalConstant::setButtonMouseDown(guard); });
+    connect(area, &TapArea::released, this, [guard] { GlobalConstant::setButtonMouseUp(guard); });
+    connect(area, &TapArea::tapped, this, [this, handler] {
+        if (!m_onStage)
+            return;
+        GlobalConstant::clickMusicEffect();
+        (this->*handler)();
+    });
+}
+
+void FrontCoverWin::initButtonEvent()
+{
+    wire(QStringLiteral("tool.newgame"), &FrontCoverWin::onNewgameClickHandle);
+    wire(QStringLiteral("tool.savegame"), &FrontCoverWin::onSavegameClickHandle);
+    wire(QStringLiteral("tool.setting"), &FrontCoverWin::onSettingClickHandle);
+    wire(QStringLiteral("tool.account"), &FrontCoverWin::onAccountClickHandle);
+}
+
+void FrontCoverWin::clearButtonEvent()
+{
+    for (const char *name : {"tool.newgame", "tool.savegame", "tool.setting", "tool.account"}) {
+        if (TapArea *area = TapArea::find(part(QLatin1String(name))))
+            area->deleteLater();
+    }
+}
+
+bool FrontCoverWin::tapControl(const QString &dottedPath)
+{
+    TapArea *area = TapArea::find(part(dottedPath));
+    if (!area)
+        return false;
+    area->simulateTap();
+    return true;
+}
+
+// The windows these buttons open come with the scenario list, the save slots, the settings
+// and the account screens; until then each says so.
+void FrontCoverWin::onNewgameClickHandle() { GlobalConstant::addInformationWin(1, NOT_AVAILABLE); }
+void FrontCoverWin::onSavegameClickHandle() { GlobalConstant::addInformationWin(1, NOT_AVAILABLE); }
+void FrontCoverWin::onSettingClickHandle() { GlobalConstant::addInformationWin(1, NOT_AVAILABLE); }
+void FrontCoverWin::onAccountClickHandle() { GlobalConstant::addInformationWin(1, NOT_AVAILABLE); }
+
+void FrontCoverWin::Dispose()
+{
+    GlobalConstant::closeMovieClip(this, mContainer);
+}
+
+void FrontCoverWin::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change != ItemParentHasChanged)
+        return;
+    if (value.item && !m_onStage) {
+        m_onStage = true;
+        if (skin())
+            initButtonEvent();
+        GlobalConstant::setGameMusic(0);
+    } else if (!value.item && m_onStage) {
+        m_onStage = false;
+        clearButtonEvent();
+        GlobalConstant::showInformationWin();
+        deleteLater();
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QQuickWindow>
+
+// The five layer containers in an offscreen window of a given stage size, with a member
+// record, for the title screen's tests; everything is taken down at the end.
+class FlowStage
+{
+public:
+    FlowStage(const QString &dataRoot, int w, int h);
+    ~FlowStage();
+    void resize(int w, int h);
+    QQuickWindow *window() const { return m_window; }
+
+private:
+    QQuickWindow *m_window = nullptr;
+};

@@ -1,0 +1,133 @@
+#include "Clock.h"
+#include "DisplayTree.h"
+#include "GlobalConstant.h"
+#include "ShellFixture.h"
+#include "TestEnvironment.h"
+#include "util/MultiLoader.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QtTest>
+
+class tst_MultiLoader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { MultiLoader::endGameCache(); }
+
+    // Every load ends in exactly one callback, never inside the constructor.
+    void completionRules_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("empty path") << QString() << QByteArray() << false;
+        QTest::newRow("missing file") << "nothere.png" << QByteArray() << false;
+        QTest::newRow("upper-case extension") << "pic.PNG" << QByteArray("x") << false;
+        QTest::newRow("mixed-case extension") << "pic.Jpg" << QByteArray("x") << false;
+        QTest::newRow("no dot") << "picture" << QByteArray("x") << false;
+        QTest::newRow("undecodable picture") << "bad.png" << QByteArray("not a picture") << false;
+        QTest::newRow("broken skin") << "bad.qml" << QByteArray("import QtQuick\nItem {") << false;
+        QTest::newRow("skin") << "ok.qml" << QByteArray("import QtQuick\nItem { width: 40; height: 30 }") << true;
+    }
+    void completionRules()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, placed);
+        TestEnvironment env;
+        QString path;
+        if (!file.isEmpty()) {
+            path = env.root() + '/' + file;
+            if (!bytes.isEmpty())
+                TestEnvironment::writeFile(path, bytes);
+        }
+        QQuickItem holder;
+        int calls = 0;
+        new MultiLoader(path, &holder, 0, 0, 0, 0, 1, 0, [&] { ++calls; });
+        QCOMPARE(calls, 0);
+        Clock::instance().advance(10);
+        QCOMPARE(calls, 1);
+        QCOMPARE(holder.childItems().size(), placed ? 1 : 0);
+        Clock::instance().advance(100);
+        QCOMPARE(calls, 1);
+    }
+
+    void pictureSizeAndFade()
+    {
+        TestEnvironment env;
+        QImage img(100, 50, QImage::Format_ARGB32);
+        img.fill(Qt::red);
+        const QString path = env.root() + "/p.png";
+        QVERIFY(img.save(path));
+        QQuickItem holder;
+        new QQuickItem(&holder); // an earlier child stays
+        int calls = 0;
+        new MultiLoader(path, &holder, 5, 6, 200, 0, 1, 0.5, [&] { ++calls; });
+        Clock::instance().advance(10);
+        QCOMPARE(holder.childItems().size(), 2);
+        QQuickItem *content = holder.childItems().last();
+        QCOMPARE(content->objectName(), QString("container"));
+        QCOMPARE(DisplayTree::displayedSize(content), QSizeF(200, 50));
+        QCOMPARE(content->position(), QPointF(5, 6));
+        QCOMPARE(calls, 0); // called back after the fade
+        Clock::instance().advance(600);
+        QCOMPARE(calls, 1);
+        QCOMPARE(content->opacity(), 1.0);
+    }
+
+    // The per-game cache: one read per path, independent contents, old bytes after a
+    // change on disk; without the cache every load reads again.
+    void byteCache()
+    {
+        TestEnvironment env;
+        const QString path = TestEnvironment::writeFile(env.root() + "/s.qml", "import QtQuick\nItem { width: 10; height: 10 }");
+        MultiLoader::beginGameCache();
+        const qint64 reads = MultiLoader::storageReads();
+        QQuickItem a, b;
+        new MultiLoader(path, &a);
+        TestEnvironment::writeFile(path, "garbage");
+        new MultiLoader(path, &b);
+        Clock::instance().advance(10);
+        QCOMPARE(MultiLoader::storageReads() - reads, 1);
+        QCOMPARE(a.childItems().size(), 1);
+        QCOMPARE(b.childItems().size(), 1);
+        QVERIFY(a.childItems().first() != b.childItems().first());
+        MultiLoader::endGameCache();
+        QQuickItem c;
+        new MultiLoader(path, &c);
+        Clock::instance().advance(10);
+        QCOMPARE(MultiLoader::storageReads() - reads, 2);
+        QCOMPARE(c.childItems().size(), 0);
+    }
+
+    // A holder emptied before the old load arrives never gets it; a gone context is never
+    // called back; a gone holder drops the content.
+    void supersededAndGone()
+    {
+        TestEnvironment env;
+        const QString path = TestEnvironment::writeFile(env.root() + "/s.qml", "import QtQuick\nItem { width: 10; height: 10 }");
+        QQuickItem holder;
+        int oldCalls = 0, newCalls = 0;
+        new MultiLoader(path, &holder, 0, 0, 0, 0, 1, 0, [&] { ++oldCalls; });
+        MultiLoader::resetHolder(&holder);
+        new MultiLoader(path, &holder, 0, 0, 0, 0, 1, 0, [&] { ++newCalls; });
+        Clock::instance().advance(10);
+        QCOMPARE(holder.childItems().size(), 1);
+        QCOMPARE(oldCalls, 1);
+        QCOMPARE(newCalls, 1);
+
+        auto *context = new QObject();
+        int goneCalls = 0;
+        auto *gone = new QQuickItem();
+        new MultiLoader(path, gone, 0, 0, 0, 0, 1, 0, [&] { ++goneCalls; }, context);
+        delete context;
+        delete gone;
+        Clock::instance().advance(10);
+        QCOMPARE(goneCalls, 0);
+        QCOMPARE(MultiLoader::pendingCount(), 0);
+    }
+};
+
+QTEST_MAIN(tst_MultiLoader)
+#include "tst_MultiLoader.moc"
