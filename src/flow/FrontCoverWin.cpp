@@ -2,6 +2,7 @@
 
 #include "Backdrop.h"
 #include "DisplayTree.h"
+#include "GameWin.h"
 #include "GlobalConstant.h"
 #include "Member.h"
 #include "Movie.h"
@@ -123,19 +124,7 @@ void FrontCoverWin::onLoadComplete()
 
 void FrontCoverWin::wire(const QString &path, void (FrontCoverWin::*handler)())
 {
-    QQuickItem *control = part(path);
-    if (!control || TapArea::find(control))
-        return;
-    TapArea *area = TapArea::cover(control);
-    QPointer<QQuickItem> guard(control);
-    connect(area, &TapArea::pressed, this, [guard] { GlobalConstant::setButtonMouseDown(guard); });
-    connect(area, &TapArea::released, this, [guard] { GlobalConstant::setButtonMouseUp(guard); });
-    connect(area, &TapArea::tapped, this, [this, handler] {
-        if (!m_onStage)
-            return;
-        GlobalConstant::clickMusicEffect();
-        (this->*handler)();
-    });
+    GameWin::wireControl(this, part(path), [this] { return m_onStage; }, [this, handler] { (this->*handler)(); });
 }
 
 void FrontCoverWin::initButtonEvent()

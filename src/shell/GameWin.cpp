@@ -103,17 +103,23 @@ void GameWin::onBackgroundClickHandle()
 
 void GameWin::wireButton(const QString &dottedPath, std::function<void()> onTap)
 {
-    QQuickItem *control = part(dottedPath);
+    wireControl(this, part(dottedPath), [this] { return m_onStage; }, std::move(onTap));
+}
+
+void GameWin::wireControl(QObject *owner, QQuickItem *control, std::function<bool()> active,
+                          std::function<void()> onTap, bool withSound)
+{
     if (!control || TapArea::find(control))
         return;
     TapArea *area = TapArea::cover(control);
     QPointer<QQuickItem> guard(control);
-    connect(area, &TapArea::pressed, this, [guard] { GlobalConstant::setButtonMouseDown(guard); });
-    connect(area, &TapArea::released, this, [guard] { GlobalConstant::setButtonMouseUp(guard); });
-    connect(area, &TapArea::tapped, this, [this, onTap] {
-        if (!m_onStage)
+    connect(area, &TapArea::pressed, owner, [guard] { GlobalConstant::setButtonMouseDown(guard); });
+    connect(area, &TapArea::released, owner, [guard] { GlobalConstant::setButtonMouseUp(guard); });
+    connect(area, &TapArea::tapped, owner, [active = std::move(active), onTap = std::move(onTap), withSound] {
+        if (active && !active())
             return;
-        GlobalConstant::clickMusicEffect();
+        if (withSound)
+            GlobalConstant::clickMusicEffect();
         if (onTap)
             onTap();
     });

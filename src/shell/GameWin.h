@@ -44,6 +44,10 @@ public:
     // Wires a tap handler with the button sound and press feedback onto a named control,
     // once; a missing control is skipped.
     void wireButton(const QString &dottedPath, std::function<void()> onTap);
+    // Wires a control of any screen object once: press feedback, and on a tap while active()
+    // answers true, the button sound (when withSound) and onTap. A missing control is skipped.
+    static void wireControl(QObject *owner, QQuickItem *control, std::function<bool()> active,
+                            std::function<void()> onTap, bool withSound = true);
     // Simulates a tap on a wired control (tests, automation); false when not wired.
     bool tapControl(const QString &dottedPath);
     void tapBackground();

@@ -2,6 +2,7 @@
 
 #include "Backdrop.h"
 #include "DisplayTree.h"
+#include "GameWin.h"
 #include "GlobalConstant.h"
 #include "SkinFactory.h"
 #include "TapArea.h"
@@ -113,17 +114,9 @@ void InputKeyboardWin::onTextEdited()
 
 void InputKeyboardWin::wire(const QString &path, void (InputKeyboardWin::*handler)())
 {
-    QQuickItem *control = partOf(path);
-    if (!control || TapArea::find(control))
-        return;
-    TapArea *area = TapArea::cover(control);
-    QPointer<QQuickItem> guard(control);
-    connect(area, &TapArea::pressed, this, [guard] { GlobalConstant::setButtonMouseDown(guard); });
-    connect(area, &TapArea::released, this, [guard] { GlobalConstant::setButtonMouseUp(guard); });
-    connect(area, &TapArea::tapped, this, [this, handler] {
-        if (m_onStage)
-            (this->*handler)();
-    });
+    // The handlers play the button sound themselves.
+    GameWin::wireControl(this, partOf(path), [this] { return m_onStage; }, [this, handler] { (this->*handler)(); },
+                         false);
 }
 
 void InputKeyboardWin::onConfirmClickHandle()
