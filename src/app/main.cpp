@@ -3,12 +3,16 @@
 #include "Game.h"
 #include "GameRandom.h"
 #include "GameTimer.h"
+#include "Hero.h"
+#include "ModelRegistration.h"
+#include "util/MultiLoader.h"
 #include "StageWindow.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQuickItem>
 
 int main(int argc, char *argv[])
 {
@@ -18,6 +22,12 @@ int main(int argc, char *argv[])
     GameRandom::seed(quint64(QDateTime::currentMSecsSinceEpoch()));
     DisplayTypes::registerTypes();
     FlowRegistration::install();
+    ModelRegistration::install();
+    // Portraits of heroes load through the asset loader.
+    Hero::onLoadThumbIcon = [](QObject *holder, const QString &path, double x, double y, double w, double h) {
+        if (auto *item = qobject_cast<QQuickItem *>(holder))
+            new MultiLoader(path, item, x, y, w, h);
+    };
 
     Game game;
     if (qEnvironmentVariableIsSet("KELVANOR_REPORT_FIRST_FRAME")) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A generated story for the monthly refresh: 1 000 cities, 20 influences (C0 the player's),
+// 30 000 armies in 1 000 army groups, 600 heroes, about 3 lines of traffic a city, and the
+// rule tables the rules read, in a temporary data root.
+class MonthStory
+{
+public:
+    MonthStory();
+    QString storyPath() const;
+    static double cpuSeconds();
+
+    static constexpr int CITIES = 1000, INFLUENCES = 20, ARMIES = 30000, GROUPS = 1000, HEROES = 600;
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "RowWrapper.h"
+
+// A timed order of the running game (row of round_action): "R1" moves armies, "R2" carries
+// an attack towards a city; Days still needed and the path of map points still ahead.
+class Action : public RowWrapper
+{
+public:
+    using RowWrapper::RowWrapper;
+    Action *operator->() { return this; }
+    const Action *operator->() const { return this; }
+
+    KL_TEXT_PROPERTY(ActionID, "ID")
+    KL_TEXT_PROPERTY(Style, "Style")
+    int Days() const { return integer(QStringLiteral("Days")); }
+    void setDays(double v) const { setIntegerClamped(QStringLiteral("Days"), v, 0, 2147483647.0); }
+    KL_TEXT_PROPERTY(Content, "Content")
+    QVariantMap ExtraContent() const { return record(QStringLiteral("ExtraContent")); }
+    void setExtraContent(const QVariantMap &v) const { setRecord(QStringLiteral("ExtraContent"), v); }
+
+    // A new order over a fresh record: Style, Days, the order content and Content, the JSON
+    // text of {Style, Days, ExtraContent}.
+    static Action create(const QString &style, int days, const QVariantMap &content);
+    // A new order over a fresh record holding the given keys (Style, Days, Content,
+    // ExtraContent, ...), as an order window composes it.
+    static Action fromRecord(const QVariantMap &record);
+
+    bool addAction();
+    void doAction() const;
+    bool deleteAction() const;
+
+    // Takes the next point off the path, writes the order content back (marked) and Content
+    // as its JSON text; the point taken, or an empty record when the path was empty.
+    QVariantMap takePathPoint() const;
+};

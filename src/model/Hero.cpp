@@ -1,0 +1,206 @@
+#include "Hero.h"
+
+#include "GlobalConstant.h"
+#include "StoryInfo.h"
+
+#include <cmath>
+
+std::function<void(QObject *, const QString &, double, double, double, double)> Hero::onLoadThumbIcon;
+
+namespace {
+const char *levelKey(int index)
+{
+    switch (index) {
+    case 2: return "soldier_level";
+    case 3: return "cannon_level";
+    case 4: return "tank_level";
+    case 5: return "armor_level";
+    case 6: return "navy_level";
+    case 7: return "air_level";
+    default: return nullptr;
+    }
+}
+
+RowRecordPtr officalRow(const QString &id)
+{
+    if (!GlobalConstant::dataStoryInfo || id.isEmpty())
+        return {};
+    return GlobalConstant::dataStoryInfo->getInfluenceOffical(id);
+}
+} // namespace
+
+void Hero::addExtraContent(int index, const QVariant &value) const
+{
+    if (!m_row)
+        return;
+    QVariantMap extra = ExtraContent();
+    if (index == 1) {
+        if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList)
+            extra.insert(QStringLiteral("skill"), value.toList());
+    } else if (const char *key = levelKey(index)) {
+        const double d = value.toDouble();
+        extra.insert(QString::fromLatin1(key), std::max(1.0, std::isfinite(d) ? d : 1.0));
+    }
+    setExtraContent(extra);
+}
+
+QVariant Hero::getExtraContent(int index) const
+{
+    const QVariantMap extra = ExtraContent();
+    if (index == 1) {
+        const QVariant v = extra.value(QStringLiteral("skill"));
+        return v.typeId() == QMetaType::QVariantList ? v : QVariant(QVariantList());
+    }
+    if (const char *key = levelKey(index)) {
+        const QVariant v = extra.value(QString::fromLatin1(key));
+        if (!v.isValid() || v.isNull())
+            return 1.0;
+        return v.toDouble();
+    }
+    return QVariant();
+}
+
+QString Hero::FullName2() const
+{
+    const QString second = Name2();
+    return second.isEmpty() ? FullName() : second + QStringLiteral("·") + FullName();
+}
+
+bool Hero::isHero2Player() const
+{
+    return m_row && InfluenceID() == GlobalConstant::InfluenceID;
+}
+
+int Hero::getMaxArmy(int mode) const
+{
+    const double base = GlobalConstant::getMathSQRT(Control()) + GlobalConstant::getMathPow(Power(), 0.3)
+                      + GlobalConstant::getMathPow(Credit(), 0.4);
+    switch (mode) {
+    case 0: return int(std::ceil(base));
+    case 1: return int(std::ceil(base * GlobalConstant::getMathSQRT(getExtraContent(6).toDouble())));
+    case 2: return int(std::ceil(base * getExtraContent(7).toDouble()));
+    default: return 0;
+    }
+}
+
+double Hero::getHeroAttackLevel(int mode, const QString &styleType) const
+{
+    int index = 0;
+    if (mode == 0) {
+        if (styleType == QLatin1String("S1"))
+            index = 2;
+        else if (styleType == QLatin1String("S2"))
+            index = 3;
+        else if (styleType == QLatin1String("S3"))
+            index = 4;
+        else if (styleType == QLatin1String("S4"))
+            index = 5;
+    } else if (mode == 1) {
+        index = 6;
+    } else if (mode == 2) {
+        index = 7;
+    }
+    if (index == 0)
+        return 0;
+    const double level = std::trunc(getExtraContent(index).toDouble());
+    if (level == 1)
+        return 1;
+    if (level == 2)
+        return 1.2;
+    if (level == 3)
+        return 1.5;
+    if (level == 4)
+        return 1.8;
+    return 0;
+}
+
+int Hero::getHeroMaxStratagem() const
+{
+    return int(std::ceil(Intelligence() + Credit() * 0.5));
+}
+
+QString Hero::getHeroOffical() const
+{
+    const RowRecordPtr r = officalRow(OfficalID());
+    return r ? r->text(QStringLiteral("Offical")) : QString(QLatin1String(""));
+}
+
+bool Hero::isMatchOffical(const QString &officalId) const
+{
+    const RowRecordPtr r = officalRow(officalId);
+    if (!r)
+        return false;
+    if (has(r, QStringLiteral("MinCredit")) && Credit() < double(leadingInteger(r, QStringLiteral("MinCredit"))))
+        return false;
+    return true;
+}
+
+void Hero::removeHeroOffical() const
+{
+    if (!m_row)
+        return;
+    if (const RowRecordPtr r = officalRow(OfficalID())) {
+        if (has(r, QStringLiteral("Control")))
+            setControl(Control() - double(leadingInteger(r, QStringLiteral("Control"))));
+        if (has(r, QStringLiteral("Power")))
+            setPower(Power() - double(leadingInteger(r, QStringLiteral("Power"))));
+        if (has(r, QStringLiteral("Intelligence")))
+            setIntelligence(Intelligence() - double(leadingInteger(r, QStringLiteral("Intelligence"))));
+    }
+    setOfficalID(QString(QLatin1String("")));
+}
+
+void Hero::setHeroOffical(const QString &officalId) const
+{
+    if (!m_row)
+        return;
+    removeHeroOffical();
+    const RowRecordPtr r = officalRow(officalId);
+    if (!r)
+        return;
+    if (has(r, QStringLiteral("Control")))
+        setControl(Control() + double(leadingInteger(r, QStringLiteral("Control"))));
+    if (has(r, QStringLiteral("Power")))
+        setPower(Power() + double(leadingInteger(r, QStringLiteral("Power"))));
+    if (has(r, QStringLiteral("Intelligence")))
+        setIntelligence(Intelligence() + double(leadingInteger(r, QStringLiteral("Intelligence"))));
+    setOfficalID(officalId);
+}
+
+QStringList Hero::getHeroSkill() const
+{
+    QStringList out;
+    for (const QVariant &v : getExtraContent(1).toList())
+        out.append(v.toString());
+    return out;
+}
+
+void Hero::addHeroSkill(const QString &skillId) const
+{
+    if (!m_row || skillId.isEmpty())
+        return;
+    QVariantList list = getExtraContent(1).toList();
+    if (list.size() > 5)
+        return;
+    for (const QVariant &v : list) {
+        if (v.toString() == skillId)
+            return;
+    }
+    list.append(skillId);
+    addExtraContent(1, list);
+}
+
+bool Hero::isHaveSkill(const QString &skillId) const
+{
+    return getHeroSkill().contains(skillId);
+}
+
+void Hero::loadThumbIcon(QObject *holder, double x, double y, double width, double height) const
+{
+    if (!holder || !m_row)
+        return;
+    const QString path = GlobalConstant::getFilePath2(ThumbPath());
+    if (path.isEmpty() || !onLoadThumbIcon)
+        return;
+    onLoadThumbIcon(holder, path, x, y, width, height);
+}

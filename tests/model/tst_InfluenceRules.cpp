@@ -1,0 +1,362 @@
+#include "Army.h"
+#include "City.h"
+#include "GameRandom.h"
+#include "GlobalConstant.h"
+#include "Hero.h"
+#include "Influence.h"
+#include "ModelFixture.h"
+#include "ModelRegistration.h"
+#include "RecordingMainGame.h"
+#include "StoryInfo.h"
+#include "TestEnvironment.h"
+
+#include <QtTest>
+
+class tst_InfluenceRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void treasury_data();
+    void treasury();
+    void treasuryRefreshesTheDateBarOfThePlayer();
+    void armyStyles();
+    void technologyLists();
+    void technologyScores();
+    void technologyRise();
+    void technologyRiseUsesWholeHundredths();
+    void armyPay();
+    void armyPayShortOfMoney();
+    void armyPayOnlyForThePlayer();
+    void surrender();
+    void playerSurrenderLeavesTheGameRunning();
+    void memberLists();
+};
+
+void tst_InfluenceRules::treasury_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("delta");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("below 0 leaves 0") << 100.0 << -500.0 << 0.0;
+    QTest::newRow("above the bound") << 99999999000.0 << 5000.0 << 99999999999.0;
+    QTest::newRow("0 rounds a fraction up") << 10.2 << 0.0 << 11.0;
+    QTest::newRow("a fractional payment") << 10.0 << -0.5 << 10.0;
+    QTest::newRow("past 2^31") << 2147483647.0 << 10.0 << 2147483657.0;
+}
+
+void tst_InfluenceRules::treasury()
+{
+    QFETCH(double, start);
+    QFETCH(double, delta);
+    QFETCH(double, expected);
+    TestEnvironment env;
+    ModelFixture f(env);
+    f.storyTable("influence").rows[1][3] = start;
+    QVERIFY(f.load());
+    const Influence i = GlobalConstant::getInfluence("C2");
+    i.setMoney(delta);
+    QCOMPARE(i.Money(), expected);
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(GlobalConstant::getInfluence("C2").Money(), expected);
+}
+
+void tst_InfluenceRules::treasuryRefreshesTheDateBarOfThePlayer()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    GlobalConstant::getInfluence("C1").setMoney(5); // no map: nothing to refresh
+    RecordingMainGame map;
+    GlobalConstant::getInfluence("C2").setMoney(5);
+    QVERIFY(map.calls.isEmpty());
+    GlobalConstant::getInfluence("C1").setMoney(5);
+    QCOMPARE(map.calls, QStringList{"refreshInfluenceMoney"});
+}
+
+static QStringList ids(const QList<RowRecordPtr> &rows)
+{
+    QStringList out;
+    for (const RowRecordPtr &r : rows)
+        out.append(r->text("ID"));
+    return out;
+}
+
+void tst_InfluenceRules::armyStyles()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const Influence player = GlobalConstant::getInfluence("C1");
+    QCOMPARE(ids(player.getInfluenceArmyStyle()), QStringList{"AS1"}); // ArmyStyle, not ArmyStyleAI
+    player.addTechnology("T1"); // grants AS2, AS1 (seen) and AS9 (no row)
+    QCOMPARE(ids(player.getInfluenceArmyStyle()), (QStringList{"AS1", "AS2"}));
+    const Influence computer = GlobalConstant::getInfluence("C2");
+    QCOMPARE(ids(computer.getInfluenceArmyStyle()), (QStringList{"AS2", "AS3", "AS1"}));
+
+    const Influence empty = GlobalConstant::getInfluence("C3");
+    GlobalConstant::InfluenceID = "C3";
+    empty.addArmyStyle("AS4");
+    QCOMPARE(empty.ArmyStyle(), QString(",AS4"));
+    empty.addArmyStyle("AS4");
+    empty.addArmyStyle("");
+    QCOMPARE(empty.ArmyStyle(), QString(",AS4"));
+    QCOMPARE(ids(empty.getInfluenceArmyStyle()), QStringList{"AS4"});
+    GlobalConstant::InfluenceID = "C1";
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(GlobalConstant::getInfluence("C3").ArmyStyle(), QString(",AS4"));
+}
+
+void tst_InfluenceRules::technologyLists()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const Influence i = GlobalConstant::getInfluence("C1");
+    QVERIFY(i.getInfluenceTechnology().isEmpty());
+    i.addTechnology("T2");
+    i.addTechnology("T2");
+    i.addTechnology("");
+    i.addTechnology("T9"); // no row: counted as researched, grants nothing
+    QCOMPARE(i.Technology(), QString("T2,T9"));
+    QCOMPARE(i.getInfluenceTechnology(), (QStringList{"T2", "T9"}));
+    i.setTechnology(",T1,,T3");
+    QCOMPARE(i.getInfluenceTechnology(), (QStringList{"T1", "T3"}));
+}
+
+void tst_InfluenceRules::technologyScores()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const Influence c4 = GlobalConstant::getInfluence("C4"); // no cities, armies or technologies
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(c4.getTechnologyValue(k), 0.0);
+    GlobalConstant::InfluenceID = "C4";
+    c4.refreshInfluenceTechnology();
+    QCOMPARE(c4.getManagementValue("tech_lv"), 0.0);
+    GlobalConstant::InfluenceID = "C1";
+
+    const Influence i = GlobalConstant::getInfluence("C1"); // level 1
+    QCOMPARE(i.getTechnologyValue(1), 0.0); // T1, T2 and T4 available, nothing researched
+    i.addTechnology("T1");
+    QCOMPARE(i.getTechnologyHundredths(1), qint64(33)); // 1 / 3
+    i.setManagementValue("tech_lv", 3); // T3 becomes available, the divisor is 3
+    QCOMPARE(i.getTechnologyHundredths(1), qint64(8)); // 1 / (4 x 3)
+    i.setManagementValue("tech_lv", 1);
+
+    GlobalConstant::getCity("CN1").setCityMoney(1500000); // 15000 x 100 people
+    QCOMPARE(i.getTechnologyValue(2), 1.0);
+    // (550 + 40) x 0.05 / sqrt(15000)
+    QCOMPARE(i.getTechnologyHundredths(3), qint64(24));
+    QCOMPARE(i.getTechnologyValue(4), 0.0);
+    GlobalConstant::getArmy("A1").setExperience(400); // sqrt(400) / 2 armies
+    QCOMPARE(i.getTechnologyValue(4), 10.0);
+    QCOMPARE(i.getTechnologyValue(5), 0.0);
+    QCOMPARE(i.getTechnologySum(), 11.57);
+}
+
+void tst_InfluenceRules::technologyRise()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const Influence i = GlobalConstant::getInfluence("C1");
+    GlobalConstant::getArmy("A1").setExperience(400);
+    i.refreshInfluenceTechnology();
+    QCOMPARE(i.getTechnologyLevel(), 2);
+    QCOMPARE(GlobalConstant::arrInformationWin.size(), 1);
+    QCOMPARE(GlobalConstant::arrInformationWin.at(0).content,
+             QString(" 经过全国科研人员、教育人员和产业工人的努力，【北方联盟】的科技等级上升一级为【2】级，进入蒸汽机时代！"));
+    QVERIFY(f.saveAndReload());
+    const Influence again = GlobalConstant::getInfluence("C1");
+    QCOMPARE(again.getManagementValue("tech_lv"), 2.0);
+    GlobalConstant::getArmy("A1").setExperience(1.0e6);
+    again.refreshInfluenceTechnology();
+    again.refreshInfluenceTechnology();
+    again.refreshInfluenceTechnology();
+    QCOMPARE(again.getTechnologyLevel(), 5);
+    QCOMPARE(GlobalConstant::arrInformationWin.last().content,
+             QString("经过全国科研人员、教育人员和产业工人的努力，【北方联盟】的科技等级上升一级为【5】级，进入最高级的原子能时代！"));
+    const int messages = int(GlobalConstant::arrInformationWin.size());
+    again.refreshInfluenceTechnology(); // the highest level
+    QCOMPARE(again.getTechnologyLevel(), 5);
+    QCOMPARE(int(GlobalConstant::arrInformationWin.size()), messages);
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(GlobalConstant::getInfluence("C1").getManagementValue("tech_lv"), 5.0);
+
+    // a computer influence never rises
+    const Influence c2 = GlobalConstant::getInfluence("C2");
+    GlobalConstant::getArmy("A2").setExperience(1.0e6);
+    c2.refreshInfluenceTechnology();
+    QCOMPARE(c2.getManagementValue("tech_lv"), 3.0);
+    GlobalConstant::arrInformationWin.clear();
+}
+
+void tst_InfluenceRules::technologyRiseUsesWholeHundredths()
+{
+    // 0.33 + 0.33 + 0.34 of whole hundredths is exactly 1: the level rises, and the sum
+    // shown is the same 1.
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const Influence i = GlobalConstant::getInfluence("C1");
+    i.addTechnology("T1"); // research 0.33
+    GlobalConstant::getCity("CN4").setInfluence("C2");
+    const City c = GlobalConstant::getCity("CN1");
+    c.setPeople(10000);
+    for (auto set : {&City::setMinZhong, &City::setNongYe, &City::setShangYe, &City::setGongYe, &City::setChengFang,
+                     &City::setZhiAn, &City::setMinSheng, &City::setShengYu})
+        (c.*set)(1);
+    c.setNongYe(60); // deal value 67: 67 x 0.05 / 100 = 0.0335 -> 0.03
+    c.setCityMoney(33.0 * 10000); // wealth 0.33 x 100 = 33
+    GlobalConstant::getArmy("A3").setGroupID("AG2"); // one army left: sqrt(E) / 1
+    GlobalConstant::getArmy("A1").setExperience(0.01 * 0.01 * 31 * 31); // 0.31
+    QCOMPARE(i.getTechnologyHundredths(1) + i.getTechnologyHundredths(2) + i.getTechnologyHundredths(3)
+                 + i.getTechnologyHundredths(4),
+             qint64(100));
+    QCOMPARE(i.getTechnologySum(), 1.0);
+    i.refreshInfluenceTechnology();
+    QCOMPARE(i.getTechnologyLevel(), 2);
+    GlobalConstant::arrInformationWin.clear();
+}
+
+void tst_InfluenceRules::armyPay()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    RecordingMainGame map;
+    const Influence i = GlobalConstant::getInfluence("C1");
+    // A1: 600 men at price 3 costs 90; A3: 100 men costs 15
+    const QVariantMap report = i.refreshMoney2Army();
+    QCOMPARE(i.Money(), 10000.0 - 105);
+    QCOMPARE(report.value("S1").toMap().value("count").toDouble(), 2.0);
+    QCOMPARE(report.value("S1").toMap().value("money").toDouble(), 105.0);
+    QCOMPARE(map.reports.size(), 1);
+    QCOMPARE(map.reports.at(0), report);
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), 600.0);
+
+    // an empty army and an army without style row cost nothing
+    GlobalConstant::getArmy("A1").setArmyCount(0);
+    GlobalConstant::getArmy("A3").setArmyStyle("AS99");
+    const QVariantMap free = i.refreshMoney2Army();
+    QCOMPARE(free.value("S1").toMap().value("money").toDouble(), 0.0);
+    QCOMPARE(free.value("").toMap().value("count").toDouble(), 1.0);
+    QCOMPARE(i.Money(), 10000.0 - 105);
+
+    // without armies the report still opens, empty
+    GlobalConstant::getArmy("A1").setGroupID("");
+    GlobalConstant::getArmy("A3").setGroupID("");
+    QVERIFY(i.refreshMoney2Army().isEmpty());
+    QCOMPARE(map.count("showMoney2ArmyWin"), 3);
+}
+
+void tst_InfluenceRules::armyPayShortOfMoney()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    f.storyTable("influence").rows[0][3] = 50;
+    QVERIFY(f.load());
+    const Influence i = GlobalConstant::getInfluence("C1");
+    GameRandom::seed(7);
+    const double u = GameRandom::next();
+    GameRandom::seed(7);
+    const QVariantMap report = i.refreshMoney2Army();
+    // A1 (90) is not paid and shrinks; A3 (15) after it is paid from what is left
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), 600 - GlobalConstant::round(600 * (0.05 + u * 0.03)));
+    QCOMPARE(GlobalConstant::getArmy("A3").ArmyCount(), 100.0);
+    QCOMPARE(i.Money(), 35.0);
+    QCOMPARE(report.value("S1").toMap().value("money").toDouble(), -75.0);
+    QCOMPARE(GlobalConstant::round(600 * (0.05 + 0.5 * 0.03)), 39.0); // the worked example
+    const double left = GlobalConstant::getArmy("A1").ArmyCount();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), left);
+    QCOMPARE(GlobalConstant::getInfluence("C1").Money(), 35.0);
+}
+
+void tst_InfluenceRules::armyPayOnlyForThePlayer()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    f.storyTable("influence").rows[1][3] = 0;
+    QVERIFY(f.load());
+    RecordingMainGame map;
+    const Influence c2 = GlobalConstant::getInfluence("C2");
+    QVERIFY(c2.refreshMoney2Army().isEmpty());
+    QCOMPARE(GlobalConstant::getArmy("A2").ArmyCount(), 50.0);
+    QVERIFY(map.calls.isEmpty());
+}
+
+void tst_InfluenceRules::surrender()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    RecordingMainGame map;
+    GlobalConstant::getInfluence("C1").setInfluenceTerminal(); // still owns cities
+    QVERIFY(GlobalConstant::getInfluence("C1"));
+    QVERIFY(map.calls.isEmpty());
+
+    const Influence c4 = GlobalConstant::getInfluence("C4");
+    QVERIFY(c4.isTerminal());
+    c4.setInfluenceTerminal();
+    QCOMPARE(map.calls, QStringList{"showSurrenderWin 流亡政府 images/flag/c4.png"});
+    QVERIFY(!GlobalConstant::getInfluence("C4"));
+    const Hero h = GlobalConstant::getHero("N5");
+    QCOMPARE(h.InfluenceID(), QString(""));
+    QCOMPARE(h.OfficalID(), QString(""));
+    QCOMPARE(h.Control(), 185); // the post's bonus of 10 taken back
+    QVERIFY(f.saveAndReload());
+    QVERIFY(!GlobalConstant::getInfluence("C4"));
+    QCOMPARE(GlobalConstant::getHero("N5").InfluenceID(), QString(""));
+}
+
+void tst_InfluenceRules::playerSurrenderLeavesTheGameRunning()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    ModelRegistration::install();
+    GlobalConstant::getCity("CN1").setInfluence("C2");
+    GlobalConstant::getCity("CN4").setInfluence("C2");
+    GlobalConstant::getInfluence("C2").setInfluenceTerminal(); // not terminal
+    GlobalConstant::getInfluence("C1").setInfluenceTerminal();
+    QVERIFY(!GlobalConstant::getInfluence(GlobalConstant::InfluenceID));
+    QCOMPARE(GlobalConstant::getSpeaker("").second, GlobalConstant::DEFAULT_MANAGER_NAME);
+    // a whole month runs on without the player's influence
+    for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getAllInfluence2Show()) {
+        Influence(r).refreshInfluenceTechnology();
+        Influence(r).refreshMoney2Army();
+    }
+    for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getAllCity()) {
+        const City c(r);
+        c.refreshCityPeople();
+        c.refreshCityTax();
+        c.refreshCityProperty();
+        c.refreshCityLevel();
+        c.refreshAttackAction();
+    }
+    QVERIFY(!GlobalConstant::getArmy("A1").isArmy2Player());
+    QCOMPARE(GlobalConstant::getArmy("A1").InfluenceID(), QString("C1"));
+    QVERIFY(!GlobalConstant::getArmy("A1").nInfluence());
+    QVERIFY(f.saveAndReload());
+    QVERIFY(!GlobalConstant::getInfluence("C1"));
+}
+
+void tst_InfluenceRules::memberLists()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const Influence i = GlobalConstant::getInfluence("C1");
+    QCOMPARE(i.getInfluenceCity().size(), 2);
+    QCOMPARE(i.getPeopleCount(), 15000.0);
+    QCOMPARE(i.getInfluenceHero().size(), 1);
+    QCOMPARE(i.getInfluenceArmyGroup().size(), 2);
+    QCOMPARE(i.getInfluenceArmy().size(), 2); // A1 and A3; A4 has no group
+    QCOMPARE(ids(i.getInfluenceOffical()), (QStringList{"O1", "O2"})); // O3 is of type 2, O4 lists "C1 "
+    QCOMPARE(ids(GlobalConstant::getInfluence("C2").getInfluenceOffical()), (QStringList{"O1", "O4"}));
+}
+
+QTEST_GUILESS_MAIN(tst_InfluenceRules)
+#include "tst_InfluenceRules.moc"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "MainGameBase.h"
+
+#include <QStringList>
+
+// A map stand-in for the rule tests: records every call as a line of text and walks order
+// paths the way the map does (the origin is taken off when a model is added, one point a
+// day after that).
+class RecordingMainGame : public MainGameBase
+{
+public:
+    RecordingMainGame();
+    ~RecordingMainGame() override;
+
+    QStringList calls;
+    QList<QVariantMap> reports;
+
+    void addMapModel(const Action &order) override;
+    void refreshMapModel(const Action &order) override;
+    void addAttackInfo(const QString &content, const QString &cityId, const QString &influenceId) override;
+    void refreshCityFlag(const QString &cityId) override;
+    void refreshCityLevel(const QString &cityId) override;
+    void setCity2Influence(const City &city) override;
+    void refreshInfluenceMoney() override;
+    void showMoney2ArmyWin(const QVariantMap &report) override;
+    void showSurrenderWin(const QString &influenceName, const QString &flagPath) override;
+
+    int count(const QString &prefix) const;
+};
