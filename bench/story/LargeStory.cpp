@@ -9,12 +9,20 @@
 #include <QDir>
 
 #include <ctime>
+#include <sys/resource.h>
 
 double LargeStory::cpuSeconds()
 {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+double LargeStory::systemSeconds()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return double(ru.ru_stime.tv_sec) + double(ru.ru_stime.tv_usec) / 1e6;
 }
 
 QString LargeStory::storyPath() const

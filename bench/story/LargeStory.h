@@ -12,6 +12,7 @@ public:
     QString storyPath() const; // absolute path of the scenario file
     QString dataRoot() const { return m_dir.path(); }
     static double cpuSeconds();
+    static double systemSeconds(); // the kernel's part of the CPU time (file writes, page faults)
 
     static constexpr int CITIES = 600, ARMIES = 60000, HEROES = 1500, LINES = 3000, ORDERS = 20000,
                          INFLUENCES = 30, GROUPS = 2000;

@@ -9,8 +9,11 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
-static double reference(StoryInfo &s, const QString &path)
+// Not inlined, so that an instruction profile (valgrind --tool=callgrind) shows the
+// reference and the writer (Clock::advance) as separate entries.
+__attribute__((noinline)) static double reference(StoryInfo &s, const QString &path)
 {
     QFile::remove(path);
     const double t0 = LargeStory::cpuSeconds();
@@ -37,9 +40,11 @@ static double reference(StoryInfo &s, const QString &path)
     return LargeStory::cpuSeconds() - t0;
 }
 
+// Usage: bench_story_save [rounds] (default 3; 1 for a profile run).
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     LargeStory large;
     StoryInfo s(large.storyPath());
     if (!s.isLoaded) {
@@ -48,23 +53,28 @@ int main(int argc, char **argv)
     }
     Clock::instance().useManualTime();
     // The best of three rounds each, so that a busy machine disturbs the ratio less.
-    double ref = 1e9, own = 1e9;
+    double ref = 1e9, own = 1e9, ownSystem = 0;
     qint64 ticks = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         ref = std::min(ref, reference(s, large.dataRoot() + "/reference.sqlite"));
         bool done = false;
         const double t0 = LargeStory::cpuSeconds();
+        const double s0 = LargeStory::systemSeconds();
         s.saveData(large.dataRoot() + "/save.sqlite", [&] { done = true; }, [&](const QString &) { done = true; });
         ticks = 0;
         while (!done && ticks < 10000000) {
             Clock::instance().advance(10);
             ++ticks;
         }
-        own = std::min(own, LargeStory::cpuSeconds() - t0);
+        const double spent = LargeStory::cpuSeconds() - t0;
+        if (spent < own) {
+            own = spent;
+            ownSystem = LargeStory::systemSeconds() - s0;
+        }
         QCoreApplication::processEvents(); // the finished writer deletes itself
     }
     std::printf("save of %d armies, %d orders, %d cities: writer %.3f s CPU (%lld ticks of 10 ms game time), "
-                "reference %.3f s; ratio %.2f (goal <= 1.5)\n",
-                LargeStory::ARMIES, LargeStory::ORDERS, LargeStory::CITIES, own, ticks, ref, own / ref);
+                "of it %.3f s in the kernel; reference %.3f s; ratio %.2f (goal <= 1.5)\n",
+                LargeStory::ARMIES, LargeStory::ORDERS, LargeStory::CITIES, own, ticks, ownSystem, ref, own / ref);
     return 0;
 }

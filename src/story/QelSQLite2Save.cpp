@@ -67,6 +67,11 @@ QelSQLite2Save::QelSQLite2Save(const SaveStatementList &list, const QString &pat
                                OkFunction onOk, FailFunction onFail)
     : m_list(list), m_key(key), m_onOk(std::move(onOk)), m_onFail(std::move(onFail))
 {
+    for (const SaveStatement &e : m_list)
+        m_total += e.count();
+    m_entry = 0;
+    m_row = 0;
+    skipEmpty();
     QString p = path;
     if (p.startsWith(QLatin1String("file:")))
         p = QUrl(p).toLocalFile();
@@ -108,6 +113,7 @@ bool QelSQLite2Save::openTemp()
 void QelSQLite2Save::discardTemp()
 {
     m_stmt = SqliteStatement();
+    m_stmtEntry = nullptr;
     m_stmtNames.clear();
     m_db.close();
     if (!m_temp.isEmpty()) {
@@ -116,27 +122,98 @@ void QelSQLite2Save::discardTemp()
     }
 }
 
-bool QelSQLite2Save::runOne(const SaveStatement &e)
+void QelSQLite2Save::rewind()
 {
+    m_pos = 0;
+    m_entry = 0;
+    m_row = 0;
+    skipEmpty();
+}
+
+void QelSQLite2Save::skipEmpty()
+{
+    while (m_entry < m_list.size() && m_list.at(m_entry).count() == 0)
+        ++m_entry;
+}
+
+void QelSQLite2Save::advance()
+{
+    if (m_entry >= m_list.size())
+        return;
+    if (++m_row < m_list.at(m_entry).count())
+        return;
+    m_row = 0;
+    ++m_entry;
+    skipEmpty();
+}
+
+bool QelSQLite2Save::prepareFor(const SaveStatement &e)
+{
+    if (m_stmtEntry == &e && m_stmt.isValid())
+        return true;
+    // A new entry: the statement object is kept when the text is the same.
     if (!m_stmt.isValid() || m_stmt.sql() != e.sql) {
+        m_stmtEntry = nullptr;
         m_stmt = m_db.prepare(e.sql);
         m_stmtNames.clear();
+        m_stmtIndexes.clear();
         if (!m_stmt.isValid())
             return false;
-    } else {
-        m_stmt.reset();
-        m_stmt.clearBindings();
     }
-    const QStringList &names = e.params.names();
-    if (!names.isEmpty()) {
-        if (names != m_stmtNames) {
-            m_stmtNames = names;
-            m_stmtIndexes.clear();
-            for (const QString &n : names)
-                m_stmtIndexes.append(m_stmt.parameterIndex(n));
-        }
+    const QStringList &names = e.rows ? e.rows->names : e.params.names();
+    if (names != m_stmtNames) {
+        m_stmtNames = names;
+        m_stmtIndexes.clear();
+        for (const QString &n : names)
+            m_stmtIndexes.append(m_stmt.parameterIndex(n));
+    }
+    m_stmtEntry = &e;
+    return true;
+}
+
+bool QelSQLite2Save::bindRow(const SaveRows &rows, int r)
+{
+    const SaveRows::Row &row = rows.rows.at(r);
+    const int n = int(rows.columns.size());
+    if (row.layout < 0 || row.layout >= rows.layouts.size() || m_stmtIndexes.size() < n
+        || rows.layouts.at(row.layout).size() < n)
+        return false;
+    const QList<int> &layout = rows.layouts.at(row.layout);
+    const int size = int(row.values.size());
+    for (int c = 0; c < n; ++c) {
+        const int index = m_stmtIndexes.at(c);
+        if (index <= 0)
+            return false;
+        const SaveRows::Column &col = rows.columns.at(c);
+        const int at = layout.at(c);
+        const QVariant *v = at >= 0 && at < size ? &row.values.at(at) : nullptr;
+        bool ok;
+        if (!v || !v->isValid() || v->isNull())
+            ok = m_stmt.bind(index, col.absent);
+        else if (!col.number)
+            ok = v->typeId() == QMetaType::QString ? m_stmt.bind(index, *v) : m_stmt.bind(index, QVariant(v->toString()));
+        else if (v->typeId() == QMetaType::Bool)
+            ok = m_stmt.bind(index, QVariant(qlonglong(v->toBool() ? 1 : 0)));
+        else
+            ok = m_stmt.bind(index, *v);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool QelSQLite2Save::runOne(const SaveStatement &e, int row)
+{
+    if (!prepareFor(e))
+        return false;
+    if (e.rows) {
+        // Every parameter is bound for every row: no clearing needed.
+        if (!bindRow(*e.rows, row))
+            return false;
+    } else {
+        m_stmt.clearBindings();
         const QVariantList &values = e.params.values();
-        for (int i = 0; i < names.size(); ++i) {
+        for (int i = 0; i < m_stmtIndexes.size(); ++i) {
             if (m_stmtIndexes.at(i) <= 0 || !m_stmt.bind(m_stmtIndexes.at(i), values.value(i)))
                 return false;
         }
@@ -158,7 +235,7 @@ void QelSQLite2Save::onTick()
             return;
         }
     }
-    const int total = int(m_list.size());
+    const int total = m_total;
     if (m_pos >= total) {
         // The batches share one transaction: the file is a temporary one that is thrown
         // away on any failure, so committing every batch would only cost time.
@@ -174,7 +251,8 @@ void QelSQLite2Save::onTick()
     if (!m_fallback) {
         bool ok = m_db.inTransaction() || m_db.beginTransaction();
         for (int i = 0; ok && i < n; ++i) {
-            ok = runOne(m_list.at(m_pos + i));
+            ok = runOne(m_list.at(m_entry), m_row);
+            advance();
             if (!ok)
                 GlobalConstant::Log(QStringLiteral("save: batch failed: ") + m_db.lastError()
                                     + QStringLiteral(" ") + m_stmt.lastError());
@@ -195,8 +273,10 @@ void QelSQLite2Save::onTick()
     // One statement at a time: a failing statement is noted and the write goes on.
     const bool inTx = m_db.beginTransaction();
     for (int i = 0; i < n; ++i) {
-        const SaveStatement &e = m_list.at(m_pos + i);
-        if (!runOne(e)) {
+        const SaveStatement &e = m_list.at(m_entry);
+        const bool ok = runOne(e, m_row);
+        advance();
+        if (!ok) {
             const QString label = e.table + QStringLiteral("异常");
             if (!m_failedLabels.contains(label))
                 m_failedLabels.append(label);
@@ -223,7 +303,7 @@ void QelSQLite2Save::startFallback()
         m_db.rollback();
     discardTemp();
     m_fallback = true;
-    m_pos = 0;
+    rewind();
     m_failedLabels.clear();
     m_fallbackBroken = false;
 }

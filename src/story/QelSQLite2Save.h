@@ -10,16 +10,46 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class GameTimer;
 
+// The rows of one table for one INSERT statement, bound straight from the row records.
+// Each row keeps the values its record held when it was taken (an implicitly shared copy
+// of the record's value list, so the snapshot costs no copying of the values); a layout
+// tells, for each parameter, where its value sits in such a list.
+struct SaveRows
+{
+    struct Column
+    {
+        bool number = false; // an integer or real column: bound as stored; else as text
+        QVariant absent;     // bound when the row lacks the value or holds NULL
+    };
+    struct Row
+    {
+        QVariantList values;
+        int layout = 0;
+    };
+
+    QStringList names;          // the statement's parameter names, in column order
+    QList<Column> columns;      // one per name
+    QList<QList<int>> layouts;  // index of each column's value in a row's values; -1 absent
+    QList<QStringList> layoutKeys; // the key list each layout was made for
+    QList<Row> rows;
+};
+
 // One entry of a save statement list: the table label (used in failure reports), one
-// statement (DROP, CREATE or INSERT) and the values bound to its named parameters.
+// statement (DROP, CREATE or INSERT) and the values bound to its named parameters. An
+// INSERT entry may carry the rows of a whole table instead of one SqlParameter: it then
+// stands for one statement per row (and counts as that many in batches and progress).
 struct SaveStatement
 {
     QString table;
     QString sql;
     SqlParameter params;
+    std::shared_ptr<SaveRows> rows;
+
+    int count() const { return rows ? int(rows->rows.size()) : 1; }
 };
 using SaveStatementList = QList<SaveStatement>;
 
@@ -66,7 +96,14 @@ private:
     ~QelSQLite2Save() override;
     void onTick();
     bool openTemp();
-    bool runOne(const SaveStatement &entry);
+    // Runs the statement of the entry; for an entry with rows, for its row number row.
+    bool runOne(const SaveStatement &entry, int row);
+    bool prepareFor(const SaveStatement &entry);
+    bool bindRow(const SaveRows &rows, int row);
+    // The cursor over the statements: back to the first one, on to the next one.
+    void rewind();
+    void advance();
+    void skipEmpty();
     void discardTemp();
     void startFallback();
     void succeed();
@@ -82,9 +119,13 @@ private:
     GameTimer *m_timer = nullptr;
     SqliteDatabase m_db;
     SqliteStatement m_stmt;
+    const SaveStatement *m_stmtEntry = nullptr; // the entry the statement was prepared for
     QStringList m_stmtNames;    // parameter names the index map was made for
     QList<int> m_stmtIndexes;   // parameter index of each name
-    int m_pos = 0;
+    int m_total = 0;            // statements in the list (an entry with rows: one per row)
+    int m_pos = 0;              // statements done
+    int m_entry = 0;            // cursor: the entry of the next statement
+    int m_row = 0;              //         and its row, for an entry with rows
     bool m_fallback = false;
     bool m_done = false;
     QStringList m_failedLabels;

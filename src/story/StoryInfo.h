@@ -19,6 +19,7 @@
 class GameTimer;
 class QelSQLite2Save;
 class SqliteDatabase;
+struct SaveRows;
 struct SaveStatement;
 
 // The running game in memory: a story database (scenario, save or auto save) read whole
@@ -176,5 +177,6 @@ private:
     QList<SaveStatement> *arrSQL = nullptr;
     QList<RowRecordPtr> arrSaveData;
     int m_saveDataPos = 0;
+    std::shared_ptr<SaveRows> m_saveRows; // the rows entry of the table being taken
     QPointer<QelSQLite2Save> m_writer;
 };

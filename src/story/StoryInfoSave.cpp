@@ -9,12 +9,17 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
+// What every INSERT of one table shares: its text, its parameter names and, per column,
+// how a value is bound (worked out once, not per row).
 struct InsertShape
 {
     QString sql;
     QStringList names;               // ":c0", ":c1", ... shared by every row of the table
     QList<const StorySchema::Column *> columns;
+    QList<SaveRows::Column> binding; // number or text, and the value bound when absent
 };
 
 const InsertShape &shapeOf(const StorySchema::Table &t)
@@ -33,22 +38,53 @@ const InsertShape &shapeOf(const StorySchema::Table &t)
             continue;
         s.names.append(QStringLiteral(":c") + QString::number(s.names.size()));
         s.columns.append(&c);
+        SaveRows::Column b;
+        b.number = c.isNumber();
+        // An absent text is the empty text. A NOT NULL number column never receives NULL:
+        // its declared default stands in, otherwise the whole row would be refused by the
+        // engine and lost from the save.
+        if (!b.number)
+            b.absent = QVariant(QString(QLatin1String("")));
+        else if (c.notNull)
+            b.absent = c.defaultValue();
+        s.binding.append(b);
     }
     return shapes.insert(t.name, s).value();
 }
 
-QVariant boundValue(const StorySchema::Column &c, const QVariant &v)
+QVariant boundValue(const SaveRows::Column &c, const QVariant &v)
 {
-    const bool absent = !v.isValid() || v.isNull();
-    if (!c.isNumber())
-        return absent ? QVariant(QString(QLatin1String(""))) : QVariant(v.toString());
-    if (absent)
-        // A NOT NULL number column never receives NULL: its declared default stands in,
-        // otherwise the whole row would be refused by the engine and lost from the save.
-        return c.notNull ? c.defaultValue() : QVariant();
+    if (!v.isValid() || v.isNull())
+        return c.absent;
+    if (!c.number)
+        return v.typeId() == QMetaType::QString ? v : QVariant(v.toString());
     if (v.typeId() == QMetaType::Bool)
         return QVariant(qlonglong(v.toBool() ? 1 : 0));
     return v;
+}
+
+// The layout of a row's key list: where each column's value sits. Rows read by one query
+// share one key list, so the list of the rows before is nearly always the one.
+int layoutOf(SaveRows &rows, const QStringList &keys, const InsertShape &shape)
+{
+    const int n = int(rows.layoutKeys.size());
+    const int oldest = std::max(0, n - 8);
+    for (int i = n - 1; i >= oldest; --i) {
+        const QStringList &k = rows.layoutKeys.at(i);
+        if (k.constData() == keys.constData() && k.size() == keys.size())
+            return i;
+    }
+    for (int i = n - 1; i >= oldest; --i) {
+        if (rows.layoutKeys.at(i) == keys)
+            return i;
+    }
+    QList<int> layout;
+    layout.reserve(shape.columns.size());
+    for (const StorySchema::Column *c : shape.columns)
+        layout.append(int(keys.indexOf(c->name)));
+    rows.layouts.append(layout);
+    rows.layoutKeys.append(keys);
+    return n;
 }
 } // namespace
 
@@ -92,9 +128,10 @@ void StoryInfo::onSaveTick()
             setSaveText(t.progressText);
             arrSaveData.clear();
             m_saveDataPos = 0;
+            m_saveRows.reset();
             if (StoryTable *mem = table(t.name)) {
-                arrSQL->append({t.label, StorySchema::dropStatement(t), SqlParameter()});
-                arrSQL->append({t.label, StorySchema::createStatement(t), SqlParameter()});
+                arrSQL->append({t.label, StorySchema::dropStatement(t), SqlParameter(), nullptr});
+                arrSQL->append({t.label, StorySchema::createStatement(t), SqlParameter(), nullptr});
                 if (t.name == QLatin1String("config")) {
                     if (RowRecordPtr first = mem->first())
                         arrSaveData.append(first);
@@ -118,6 +155,7 @@ void StoryInfo::onSaveTick()
     delete arrSQL;
     arrSQL = nullptr;
     arrSaveData.clear();
+    m_saveRows.reset();
 
     QPointer<StoryInfo> self(this);
     auto onOk = std::move(nSaveSucFunction);
@@ -143,6 +181,16 @@ void StoryInfo::saveRows(int k)
         return;
     }
     const int n = std::min(t.rowsPerTick, int(arrSaveData.size()) - m_saveDataPos);
+    const bool config = t.name == QLatin1String("config");
+    const InsertShape &shape = shapeOf(t);
+    if (!config && !m_saveRows) {
+        // One INSERT entry for the whole table; its rows are added batch by batch.
+        m_saveRows = std::make_shared<SaveRows>();
+        m_saveRows->names = shape.names;
+        m_saveRows->columns = shape.binding;
+        m_saveRows->rows.reserve(arrSaveData.size());
+        arrSQL->append({t.label, shape.sql, SqlParameter(), m_saveRows});
+    }
     for (int i = 0; i < n; ++i) {
         const RowRecordPtr &row = arrSaveData.at(m_saveDataPos + i);
         if (!t.json.isEmpty() && row->isMarked()) {
@@ -156,7 +204,13 @@ void StoryInfo::saveRows(int k)
             if (any)
                 row->setMarked(false);
         }
-        arrSQL->append(insertFor(k, row));
+        if (config) {
+            arrSQL->append(insertFor(k, row));
+            continue;
+        }
+        // The values as the record holds them at this tick: a shared copy of its list,
+        // which later changes of the record do not reach.
+        m_saveRows->rows.append({row->values(), layoutOf(*m_saveRows, row->keys(), shape)});
     }
     m_saveDataPos += n;
 }
@@ -168,7 +222,8 @@ SaveStatement StoryInfo::insertFor(int k, const RowRecordPtr &row)
     QVariantList values;
     values.reserve(shape.columns.size());
     const bool config = t.name == QLatin1String("config");
-    for (const StorySchema::Column *c : shape.columns) {
+    for (int i = 0; i < shape.columns.size(); ++i) {
+        const StorySchema::Column *c = shape.columns.at(i);
         QVariant v;
         if (config) {
             const QString &n = c->name;
@@ -205,7 +260,7 @@ SaveStatement StoryInfo::insertFor(int k, const RowRecordPtr &row)
         } else {
             v = row->value(c->name);
         }
-        values.append(boundValue(*c, v));
+        values.append(boundValue(shape.binding.at(i), v));
     }
-    return {t.label, shape.sql, SqlParameter(shape.names, values)};
+    return {t.label, shape.sql, SqlParameter(shape.names, values), nullptr};
 }
