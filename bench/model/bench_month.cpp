@@ -10,6 +10,7 @@
 #include "StoryInfo.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 
 #include <algorithm>
 #include <cstdio>
@@ -96,6 +97,7 @@ int main(int argc, char **argv)
     GlobalConstant::InfluenceID = QStringLiteral("C0");
 
     const int MONTHS = 6;
+    QStringList messages;
     std::vector<double> attacks;
     std::vector<double> refInfluence, refCity, ownInfluence, ownPlayer, ownCity, batches, months, refMonths;
     for (int month = 0; month < MONTHS; ++month) {
@@ -128,28 +130,47 @@ int main(int argc, char **argv)
         double worst = 0;
         for (int from = 0; from < cities.size(); from += 40) {
             const double b0 = MonthStory::cpuSeconds();
+            double rule[5] = {0, 0, 0, 0, 0};
+            int made = 0;
             for (int k = from; k < std::min<int>(from + 40, int(cities.size())); ++k) {
                 const City c(cities.at(k));
+                double r0 = MonthStory::cpuSeconds();
+                const auto lap = [&](int i) {
+                    const double r1 = MonthStory::cpuSeconds();
+                    rule[i] += r1 - r0;
+                    r0 = r1;
+                };
                 c.refreshCityPeople();
+                lap(0);
                 c.refreshCityTax();
+                lap(1);
                 c.refreshCityProperty();
+                lap(2);
                 c.refreshCityLevel();
-                const double a0 = MonthStory::cpuSeconds();
-                const bool made = c.refreshAttackAction();
-                const double a = MonthStory::cpuSeconds() - a0;
-                if (made)
-                    attacks.push_back(a);
+                lap(3);
+                const double a0 = r0;
+                const bool ordered = c.refreshAttackAction();
+                lap(4);
+                if (ordered) {
+                    attacks.push_back(r0 - a0);
+                    ++made;
+                }
             }
             const double b = MonthStory::cpuSeconds() - b0;
             batches.push_back(b);
             if (qEnvironmentVariableIsSet("KL_BENCH_TRACE") && b > 0.0006)
-                std::printf("    slow batch: month %d, cities %d.., %.3f ms\n", month, from, b * 1e3);
+                std::printf("    slow batch: month %d, cities %d.., %.3f ms (people %.3f, tax %.3f, property %.3f, "
+                            "level %.3f, attack %.3f with %d orders)\n",
+                            month, from, b * 1e3, rule[0] * 1e3, rule[1] * 1e3, rule[2] * 1e3, rule[3] * 1e3,
+                            rule[4] * 1e3, made);
             worst = std::max(worst, b);
         }
         const double m2 = MonthStory::cpuSeconds();
         ownInfluence.push_back((m1 - m0) / influences.size());
         ownCity.push_back((m2 - m1) / cities.size());
         months.push_back(m2 - m0);
+        for (const InformationRequest &m : GlobalConstant::arrInformationWin)
+            messages.append(QString::number(m.type) + m.content);
         GlobalConstant::arrInformationWin.clear();
         story.updateRound(30);
     }
@@ -176,6 +197,25 @@ int main(int argc, char **argv)
     }
     std::printf("  one route search of the attack decision: median %.3f ms\n", median(routes) * 1e3);
     std::printf("  attack orders pending at the end: %d\n", int(story.getAction2Style(QStringLiteral("R2")).size()));
+    // What the rules left behind, to compare builds: a change of speed changes no figure.
+    QCryptographicHash state(QCryptographicHash::Sha1);
+    const auto take = [&](const QList<RowRecordPtr> &rows, const QStringList &keys) {
+        for (const RowRecordPtr &r : rows) {
+            for (const QString &k : keys)
+                state.addData(r->value(k).toString().toUtf8() + '|');
+            state.addData(GlobalConstant::encodeJSON(r->value(QStringLiteral("ExtraContent"))).toUtf8());
+        }
+    };
+    take(story.getAllInfluence2Show(), {"ID", "Money", "Technology", "ArmyStyle"});
+    take(story.getAllCity(), QStringList{"ID", "InfluenceID", "People", "LevelID", "Tax"} + DEAL);
+    take(story.getAllArmy(), {"ID", "GroupID", "ArmyCount", "Position"});
+    QStringList orders;
+    for (const RowRecordPtr &r : story.getActionList())
+        orders.append(GlobalConstant::encodeJSON(r->value(QStringLiteral("ExtraContent"))));
+    orders.sort(); // order IDs carry the clock
+    state.addData(orders.join('\n').toUtf8());
+    state.addData(messages.join('\n').toUtf8());
+    std::printf("  state after the months: %s\n", state.result().toHex().left(16).constData());
     GlobalConstant::dataStoryInfo = nullptr;
     return 0;
 }

@@ -356,6 +356,16 @@ void Army::setArmyInside(const QString &cityId) const
     setPosition(cityId);
 }
 
+void Army::setGroupID(const QString &v) const
+{
+    if (!m_row)
+        return;
+    const QString old = GroupID();
+    setValue(QStringLiteral("GroupID"), v);
+    if (GlobalConstant::dataStoryInfo)
+        GlobalConstant::dataStoryInfo->armyGroupChanged(m_row, old);
+}
+
 bool Army::setArmyDismiss() const
 {
     return m_row && GlobalConstant::dataStoryInfo && GlobalConstant::dataStoryInfo->deleteArmy(ArmyID());

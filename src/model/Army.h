@@ -23,7 +23,9 @@ public:
 
     KL_TEXT_PROPERTY(ArmyID, "ID")
     KL_TEXT_PROPERTY(Name, "Name")
-    KL_TEXT_PROPERTY(GroupID, "GroupID")
+    QString GroupID() const { return text(QStringLiteral("GroupID")); }
+    // Also moves the army in the story's index of armies by group.
+    void setGroupID(const QString &v) const;
     KL_TEXT_PROPERTY(ArmyStyle, "ArmyStyle")
     KL_TEXT_PROPERTY(ArmyType, "ArmyType")
     KL_REAL_PROPERTY(ArmyCount, "ArmyCount")

@@ -30,12 +30,10 @@ QList<Army> ArmyGroup::getArmy2Group() const
     const QString id = GroupID();
     if (id.isEmpty())
         return out;
-    if (const StoryTable *t = GlobalConstant::dataStoryInfo->table(QStringLiteral("army"))) {
-        t->forEach([&](const RowRecordPtr &r) {
-            if (r->text(QStringLiteral("GroupID")) == id)
-                out.append(Army(r));
-        });
-    }
+    const QList<RowRecordPtr> rows = GlobalConstant::dataStoryInfo->getArmy2Group(id);
+    out.reserve(rows.size());
+    for (const RowRecordPtr &r : rows)
+        out.append(Army(r));
     return out;
 }
 

@@ -167,13 +167,14 @@ QList<Army> City::getCityArmy() const
     const QString owner = InfluenceID();
     if (!GlobalConstant::getInfluence(owner))
         return out;
-    for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getAllArmy()) {
-        if (r->text(QStringLiteral("Position")) != id)
-            continue;
-        const Army a(r);
-        const ArmyGroup g = a.nArmyGroup();
-        if (g && g.InfluenceID() == owner)
-            out.append(a);
+    // The armies of the owner's groups (each group asked once), in the army table's order.
+    const QList<RowRecordPtr> rows = GlobalConstant::dataStoryInfo->getArmy2Groups([&](const QString &groupId) {
+        const ArmyGroup g = GlobalConstant::getArmyGroup(groupId);
+        return g && g.InfluenceID() == owner;
+    });
+    for (const RowRecordPtr &r : rows) {
+        if (r->text(QStringLiteral("Position")) == id)
+            out.append(Army(r));
     }
     return out;
 }

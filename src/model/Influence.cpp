@@ -3,6 +3,7 @@
 #include "Army.h"
 #include "ArmyGroup.h"
 #include "City.h"
+#include "ColumnCursor.h"
 #include "GameRandom.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
@@ -121,8 +122,9 @@ QList<City> Influence::getInfluenceCity() const
         return out;
     const QString id = InfluenceID();
     if (const StoryTable *t = GlobalConstant::dataStoryInfo->table(QStringLiteral("city"))) {
+        ColumnCursor owner(QStringLiteral("InfluenceID"));
         t->forEach([&](const RowRecordPtr &r) {
-            if (r->text(QStringLiteral("InfluenceID")) == id)
+            if (owner.textIs(*r, id))
                 out.append(City(r));
         });
     }
@@ -136,8 +138,9 @@ QList<Hero> Influence::getInfluenceHero() const
         return out;
     const QString id = InfluenceID();
     if (const StoryTable *t = GlobalConstant::dataStoryInfo->table(QStringLiteral("hero"))) {
+        ColumnCursor owner(QStringLiteral("InfluenceID"));
         t->forEach([&](const RowRecordPtr &r) {
-            if (r->text(QStringLiteral("InfluenceID")) == id)
+            if (owner.textIs(*r, id))
                 out.append(Hero(r));
         });
     }
@@ -151,8 +154,9 @@ QList<ArmyGroup> Influence::getInfluenceArmyGroup() const
         return out;
     const QString id = InfluenceID();
     if (const StoryTable *t = GlobalConstant::dataStoryInfo->table(QStringLiteral("army_group"))) {
+        ColumnCursor owner(QStringLiteral("InfluenceID"));
         t->forEach([&](const RowRecordPtr &r) {
-            if (r->text(QStringLiteral("InfluenceID")) == id)
+            if (owner.textIs(*r, id))
                 out.append(ArmyGroup(r));
         });
     }
@@ -169,13 +173,11 @@ QList<Army> Influence::getInfluenceArmy() const
         groups.insert(g.GroupID());
     if (groups.isEmpty())
         return out;
-    if (const StoryTable *t = GlobalConstant::dataStoryInfo->table(QStringLiteral("army"))) {
-        t->forEach([&](const RowRecordPtr &r) {
-            const QString g = r->text(QStringLiteral("GroupID"));
-            if (!g.isEmpty() && groups.contains(g))
-                out.append(Army(r));
-        });
-    }
+    const QList<RowRecordPtr> rows = GlobalConstant::dataStoryInfo->getArmy2Groups(
+        [&](const QString &g) { return !g.isEmpty() && groups.contains(g); });
+    out.reserve(rows.size());
+    for (const RowRecordPtr &r : rows)
+        out.append(Army(r));
     return out;
 }
 
@@ -387,22 +389,38 @@ QVariantMap Influence::refreshMoney2Army() const
     QVariantMap report;
     if (!m_row || !isInfluence2Player())
         return report;
+    // The sums per style type code, in the same order of additions; the report is made of them.
+    struct Sums
+    {
+        double count = 0;
+        double money = 0;
+    };
+    QHash<QString, Sums> sums;
+    QStringList codes;
     for (const Army &a : getInfluenceArmy()) {
         const QString code = a.getArmyTypeID2Style();
-        QVariantMap entry = report.value(code).toMap();
-        entry.insert(QStringLiteral("count"), entry.value(QStringLiteral("count")).toDouble() + 1);
+        auto it = sums.find(code);
+        if (it == sums.end()) {
+            it = sums.insert(code, Sums());
+            codes.append(code);
+        }
+        it->count += 1;
         const double count = a.ArmyCount();
         const double pay = std::ceil(a.getArmyPrice() * count * 0.05);
-        double money = entry.value(QStringLiteral("money")).toDouble();
         if (Money() >= pay) {
             setMoney(-pay);
-            money += pay;
+            it->money += pay;
         } else {
-            money -= pay;
+            it->money -= pay;
             const double u = GameRandom::next();
             a.setArmyCount(count - GlobalConstant::round(count * (0.05 + u * 0.03)));
         }
-        entry.insert(QStringLiteral("money"), money);
+    }
+    for (const QString &code : codes) {
+        const Sums &s = sums[code];
+        QVariantMap entry;
+        entry.insert(QStringLiteral("count"), s.count);
+        entry.insert(QStringLiteral("money"), s.money);
         report.insert(code, entry);
     }
     if (GlobalConstant::myMainGame)

@@ -15,7 +15,9 @@ QVariantList MapLine::getMapLine(const QString &fromCity, const QString &toCity,
     const StoryInfo *story = GlobalConstant::dataStoryInfo;
     if (!story)
         return out;
-    const QVariantList routes = story->getTraffic2City(fromCity, toCity, influenceId, kind, maxLegs);
+    // Only the best `most` are wanted: the search cuts the ways that cannot be among them.
+    const QVariantList routes = most > 0 ? story->getTraffic2CityBest(fromCity, toCity, influenceId, kind, maxLegs, most)
+                                         : story->getTraffic2City(fromCity, toCity, influenceId, kind, maxLegs);
     for (const QVariant &rv : routes) {
         if (most > 0 && out.size() >= most)
             break;

@@ -375,7 +375,10 @@ bool StoryInfo::deleteInfluence(const QString &id)
 bool StoryInfo::deleteArmy(const QString &id)
 {
     StoryTable *t = table(QStringLiteral("army"));
-    return t && t->remove(id);
+    if (!t || !t->remove(id))
+        return false;
+    m_armyIndex.reset();
+    return true;
 }
 
 bool StoryInfo::deleteAction(const QString &id)
@@ -406,6 +409,7 @@ bool StoryInfo::addArmy(const RowRecordPtr &army)
     row->insert(K_EXTRA, extra);
     row->insert(K_MARK, 1);
     t->put(row->text(K_ID), row);
+    m_armyIndex.reset();
     return true;
 }
 
@@ -556,4 +560,153 @@ bool StoryInfo::updateRound(int days)
 bool StoryInfo::isLastDay2Month() const
 {
     return nGameDay == GlobalConstant::ARR_MONTH_DAYS.value(monthIndex(nGameMonth), 30);
+}
+
+// ---- armies by army group ----
+
+// The army rows under their GroupID text, each with its place in the army table, in table
+// order. Built at the first query after a load, addArmy or deleteArmy; armyGroupChanged moves
+// a row between groups in place. A table swapped or resized past addArmy/deleteArmy, or a row
+// that left its group past armyGroupChanged, is noticed at the next query and rebuilt.
+struct StoryInfo::ArmyIndex
+{
+    struct Entry
+    {
+        int order;
+        RowRecordPtr row;
+    };
+    const StoryTable *table = nullptr;
+    int size = 0;
+    QHash<QString, std::vector<Entry>> byGroup;
+};
+
+namespace {
+const QString K_GROUP = QStringLiteral("GroupID");
+
+// RowRecord::text(GroupID) of rows that mostly share one key list (the rows of one load): the
+// column's place is looked up once per key list.
+class GroupColumn
+{
+public:
+    QString text(const RowRecord &row)
+    {
+        const QStringList &keys = row.keys();
+        if (keys.constData() != m_keys.constData() || keys.size() != m_keys.size()) {
+            m_keys = keys; // held, so the list it names cannot be freed and reused meanwhile
+            m_index = int(keys.indexOf(K_GROUP));
+        }
+        if (m_index < 0 || m_index >= row.values().size())
+            return QString(QLatin1String(""));
+        const QVariant &v = row.values().at(m_index);
+        return v.isValid() && !v.isNull() ? v.toString() : QString(QLatin1String(""));
+    }
+
+private:
+    QStringList m_keys;
+    int m_index = -1;
+};
+} // namespace
+
+const StoryInfo::ArmyIndex &StoryInfo::armyIndex() const
+{
+    const StoryTable *t = table(QStringLiteral("army"));
+    if (m_armyIndex && m_armyIndex->table == t && (!t || m_armyIndex->size == t->size()))
+        return *m_armyIndex;
+    auto index = std::make_shared<ArmyIndex>();
+    index->table = t;
+    if (t) {
+        index->size = t->size();
+        int order = 0;
+        GroupColumn group;
+        t->forEach([&](const RowRecordPtr &r) { index->byGroup[group.text(*r)].push_back({order++, r}); });
+    }
+    m_armyIndex = index;
+    return *m_armyIndex;
+}
+
+QList<RowRecordPtr> StoryInfo::getArmy2Group(const QString &groupId) const
+{
+    QList<RowRecordPtr> out;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const ArmyIndex &index = armyIndex();
+        const auto it = index.byGroup.constFind(groupId);
+        if (it == index.byGroup.constEnd())
+            return out;
+        out.reserve(int(it.value().size()));
+        GroupColumn group;
+        for (const ArmyIndex::Entry &e : it.value()) {
+            if (group.text(*e.row) != groupId)
+                break;
+            out.append(e.row);
+        }
+        if (out.size() == int(it.value().size()) || attempt == 1)
+            break;
+        out.clear();
+        m_armyIndex.reset();
+    }
+    return out;
+}
+
+QList<RowRecordPtr> StoryInfo::getArmy2Groups(const std::function<bool(const QString &groupId)> &accept) const
+{
+    QList<RowRecordPtr> out;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const ArmyIndex &index = armyIndex();
+        std::vector<const ArmyIndex::Entry *> taken;
+        GroupColumn group;
+        bool stale = false;
+        for (auto it = index.byGroup.constBegin(); it != index.byGroup.constEnd() && !stale; ++it) {
+            if (!accept(it.key()))
+                continue;
+            for (const ArmyIndex::Entry &e : it.value()) {
+                if (group.text(*e.row) != it.key()) {
+                    stale = true;
+                    break;
+                }
+                taken.push_back(&e);
+            }
+        }
+        if (stale && attempt == 0) {
+            m_armyIndex.reset();
+            continue;
+        }
+        std::sort(taken.begin(), taken.end(),
+                  [](const ArmyIndex::Entry *a, const ArmyIndex::Entry *b) { return a->order < b->order; });
+        out.reserve(int(taken.size()));
+        for (const ArmyIndex::Entry *e : taken)
+            out.append(e->row);
+        break;
+    }
+    return out;
+}
+
+void StoryInfo::armyGroupChanged(const RowRecordPtr &army, const QString &oldGroupId)
+{
+    if (!army || !m_armyIndex)
+        return;
+    const QString now = army->text(K_GROUP);
+    if (now == oldGroupId)
+        return;
+    auto from = m_armyIndex->byGroup.find(oldGroupId);
+    if (from != m_armyIndex->byGroup.end()) {
+        std::vector<ArmyIndex::Entry> &list = from.value();
+        const auto e = std::find_if(list.begin(), list.end(), [&](const ArmyIndex::Entry &x) { return x.row == army; });
+        if (e != list.end()) {
+            const ArmyIndex::Entry moved = *e;
+            list.erase(e);
+            if (list.empty())
+                m_armyIndex->byGroup.erase(from);
+            std::vector<ArmyIndex::Entry> &to = m_armyIndex->byGroup[now];
+            to.insert(std::upper_bound(to.begin(), to.end(), moved.order,
+                                       [](int order, const ArmyIndex::Entry &x) { return order < x.order; }),
+                      moved);
+            return;
+        }
+    }
+    // Not under its old group: a row of the table (the index does not know it as it is) makes
+    // the index be built again; a row outside the table (a copy not added yet) changes nothing.
+    if (const StoryTable *t = table(QStringLiteral("army"))) {
+        if (t->get(army->text(K_ID)) == army)
+            m_armyIndex.reset();
+    }
 }

@@ -138,6 +138,21 @@ public:
     QVariantList getTraffic2City(const QString &fromCity, const QString &toCity,
                                  const QString &influenceId = QString(), int kind = 0,
                                  int maxLegs = 4) const;
+    // The first `most` routes of getTraffic2City (the same records, in the same order), found
+    // without building the others: branches that cannot beat the routes already found are cut.
+    QVariantList getTraffic2CityBest(const QString &fromCity, const QString &toCity,
+                                     const QString &influenceId = QString(), int kind = 0,
+                                     int maxLegs = 4, int most = 1) const;
+
+    // ---- armies by army group ----
+    // The armies whose GroupID names the group / any group the test accepts (an empty
+    // GroupID is a group too), in the order of the army table. The index behind them follows
+    // addArmy, deleteArmy and armyGroupChanged; whatever writes an army's GroupID other than
+    // through Army::setGroupID must call armyGroupChanged.
+    QList<RowRecordPtr> getArmy2Group(const QString &groupId) const;
+    QList<RowRecordPtr> getArmy2Groups(const std::function<bool(const QString &groupId)> &accept) const;
+    // The army's GroupID was changed from oldGroupId.
+    void armyGroupChanged(const RowRecordPtr &army, const QString &oldGroupId);
 
     // ---- save ----
     // Writes the running game into a brand-new plain file over timer ticks; exactly one of
@@ -167,6 +182,11 @@ private:
     QHash<QString, QVariant> m_jsonCache;
     mutable QHash<QString, QList<RowRecordPtr>> m_trafficByCity;
     mutable bool m_trafficIndexed = false;
+    struct RouteGraph; // the traffic links with integer city indexes (StoryInfoRoutes.cpp)
+    mutable std::shared_ptr<const RouteGraph> m_routeGraph;
+    struct ArmyIndex; // armies by GroupID with their table order (StoryInfo.cpp)
+    mutable std::shared_ptr<ArmyIndex> m_armyIndex; // nullptr: built at the next query
+    const ArmyIndex &armyIndex() const;
 
     // save
     GameTimer *m_saveTimer = nullptr;

@@ -2,6 +2,7 @@
 #include "StoryInfo.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -31,17 +32,56 @@ bool kindAdmits(int kind, qint64 type)
     return false;
 }
 
-struct Hop
-{
-    RowRecordPtr link;
-    int direction;
-    QString from;
-};
+constexpr qint64 NO_LINK = std::numeric_limits<qint64>::max();
+// Day values up to this keep every sum of a route far from overflowing, so the summed days
+// of a partial route bound those of every way it can go on.
+constexpr qint64 BOUNDED_VALUE = qint64(1) << 40;
 } // namespace
+
+// The traffic links as a graph over integer city indexes: for each city its links in the
+// order getCity2Taffic gives them, with the direction the link is walked from there and the
+// city at the far end; the day value and type of every link read once.
+struct StoryInfo::RouteGraph
+{
+    struct Link
+    {
+        RowRecordPtr row;
+        qint64 value = 0;
+        qint64 type = 0;
+    };
+    struct Edge
+    {
+        int link;
+        int direction;
+        int far;
+    };
+    QHash<QString, int> nodeOf;
+    QStringList names;
+    std::vector<Link> links;
+    std::vector<std::vector<Edge>> edges;
+    // Per route kind 0, 1, 2: whether every link of the kind has a value within 0 and
+    // BOUNDED_VALUE (then a partial route's days never fall on the way on), and the least value
+    // of a link of the kind leaving each city (NO_LINK when none).
+    bool bounded[3] = {true, true, true};
+    std::vector<qint64> leastOut[3];
+
+    int node(const QString &name)
+    {
+        const auto it = nodeOf.constFind(name);
+        if (it != nodeOf.constEnd())
+            return it.value();
+        const int n = int(names.size());
+        nodeOf.insert(name, n);
+        names.append(name);
+        edges.emplace_back();
+        return n;
+    }
+};
 
 void StoryInfo::buildIndexes() const
 {
     m_trafficByCity.clear();
+    auto graph = std::make_shared<RouteGraph>();
     if (const StoryTable *t = table(QStringLiteral("traffic"))) {
         t->forEach([&](const RowRecordPtr &r) {
             const QString a = r->text(K_CITY1);
@@ -49,8 +89,31 @@ void StoryInfo::buildIndexes() const
             m_trafficByCity[a].append(r);
             if (b != a)
                 m_trafficByCity[b].append(r);
+
+            const int link = int(graph->links.size());
+            graph->links.push_back({r, wholeNumber(r, K_VALUE), wholeNumber(r, K_TYPE)});
+            const int na = graph->node(a);
+            const int nb = graph->node(b);
+            graph->edges[na].push_back({link, 0, nb});
+            if (nb != na)
+                graph->edges[nb].push_back({link, 1, na});
         });
     }
+    const int nodes = int(graph->names.size());
+    for (int kind = 0; kind < 3; ++kind) {
+        graph->leastOut[kind].assign(nodes, NO_LINK);
+        for (int n = 0; n < nodes; ++n) {
+            for (const RouteGraph::Edge &e : graph->edges[n]) {
+                const RouteGraph::Link &l = graph->links[e.link];
+                if (!kindAdmits(kind, l.type))
+                    continue;
+                if (l.value < 0 || l.value > BOUNDED_VALUE)
+                    graph->bounded[kind] = false;
+                graph->leastOut[kind][n] = std::min(graph->leastOut[kind][n], l.value);
+            }
+        }
+    }
+    m_routeGraph = graph;
     m_trafficIndexed = true;
 }
 
@@ -69,103 +132,227 @@ QList<RowRecordPtr> StoryInfo::getCity2Taffic(const QString &cityId, int kind) c
     return out;
 }
 
+namespace {
+struct Hop
+{
+    int link;
+    int direction;
+    int from;
+};
+
+struct Found
+{
+    qint64 value;
+    int length; // entries: links + 1
+    std::vector<Hop> hops;
+};
+} // namespace
+
+// The depth-first walk both searches share: from the start city over the links the kind
+// admits, never through a city twice, at most maxLegs links; a route ends where a link reaches
+// the destination (the destination itself is not tested). The routes are met in the same
+// order as ever, so the stable ranking afterwards keeps its ties.
+//
+// Found routes go to `take`; `worth(value, length)` tells whether a route of at least that
+// value and length could still be taken: with the least link values given, branches that
+// cannot give such a route are cut (the best-only search).
+namespace {
+template<typename Graph>
+struct RouteWalk
+{
+    const StoryInfo &story;
+    const Graph &graph;
+    int to;
+    const QString &influenceId;
+    bool filterOwner;
+    int kind;
+    int maxLegs;
+    const std::vector<qint64> *leastOut; // nullptr: no cutting
+    std::vector<signed char> passable;   // 0 not asked yet, 1 passable, -1 closed
+    std::vector<char> onPath;
+    std::vector<Hop> hops;
+    qint64 sum = 0;
+
+    bool isPassable(int c)
+    {
+        signed char &p = passable[c];
+        if (p == 0) {
+            p = -1;
+            if (const RowRecordPtr city = story.getCity(graph.names.at(c))) {
+                bool ok = true;
+                if (filterOwner) {
+                    const QString owner = city->text(QStringLiteral("InfluenceID"));
+                    ok = owner == influenceId || !story.getInfluence(owner);
+                }
+                if (ok)
+                    p = 1;
+            }
+        }
+        return p > 0;
+    }
+
+    template<typename Take, typename Worth>
+    void search(int c, Take &take, Worth &worth)
+    {
+        if (int(hops.size()) >= maxLegs || !isPassable(c) || onPath[c])
+            return;
+        onPath[c] = 1;
+        for (const auto &e : graph.edges[c]) {
+            const auto &link = graph.links[e.link];
+            if (!kindAdmits(kind, link.type))
+                continue;
+            hops.push_back({e.link, e.direction, c});
+            sum += link.value;
+            if (e.far == to) {
+                take(sum, int(hops.size()) + 1, hops);
+            } else if (int(hops.size()) < maxLegs) {
+                // Any route on through the far city takes at least one more link.
+                const qint64 least = leastOut ? (*leastOut)[e.far] : 0;
+                if (least != NO_LINK && (!leastOut || worth(sum + least, int(hops.size()) + 2)))
+                    search(e.far, take, worth);
+            }
+            sum -= link.value;
+            hops.pop_back();
+        }
+        onPath[c] = 0;
+    }
+};
+} // namespace
+
+namespace {
+// The record of one route as getTraffic2City gives it; hop records are shared through the
+// cache (one per link and direction) when one is given.
+template<typename Graph>
+QVariantMap routeRecord(const Graph &graph, const QString &toCity, const Found &f, QHash<int, QVariant> *cache)
+{
+    QVariantList citys;
+    citys.reserve(int(f.hops.size()) + 1);
+    for (const Hop &h : f.hops) {
+        const int key = h.link * 2 + h.direction;
+        if (cache) {
+            const auto it = cache->constFind(key);
+            if (it != cache->constEnd()) {
+                citys.append(it.value());
+                continue;
+            }
+        }
+        const RowRecordPtr &link = graph.links[h.link].row;
+        QVariantMap hop;
+        hop.insert(QStringLiteral("city"), graph.names.at(h.from));
+        hop.insert(QStringLiteral("style"), link->value(QStringLiteral("Style")));
+        hop.insert(QStringLiteral("value"), wholeNumber(link, K_VALUE));
+        hop.insert(QStringLiteral("number"), 1);
+        hop.insert(QStringLiteral("type"), wholeNumber(link, K_TYPE));
+        hop.insert(QStringLiteral("id"), link->text(QStringLiteral("ID")));
+        hop.insert(QStringLiteral("path"), link->value(QStringLiteral("ExtraPath")));
+        hop.insert(QStringLiteral("direction"), h.direction);
+        const QVariant v(hop);
+        if (cache)
+            cache->insert(key, v);
+        citys.append(v);
+    }
+    const Hop &last = f.hops.back();
+    QVariantMap arrival;
+    arrival.insert(QStringLiteral("city"), toCity);
+    arrival.insert(QStringLiteral("style"), graph.links[last.link].row->value(QStringLiteral("Style")));
+    arrival.insert(QStringLiteral("value"), 0);
+    arrival.insert(QStringLiteral("type"), -1);
+    arrival.insert(QStringLiteral("id"), QString(QLatin1String("")));
+    arrival.insert(QStringLiteral("direction"), last.direction);
+    citys.append(arrival);
+    QVariantMap r;
+    r.insert(QStringLiteral("value"), f.value);
+    r.insert(QStringLiteral("citys"), citys);
+    r.insert(QStringLiteral("length"), f.length);
+    return r;
+}
+
+// Ranking of two routes: fewer summed days, then fewer entries.
+bool ranksBefore(qint64 av, int al, qint64 bv, int bl)
+{
+    return av < bv || (av == bv && al < bl);
+}
+} // namespace
+
 QVariantList StoryInfo::getTraffic2City(const QString &fromCity, const QString &toCity,
                                         const QString &influenceId, int kind, int maxLegs) const
 {
     QVariantList result;
     if (!table(QStringLiteral("traffic")) || fromCity.isEmpty() || toCity.isEmpty())
         return result;
-
-    const bool filterOwner = !influenceId.isEmpty();
-    std::vector<std::vector<Hop>> found;
-    std::vector<Hop> hops;
-    QStringList onPath;
+    if (!m_trafficIndexed)
+        buildIndexes();
+    const RouteGraph &g = *m_routeGraph;
+    const int from = g.nodeOf.value(fromCity, -1);
+    const int to = g.nodeOf.value(toCity, -1);
+    if (from < 0 || to < 0 || kind < 0 || kind > 2)
+        return result;
 
     // Every simple route of at most maxLegs links is enumerated; the ranking comes after,
     // so a city next to the destination still offers its other, possibly shorter, ways.
-    std::function<void(const QString &)> search = [&](const QString &c) {
-        if (int(hops.size()) >= maxLegs)
-            return;
-        const RowRecordPtr city = getCity(c);
-        if (!city)
-            return;
-        if (filterOwner) {
-            const QString owner = city->text(QStringLiteral("InfluenceID"));
-            if (owner != influenceId && getInfluence(owner))
-                return;
-        }
-        if (onPath.contains(c))
-            return;
-        onPath.append(c);
-        for (const RowRecordPtr &link : getCity2Taffic(c, kind)) {
-            int direction;
-            QString far;
-            if (link->text(K_CITY1) == c) {
-                direction = 0;
-                far = link->text(K_CITY2);
-            } else {
-                direction = 1;
-                far = link->text(K_CITY1);
-            }
-            hops.push_back({link, direction, c});
-            if (far == toCity)
-                found.push_back(hops);
-            else
-                search(far);
-            hops.pop_back();
-        }
-        onPath.removeLast();
+    const int nodes = int(g.names.size());
+    RouteWalk<RouteGraph> walk{*this, g, to, influenceId, !influenceId.isEmpty(), kind, maxLegs, nullptr,
+                               std::vector<signed char>(nodes, 0), std::vector<char>(nodes, 0), {}, 0};
+    std::vector<Found> found;
+    auto take = [&](qint64 value, int length, const std::vector<Hop> &hops) {
+        found.push_back({value, length, hops});
     };
-    search(fromCity);
+    auto worth = [](qint64, int) { return true; };
+    walk.search(from, take, worth);
 
-    struct Ranked
-    {
-        qint64 value;
-        int length;
-        int order;
-    };
-    std::vector<Ranked> ranked;
-    ranked.reserve(found.size());
-    for (int i = 0; i < int(found.size()); ++i) {
-        qint64 v = 0;
-        for (const Hop &h : found[i])
-            v += wholeNumber(h.link, K_VALUE);
-        ranked.push_back({v, int(found[i].size()) + 1, i});
-    }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
-        if (a.value != b.value)
-            return a.value < b.value;
-        return a.length < b.length;
+    std::vector<int> order(found.size());
+    for (int i = 0; i < int(found.size()); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return ranksBefore(found[a].value, found[a].length, found[b].value, found[b].length);
     });
+    QHash<int, QVariant> cache;
+    result.reserve(int(found.size()));
+    for (int i : order)
+        result.append(routeRecord(g, toCity, found[i], &cache));
+    return result;
+}
 
-    for (const Ranked &rk : ranked) {
-        const std::vector<Hop> &route = found[rk.order];
-        QVariantList citys;
-        for (const Hop &h : route) {
-            QVariantMap hop;
-            hop.insert(QStringLiteral("city"), h.from);
-            hop.insert(QStringLiteral("style"), h.link->value(QStringLiteral("Style")));
-            hop.insert(QStringLiteral("value"), wholeNumber(h.link, K_VALUE));
-            hop.insert(QStringLiteral("number"), 1);
-            hop.insert(QStringLiteral("type"), wholeNumber(h.link, K_TYPE));
-            hop.insert(QStringLiteral("id"), h.link->text(QStringLiteral("ID")));
-            hop.insert(QStringLiteral("path"), h.link->value(QStringLiteral("ExtraPath")));
-            hop.insert(QStringLiteral("direction"), h.direction);
-            citys.append(hop);
-        }
-        QVariantMap arrival;
-        arrival.insert(QStringLiteral("city"), toCity);
-        arrival.insert(QStringLiteral("style"), route.back().link->value(QStringLiteral("Style")));
-        arrival.insert(QStringLiteral("value"), 0);
-        arrival.insert(QStringLiteral("type"), -1);
-        arrival.insert(QStringLiteral("id"), QString(QLatin1String("")));
-        arrival.insert(QStringLiteral("direction"), route.back().direction);
-        citys.append(arrival);
-        QVariantMap r;
-        r.insert(QStringLiteral("value"), rk.value);
-        r.insert(QStringLiteral("citys"), citys);
-        r.insert(QStringLiteral("length"), rk.length);
-        result.append(r);
-    }
+QVariantList StoryInfo::getTraffic2CityBest(const QString &fromCity, const QString &toCity,
+                                            const QString &influenceId, int kind, int maxLegs, int most) const
+{
+    QVariantList result;
+    if (most <= 0 || !table(QStringLiteral("traffic")) || fromCity.isEmpty() || toCity.isEmpty())
+        return result;
+    if (!m_trafficIndexed)
+        buildIndexes();
+    const RouteGraph &g = *m_routeGraph;
+    const int from = g.nodeOf.value(fromCity, -1);
+    const int to = g.nodeOf.value(toCity, -1);
+    if (from < 0 || to < 0 || kind < 0 || kind > 2)
+        return result;
+
+    // The best routes so far, ranked; a later route equal to one of them ranks after it, as
+    // the stable ranking of the full search places it, so only a strictly better one gets in.
+    std::vector<Found> best;
+    auto take = [&](qint64 value, int length, const std::vector<Hop> &hops) {
+        if (int(best.size()) >= most && !ranksBefore(value, length, best.back().value, best.back().length))
+            return;
+        auto at = std::upper_bound(best.begin(), best.end(), std::make_pair(value, length),
+                                   [](const std::pair<qint64, int> &v, const Found &f) {
+                                       return ranksBefore(v.first, v.second, f.value, f.length);
+                                   });
+        best.insert(at, Found{value, length, hops});
+        if (int(best.size()) > most)
+            best.pop_back();
+    };
+    // A route of at least this value and length can get in only while the list is not full
+    // or when it would rank before the last of it.
+    auto worth = [&](qint64 value, int length) {
+        return int(best.size()) < most || ranksBefore(value, length, best.back().value, best.back().length);
+    };
+    const int nodes = int(g.names.size());
+    RouteWalk<RouteGraph> walk{*this, g, to, influenceId, !influenceId.isEmpty(), kind, maxLegs,
+                               g.bounded[kind] ? &g.leastOut[kind] : nullptr,
+                               std::vector<signed char>(nodes, 0), std::vector<char>(nodes, 0), {}, 0};
+    walk.search(from, take, worth);
+
+    for (const Found &f : best)
+        result.append(routeRecord(g, toCity, f, nullptr));
     return result;
 }

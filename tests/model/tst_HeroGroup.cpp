@@ -1,9 +1,11 @@
 #include "Army.h"
 #include "ArmyGroup.h"
+#include "City.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
 #include "Influence.h"
 #include "ModelFixture.h"
+#include "StoryInfo.h"
 #include "TestEnvironment.h"
 
 #include <QtTest>
@@ -20,6 +22,7 @@ private slots:
     void skills();
     void namesAndPlayer();
     void armyGroups();
+    void armiesFollowTheirGroup();
     void thumbIconGoesThroughTheLoader();
 };
 
@@ -177,6 +180,91 @@ void tst_HeroGroup::armyGroups()
     twin.setName(GlobalConstant::getArmy("A1").Name());
     twin.setGroupID(GlobalConstant::getArmyGroup("AG3").GroupID());
     QVERIFY(twin.FullName() != GlobalConstant::getArmy("A1").FullName());
+}
+
+namespace {
+QString names(const QList<Army> &armies)
+{
+    QStringList out;
+    for (const Army &a : armies)
+        out.append(a.ArmyID());
+    return out.join(',');
+}
+
+// The armies of every group, influence and city, from the queries and from walks over the
+// army table in its order.
+QString queried()
+{
+    QStringList out;
+    for (const RowRecordPtr &g : GlobalConstant::dataStoryInfo->getAllArmyGroup())
+        out.append(ArmyGroup(g).GroupID() + "=" + names(ArmyGroup(g).getArmy2Group()));
+    for (const QString &i : QStringList{"C1", "C2"})
+        out.append(i + "=" + names(GlobalConstant::getInfluence(i).getInfluenceArmy()));
+    for (const RowRecordPtr &c : GlobalConstant::dataStoryInfo->getAllCity())
+        out.append(City(c).CityID() + "=" + names(City(c).getCityArmy()));
+    return out.join(' ');
+}
+QString walked()
+{
+    const QList<RowRecordPtr> armies = GlobalConstant::dataStoryInfo->getAllArmy();
+    QStringList out;
+    for (const RowRecordPtr &g : GlobalConstant::dataStoryInfo->getAllArmyGroup()) {
+        QStringList in;
+        for (const RowRecordPtr &a : armies) {
+            if (a->text("GroupID") == g->text("ID"))
+                in.append(a->text("ID"));
+        }
+        out.append(g->text("ID") + "=" + in.join(','));
+    }
+    for (const QString &i : QStringList{"C1", "C2"}) {
+        QStringList in;
+        for (const RowRecordPtr &a : armies) {
+            const ArmyGroup g = Army(a).nArmyGroup();
+            if (g && g.InfluenceID() == i)
+                in.append(a->text("ID"));
+        }
+        out.append(i + "=" + in.join(','));
+    }
+    for (const RowRecordPtr &c : GlobalConstant::dataStoryInfo->getAllCity()) {
+        QStringList in;
+        const QString owner = c->text("InfluenceID");
+        for (const RowRecordPtr &a : armies) {
+            const ArmyGroup g = Army(a).nArmyGroup();
+            if (GlobalConstant::getInfluence(owner) && a->text("Position") == c->text("ID") && g
+                && g.InfluenceID() == owner)
+                in.append(a->text("ID"));
+        }
+        out.append(c->text("ID") + "=" + in.join(','));
+    }
+    return out.join(' ');
+}
+} // namespace
+
+void tst_HeroGroup::armiesFollowTheirGroup()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    QCOMPARE(queried(), walked());
+    QCOMPARE(names(GlobalConstant::getArmyGroup("AG1").getArmy2Group()), QString("A1"));
+    GlobalConstant::getArmy("A2").setGroupID("AG1"); // now C1's, between A1 and A3
+    QCOMPARE(names(GlobalConstant::getInfluence("C1").getInfluenceArmy()), QString("A1,A2,A3"));
+    QCOMPARE(queried(), walked());
+    GlobalConstant::getArmy("A4").setGroupID("AG3");
+    GlobalConstant::getArmy("A1").setGroupID("");
+    GlobalConstant::getArmy("A3").setArmyInside("CN1");
+    QCOMPARE(names(GlobalConstant::getCity("CN1").getCityArmy()), QString("A3,A4"));
+    QCOMPARE(queried(), walked());
+    Army copy = GlobalConstant::getArmy("A2").getCloneArmy();
+    copy.setGroupID("AG2"); // not in the table yet
+    QCOMPARE(queried(), walked());
+    QVERIFY(copy.addArmy());
+    GlobalConstant::getArmy(copy.ArmyID()).setGroupID("AG3");
+    QVERIFY(GlobalConstant::getArmy("A3").setArmyDismiss());
+    QCOMPARE(queried(), walked());
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(queried(), walked());
+    QCOMPARE(names(GlobalConstant::getArmyGroup("AG3").getArmy2Group()), "A4," + copy.ArmyID());
 }
 
 void tst_HeroGroup::thumbIconGoesThroughTheLoader()

@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 // Network of the fixture:
 //   CN1-CN2 land 3, CN2-CN3 land 2, CN1-CN3 land 9, CN3-CN6 sea 4,
 //   CN1-CN4 land 1, CN5-CN4 land 1 (waypoints), CN5-CN3 land 2.
@@ -11,6 +14,90 @@
 class tst_StoryRoutes : public QObject
 {
     Q_OBJECT
+
+    // A dense network over the six cities and one that is no city row ("CX9": never passed,
+    // but a destination), with parallel links, loops, equal day values and both types.
+    static QList<QVariantList> generatedTraffic(quint32 seed, int links, int lowest, int highest)
+    {
+        const QStringList cities = {"CN1", "CN2", "CN3", "CN4", "CN5", "CN6", "CX9"};
+        auto next = [&seed](int n) {
+            seed = seed * 1664525u + 1013904223u;
+            return int((seed >> 8) % quint32(n));
+        };
+        QList<QVariantList> out;
+        for (int i = 0; i < links; ++i) {
+            const QString a = cities.at(next(cities.size()));
+            const QString b = next(9) == 0 ? a : cities.at(next(cities.size()));
+            out.append({QString("G%1").arg(i), a, b, next(3) == 0 ? 1 : 0, lowest + next(highest - lowest + 1),
+                        next(2) ? "road" : "sea", next(4) == 0 ? "[{\"x\":1,\"y\":2}]" : ""});
+        }
+        return out;
+    }
+
+    // The search as first written: every simple route by depth first over getCity2Taffic,
+    // ranked afterwards (fewest days, then fewest entries, ties in the order met).
+    static QStringList referenceRoutes(const StoryInfo &s, const QString &from, const QString &to,
+                                       const QString &influence, int kind, int maxLegs)
+    {
+        struct Found
+        {
+            qint64 value;
+            int length;
+            QString text;
+        };
+        QList<Found> found;
+        QStringList onPath, hops;
+        qint64 sum = 0;
+        std::function<void(const QString &)> search = [&](const QString &c) {
+            if (hops.size() >= maxLegs || onPath.contains(c))
+                return;
+            const RowRecordPtr city = s.getCity(c);
+            if (!city)
+                return;
+            const QString owner = city->text("InfluenceID");
+            if (!influence.isEmpty() && owner != influence && s.getInfluence(owner))
+                return;
+            onPath.append(c);
+            for (const RowRecordPtr &link : s.getCity2Taffic(c, kind)) {
+                const bool forward = link->text("City1") == c;
+                const QString far = forward ? link->text("City2") : link->text("City1");
+                hops.append(c + ":" + link->text("ID") + (forward ? "+" : "-"));
+                sum += qint64(link->number("Value"));
+                if (far == to)
+                    found.append({sum, int(hops.size()) + 1, hops.join(' ')});
+                else
+                    search(far);
+                sum -= qint64(link->number("Value"));
+                hops.removeLast();
+            }
+            onPath.removeLast();
+        };
+        search(from);
+        std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+            return a.value < b.value || (a.value == b.value && a.length < b.length);
+        });
+        QStringList out;
+        for (const Found &f : found)
+            out.append(QString("%1/%2 %3").arg(f.value).arg(f.length).arg(f.text));
+        return out;
+    }
+
+    static QStringList described(const QVariantList &routes)
+    {
+        QStringList out;
+        for (const QVariant &rv : routes) {
+            const QVariantMap r = rv.toMap();
+            QStringList hops;
+            const QVariantList citys = r.value("citys").toList();
+            for (int i = 0; i + 1 < citys.size(); ++i) {
+                const QVariantMap h = citys.at(i).toMap();
+                hops.append(h.value("city").toString() + ":" + h.value("id").toString()
+                            + (h.value("direction").toInt() == 0 ? "+" : "-"));
+            }
+            out.append(QString("%1/%2 %3").arg(r.value("value").toLongLong()).arg(r.value("length").toInt()).arg(hops.join(' ')));
+        }
+        return out;
+    }
 
     static QString cities(const QVariantMap &route)
     {
@@ -103,6 +190,63 @@ private slots:
         QCOMPARE(back.value("path").toList().first().toMap().value("x").toInt(), 10);
         QCOMPARE(s.table("traffic")->get("L6")->value("ExtraPath").toList().first().toMap().value("x").toInt(), 10);
         QCOMPARE(hops.first().toMap().value("number").toInt(), 1);
+    }
+
+    // The full search against the search as first written, and the best-only search against
+    // the head of the full one, for every pair of places of generated networks.
+    void bestMatchesFullSearch_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("links");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<QString>("influence");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("maxLegs");
+        QTest::addColumn<int>("most");
+        QTest::newRow("sparse, best") << 7u << 9 << 1 << 9 << QString() << 0 << 4 << 1;
+        QTest::newRow("dense, many ties") << 11u << 24 << 1 << 3 << QString() << 0 << 4 << 1;
+        QTest::newRow("dense, land") << 13u << 24 << 1 << 5 << QString() << 1 << 4 << 1;
+        QTest::newRow("dense, sea") << 17u << 24 << 1 << 5 << QString() << 2 << 4 << 1;
+        QTest::newRow("zero days") << 19u << 20 << 0 << 2 << QString() << 0 << 4 << 1;
+        QTest::newRow("negative days: no cutting") << 23u << 20 << -3 << 4 << QString() << 0 << 4 << 1;
+        QTest::newRow("own cities only") << 29u << 24 << 1 << 6 << "C1" << 0 << 4 << 1;
+        QTest::newRow("best three") << 31u << 24 << 1 << 4 << QString() << 0 << 4 << 3;
+        QTest::newRow("more than there are") << 37u << 12 << 1 << 4 << QString() << 1 << 4 << 50;
+        QTest::newRow("five legs") << 41u << 18 << 1 << 4 << QString() << 0 << 5 << 2;
+        QTest::newRow("one leg") << 43u << 18 << 1 << 4 << QString() << 0 << 1 << 1;
+        QTest::newRow("no kind") << 47u << 18 << 1 << 4 << QString() << 5 << 4 << 1;
+    }
+
+    void bestMatchesFullSearch()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, links);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        QFETCH(QString, influence);
+        QFETCH(int, kind);
+        QFETCH(int, maxLegs);
+        QFETCH(int, most);
+        TestEnvironment env;
+        const QString rel = StoryFixture::install(env, "story_test.sqlite", StoryFixture::storyTables(),
+                                                  StoryFixture::baseInfoTables(generatedTraffic(seed, links, lowest, highest)));
+        StoryInfo s(rel);
+        QVERIFY(s.isLoaded);
+        const QStringList places = {"CN1", "CN2", "CN3", "CN4", "CN5", "CN6", "CX9", "nowhere"};
+        int routes = 0;
+        for (const QString &from : places) {
+            for (const QString &to : places) {
+                const QVariantList full = s.getTraffic2City(from, to, influence, kind, maxLegs);
+                QCOMPARE(described(full), referenceRoutes(s, from, to, influence, kind, maxLegs));
+                const QVariantList best = s.getTraffic2CityBest(from, to, influence, kind, maxLegs, most);
+                QCOMPARE(best, full.mid(0, most));
+                routes += int(full.size());
+            }
+        }
+        if (kind <= 2)
+            QVERIFY(routes > 0); // the network is no empty one
+        QVERIFY(s.getTraffic2CityBest("CN1", "CN2", influence, kind, maxLegs, 0).isEmpty());
     }
 
     void roundTrip()
