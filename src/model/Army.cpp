@@ -110,7 +110,7 @@ QString Army::FullName() const
 bool Army::isArmy2Player() const
 {
     const Influence i = nInfluence();
-    return i && i.InfluenceID() == GlobalConstant::InfluenceID;
+    return i && isPlayerInfluence(i.InfluenceID());
 }
 
 City Army::City2Position() const

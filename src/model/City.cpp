@@ -103,7 +103,7 @@ Influence City::nInfluence() const
 
 bool City::isCity2Player() const
 {
-    return m_row && InfluenceID() == GlobalConstant::InfluenceID;
+    return m_row && isPlayerInfluence(InfluenceID());
 }
 
 bool City::isBattleCity() const

@@ -68,6 +68,7 @@ QString Hero::FullName2() const
 
 bool Hero::isHero2Player() const
 {
+    // A plain comparison: with no player influence, a hero without influence counts as the player's.
     return m_row && InfluenceID() == GlobalConstant::InfluenceID;
 }
 

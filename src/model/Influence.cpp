@@ -98,7 +98,7 @@ City Influence::Capital() const
 
 bool Influence::isInfluence2Player() const
 {
-    return m_row && InfluenceID() == GlobalConstant::InfluenceID;
+    return m_row && isPlayerInfluence(InfluenceID());
 }
 
 void Influence::setMoney(double delta) const

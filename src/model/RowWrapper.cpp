@@ -1,5 +1,7 @@
 #include "RowWrapper.h"
 
+#include "GlobalConstant.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -115,4 +117,9 @@ void RowWrapper::setRecord(const QString &key, const QVariantMap &value) const
         return;
     m_row->insert(key, value);
     m_row->setMarked(true);
+}
+
+bool RowWrapper::isPlayerInfluence(const QString &influenceId)
+{
+    return !influenceId.isEmpty() && influenceId == GlobalConstant::InfluenceID;
 }

@@ -31,6 +31,8 @@ public:
     // The leading whole number of a column's text ("12.5" and "12abc" give 12; 0 when none).
     static qint64 leadingInteger(const QVariant &v);
     static qint64 leadingInteger(const RowRecordPtr &r, const QString &key);
+    // Whether an influence ID names the player's influence (never when no player is set).
+    static bool isPlayerInfluence(const QString &influenceId);
 
 protected:
     QString text(const QString &key) const;

@@ -142,7 +142,7 @@ void tst_HeroGroup::namesAndPlayer()
     TestEnvironment env;
     ModelFixture f(env);
     QVERIFY(f.load());
-    QCOMPARE(GlobalConstant::getHero("N1").FullName2(), QString("子龙·赵云"));
+    QCOMPARE(GlobalConstant::getHero("N1").FullName2(), QString("承川·岳澜"));
     QCOMPARE(GlobalConstant::getHero("N3").FullName2(), QString("王强"));
     QVERIFY(GlobalConstant::getHero("N1").isHero2Player());
     QVERIFY(!GlobalConstant::getHero("N2").isHero2Player());

@@ -26,6 +26,7 @@ private slots:
     void createdRowsGetHashedIds();
     void namingCountersNeverGoDown();
     void speakerOfMessages();
+    void noPlayerMeansNobodyIsThePlayer();
 };
 
 void tst_RowWrappers::lookupsNeedAGameAndARow()
@@ -48,7 +49,7 @@ void tst_RowWrappers::lookupsNeedAGameAndARow()
     QVERIFY(!GlobalConstant::getCity("CN2").nInfluence());
     QVERIFY(!GlobalConstant::getArmyGroup("AG3").Leader());
     QCOMPARE(GlobalConstant::getInfluence("C1").Capital().CityID(), QString("CN1"));
-    QCOMPARE(GlobalConstant::getInfluence("C1").Leader().FullName(), QString("赵云"));
+    QCOMPARE(GlobalConstant::getInfluence("C1").Leader().FullName(), QString("岳澜"));
 }
 
 void tst_RowWrappers::absentKeysGiveDefaults()
@@ -258,9 +259,25 @@ void tst_RowWrappers::speakerOfMessages()
     QVERIFY(f.load());
     ModelRegistration::install();
     QCOMPARE(GlobalConstant::getSpeaker("N2"), qMakePair(QString("images/hero/n2.png"), QString("李娜")));
-    QCOMPARE(GlobalConstant::getSpeaker("").second, QString("赵云"));
+    QCOMPARE(GlobalConstant::getSpeaker("").second, QString("岳澜"));
     GlobalConstant::InfluenceID = "C9";
     QCOMPARE(GlobalConstant::getSpeaker("").second, GlobalConstant::DEFAULT_MANAGER_NAME);
+}
+
+void tst_RowWrappers::noPlayerMeansNobodyIsThePlayer()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    // A city whose owner field is empty is nobody's, also when no player influence is set.
+    const City c = GlobalConstant::getCity("CN1");
+    c.setInfluenceID(QString());
+    GlobalConstant::InfluenceID.clear();
+    QVERIFY(!c.isCity2Player());
+    QVERIFY(!GlobalConstant::getInfluence("C1").isInfluence2Player());
+    GlobalConstant::InfluenceID = "C1";
+    QVERIFY(GlobalConstant::getInfluence("C1").isInfluence2Player());
+    QVERIFY(!c.isCity2Player());
 }
 
 QTEST_GUILESS_MAIN(tst_RowWrappers)

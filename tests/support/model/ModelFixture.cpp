@@ -71,7 +71,7 @@ QList<StoryFixture::Table> ModelFixture::defaultStory()
     t.append({QStringLiteral("hero"),
               {"ID", "FamilyName", "Name", "Name2", "InfluenceID", "Control", "Power", "Intelligence", "Credit",
                "OfficalID", "ThumbPath", "Content"},
-              {{"N1", "赵", "云", "子龙", "C1", 100, 80, 50, 0, "", "images/hero/n1.png", ""},
+              {{"N1", "岳", "澜", "承川", "C1", 100, 80, 50, 0, "", "images/hero/n1.png", ""},
                {"N2", "李", "娜", "", "C2", 60, 50, 40, 10, "", "images/hero/n2.png",
                 "{\"navy_level\":2,\"skill\":[\"K1\"]}"},
                {"N3", "王", "强", "", "C2", 50, 40, 30, 0, "", "", ""},

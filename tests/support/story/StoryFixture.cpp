@@ -73,7 +73,7 @@ QList<StoryFixture::Table> StoryFixture::storyTables()
     t.append({QStringLiteral("hero"),
               {"ID", "FamilyName", "Name", "Name2", "Introduction", "Sex", "InfluenceID", "Control", "Credit",
                "OfficalID", "CultureID", "Content"},
-              {{"N1", "赵", "云", "子龙", "He said \"go\" and it's done", "男", "C1", 90, 100, "", "C1",
+              {{"N1", "岳", "澜", "承川", "He said \"go\" and it's done", "男", "C1", 90, 100, "", "C1",
                 "{\"skill\":[\"K1\"],\"lv\":{\"bubing\":2}}"},
                {"N2", "李", "娜", "", null, "女", "C2", 70, 10, "", "C1", ""}},
               {}});
