@@ -41,15 +41,15 @@ void GameTimer::fire(qint64 now)
         m_active = false;
         Clock::instance().m_active.removeAll(this);
     } else {
-        // A repeating timer never fires twice for one instant: at least 1 ms apart.
+        // A repeating timer never fires twice for one instant: at least 1 ms apart, and a
+        // timer that fell behind real time starts its rhythm again from now.
         const int step = m_interval > 0 ? m_interval : 1;
         m_due += step;
         if (m_due <= now)
-            m_due = Clock::instance().isManual() ? now + step : now + step;
+            m_due = now + step;
     }
     QPointer<GameTimer> self(this);
     emit timeout();
-    Q_UNUSED(self);
     if (self && m_active && !m_singleShot)
         Clock::instance().reschedule();
 }
