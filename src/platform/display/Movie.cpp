@@ -264,11 +264,7 @@ void Movie::setSource(const QUrl &url)
     if (url == m_source)
         return;
     m_source = url;
-    QUrl resolved = url;
-    if (QQmlContext *ctx = qmlContext(this))
-        resolved = ctx->resolvedUrl(url);
-    const QString file = QQmlFile::urlToLocalFileOrQrc(resolved);
-    QImage img = file.isEmpty() ? QImage() : QImage(file);
+    QImage img = PictureItem::loadFor(this, url);
     if (img.isNull() && !url.isEmpty())
         DisplayTree::reportMissingOnce(this, QStringLiteral("picture ") + url.toString());
     setStripImage(img);

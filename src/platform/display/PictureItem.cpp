@@ -15,12 +15,17 @@ void PictureItem::setSource(const QUrl &url)
     if (url == m_source)
         return;
     m_source = url;
+    setImage(loadFor(this, url));
+    emit sourceChanged();
+}
+
+QImage PictureItem::loadFor(QObject *item, const QUrl &url)
+{
     QUrl resolved = url;
-    if (QQmlContext *ctx = qmlContext(this))
+    if (QQmlContext *ctx = qmlContext(item))
         resolved = ctx->resolvedUrl(url);
     const QString file = QQmlFile::urlToLocalFileOrQrc(resolved);
-    setImage(file.isEmpty() ? QImage() : QImage(file));
-    emit sourceChanged();
+    return file.isEmpty() ? QImage() : QImage(file);
 }
 
 void PictureItem::setImage(const QImage &image)

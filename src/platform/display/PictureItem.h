@@ -16,6 +16,9 @@ class PictureItem : public QQuickPaintedItem
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QRectF sourceRect READ sourceRect WRITE setSourceRect NOTIFY sourceRectChanged)
 public:
+    // The picture a QML item names by url (relative to the item's QML file); null when missing.
+    static QImage loadFor(QObject *item, const QUrl &url);
+
     explicit PictureItem(QQuickItem *parent = nullptr);
 
     QUrl source() const { return m_source; }

@@ -108,15 +108,8 @@ bool SqliteDatabase::verify()
     return ok;
 }
 
-bool SqliteDatabase::exec(const QString &sql, const QVariantList &params)
+bool SqliteDatabase::runToEnd(SqliteStatement &st)
 {
-    SqliteStatement st = prepare(sql);
-    if (!st.isValid())
-        return false;
-    if (!st.bindAll(params)) {
-        takeError(st);
-        return false;
-    }
     for (;;) {
         const auto r = st.step();
         if (r == SqliteStatement::Done)
@@ -126,6 +119,18 @@ bool SqliteDatabase::exec(const QString &sql, const QVariantList &params)
             return false;
         }
     }
+}
+
+bool SqliteDatabase::exec(const QString &sql, const QVariantList &params)
+{
+    SqliteStatement st = prepare(sql);
+    if (!st.isValid())
+        return false;
+    if (!st.bindAll(params)) {
+        takeError(st);
+        return false;
+    }
+    return runToEnd(st);
 }
 
 bool SqliteDatabase::exec(const QString &sql, const QVariantMap &named)
@@ -143,15 +148,7 @@ bool SqliteDatabase::exec(const QString &sql, const QVariantMap &named)
             return false;
         }
     }
-    for (;;) {
-        const auto r = st.step();
-        if (r == SqliteStatement::Done)
-            return true;
-        if (r == SqliteStatement::Error) {
-            takeError(st);
-            return false;
-        }
-    }
+    return runToEnd(st);
 }
 
 bool SqliteDatabase::execScript(const QString &sql)

@@ -81,6 +81,8 @@ public:
 private:
     void setError(int code, const QString &detail = QString());
     void takeError(const SqliteStatement &st);
+    // Steps a bound statement until it is done; false (with the error kept) on failure.
+    bool runToEnd(SqliteStatement &st);
 
     sqlite3 *m_db = nullptr;
     QString m_path;
