@@ -4,6 +4,7 @@
 #include "City.h"
 #include "GlobalConstant.h"
 #include "Influence.h"
+#include "JsonText.h"
 #include "MainGameBase.h"
 #include "StoryInfo.h"
 
@@ -19,7 +20,7 @@ Action Action::create(const QString &style, int days, const QVariantMap &content
     whole.insert(QStringLiteral("Style"), style);
     whole.insert(QStringLiteral("Days"), std::max(0, days));
     whole.insert(QStringLiteral("ExtraContent"), content);
-    r->insert(QStringLiteral("Content"), GlobalConstant::encodeJSON(whole));
+    r->insert(QStringLiteral("Content"), JsonText::encode(whole));
     r->insert(QStringLiteral("ExtraContent"), content);
     r->setMarked(true);
     return Action(r);
@@ -65,7 +66,7 @@ QVariantMap Action::takePathPoint() const
     const QVariantMap point = path.takeFirst().toMap();
     content.insert(QStringLiteral("path"), path);
     setExtraContent(content);
-    setContent(GlobalConstant::encodeJSON(content));
+    setContent(JsonText::encode(content));
     return point;
 }
 

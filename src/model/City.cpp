@@ -3,6 +3,7 @@
 #include "Action.h"
 #include "Army.h"
 #include "ArmyGroup.h"
+#include "ColumnCursor.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
 #include "Influence.h"
@@ -10,6 +11,7 @@
 #include "MapLine.h"
 #include "GameRandom.h"
 #include "StoryInfo.h"
+#include "StoryTable.h"
 
 #include <QSet>
 
@@ -28,13 +30,13 @@ struct LevelStep
 const LevelStep LEVELS[] = {{"L1", -1, "L2"}, {"L2", 0, "L3"}, {"L3", 1, "L4"}, {"L4", 2, "L5"}, {"L5", 3, "L6"},
                             {"L6", 4, "L7"},  {"L7", 5, "L8"}, {"L8", 6, "L9"}, {"L9", 7, nullptr}};
 
+// The step of a level ID: "L1" to "L9", nothing for any other text.
 const LevelStep *levelOf(const QString &id)
 {
-    for (const LevelStep &l : LEVELS) {
-        if (id == QLatin1String(l.id))
-            return &l;
-    }
-    return nullptr;
+    if (id.size() != 2 || id.at(0) != QLatin1Char('L'))
+        return nullptr;
+    const char16_t digit = id.at(1).unicode();
+    return digit >= u'1' && digit <= u'9' ? &LEVELS[digit - u'1'] : nullptr;
 }
 
 // The owner's stored technology level (0 when absent or without owner).
@@ -328,10 +330,24 @@ bool City::refreshAttackAction() const
         return false;
     StoryInfo *story = GlobalConstant::dataStoryInfo;
     const QString ownerId = owner.InfluenceID();
-    for (const RowRecordPtr &r : story->getAction2Style(QStringLiteral("R2"))) {
-        const QVariant extra = r->value(K_EXTRA);
-        if (extra.typeId() == QMetaType::QVariantMap
-            && extra.toMap().value(QStringLiteral("influence")).toString() == ownerId)
+    // A pending attack order of this influence holds it back (the orders are read in place).
+    if (const StoryTable *orders = story->table(QStringLiteral("round_action"))) {
+        static const QString attack = QStringLiteral("R2");
+        static const QString influenceKey = QStringLiteral("influence");
+        ColumnCursor style(QStringLiteral("Style"));
+        ColumnCursor content(K_EXTRA);
+        bool pending = false;
+        orders->forEach([&](const RowRecordPtr &r) {
+            if (pending || !style.textIs(*r, attack))
+                return;
+            const QVariant *extra = content.find(*r);
+            if (!extra || extra->typeId() != QMetaType::QVariantMap)
+                return;
+            const QVariantMap &c = *static_cast<const QVariantMap *>(extra->constData());
+            const auto it = c.constFind(influenceKey);
+            pending = (it == c.constEnd() ? QString() : it.value().toString()) == ownerId;
+        });
+        if (pending)
             return false;
     }
     const QString id = CityID();
@@ -365,10 +381,18 @@ bool City::refreshAttackAction() const
     if (routes.isEmpty())
         return false;
     const QVariantList path = routes.first().toMap().value(QStringLiteral("path")).toList();
-    const QList<Hero> heroes = owner.getInfluenceHero();
+    // The owner's heroes in the hero table's order (Influence::getInfluenceHero), as rows.
+    QList<const RowRecordPtr *> heroes;
+    if (const StoryTable *t = story->table(QStringLiteral("hero"))) {
+        ColumnCursor heroOwner(QStringLiteral("InfluenceID"));
+        t->forEach([&](const RowRecordPtr &r) {
+            if (heroOwner.textIs(*r, ownerId))
+                heroes.append(&r);
+        });
+    }
     if (heroes.isEmpty())
         return false;
-    const Hero hero = heroes.at(GlobalConstant::randomNumber(0, int(heroes.size()) - 1));
+    const Hero hero(*heroes.at(GlobalConstant::randomNumber(0, int(heroes.size()) - 1)));
 
     const int days = std::max(1, int(path.size()) - 1);
     QVariantMap content;

@@ -9,19 +9,29 @@ bool RowWrapper::has(const RowRecordPtr &r, const QString &key)
 {
     if (!r)
         return false;
-    const QVariant v = r->value(key);
-    return v.isValid() && !v.isNull();
+    const QVariant *v = r->find(key);
+    return v && v->isValid() && !v->isNull();
 }
 
 double RowWrapper::numberOf(const RowRecordPtr &r, const QString &key)
 {
     if (!r)
         return 0;
-    const QVariant v = r->value(key);
-    if (!v.isValid() || v.isNull())
+    const QVariant *v = r->find(key);
+    if (!v || !v->isValid() || v->isNull())
         return 0;
+    // The stored kinds of numbers directly; every other kind through the variant's conversion.
+    switch (v->typeId()) {
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong *>(v->constData()));
+    case QMetaType::Int: return double(*static_cast<const int *>(v->constData()));
+    case QMetaType::Double: {
+        const double d = *static_cast<const double *>(v->constData());
+        return std::isfinite(d) ? d : 0;
+    }
+    default: break;
+    }
     bool ok = false;
-    const double d = v.toDouble(&ok);
+    const double d = v->toDouble(&ok);
     return ok && std::isfinite(d) ? d : 0;
 }
 
@@ -53,7 +63,10 @@ qint64 RowWrapper::leadingInteger(const QVariant &v)
 
 qint64 RowWrapper::leadingInteger(const RowRecordPtr &r, const QString &key)
 {
-    return r ? leadingInteger(r->value(key)) : 0;
+    if (!r)
+        return 0;
+    const QVariant *v = r->find(key);
+    return v ? leadingInteger(*v) : 0;
 }
 
 QString RowWrapper::text(const QString &key) const
@@ -107,8 +120,9 @@ QVariantMap RowWrapper::record(const QString &key) const
 {
     if (!m_row)
         return {};
-    const QVariant v = m_row->value(key);
-    return v.typeId() == QMetaType::QVariantMap ? v.toMap() : QVariantMap();
+    const QVariant *v = m_row->find(key);
+    return v && v->typeId() == QMetaType::QVariantMap ? *static_cast<const QVariantMap *>(v->constData())
+                                                      : QVariantMap();
 }
 
 void RowWrapper::setRecord(const QString &key, const QVariantMap &value) const

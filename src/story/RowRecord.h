@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -30,6 +31,13 @@ public:
     bool contains(const QString &key) const { return indexOf(key) >= 0; }
     // The stored value; an invalid QVariant when the key is absent.
     QVariant value(const QString &key) const;
+    // The stored value in place, without a copy; nullptr when the key is absent. Valid until
+    // the record is next changed.
+    const QVariant *find(const QString &key) const
+    {
+        const int i = indexOf(key);
+        return i < 0 ? nullptr : &m_values.at(i);
+    }
     // Text of the value ("" when absent or NULL) and number (0 when absent or NULL).
     QString text(const QString &key) const;
     double number(const QString &key) const;
@@ -41,17 +49,43 @@ public:
 
     // The change mark: greater than 0 means the decoded JSON objects must be encoded again.
     bool isMarked() const;
-    void setMarked(bool marked) { insert(QStringLiteral("isExtraChanged"), marked ? 1 : 0); }
+    void setMarked(bool marked) { insert(markKey(), marked ? 1 : 0); }
 
-    const QStringList &keys() const { return m_keys; }
+    const QStringList &keys() const { return m_keys ? m_keys->keys : noKeys(); }
     const QVariantList &values() const { return m_values; }
-    int size() const { return int(m_keys.size()); }
+    int size() const { return int(m_values.size()); }
     QVariantMap toMap() const;
     RowRecordPtr clone() const { return std::make_shared<RowRecord>(*this); }
 
 private:
-    int indexOf(const QString &key) const;
+    // The key list with its place index. The rows of one load (or one query answer) share a
+    // single instance; a row that adds or removes a key gets its own copy first.
+    struct KeyList
+    {
+        // A key text seen lately, by the address of its characters (the rules name their keys
+        // by literals, whose characters never move), with its place; checked on every use.
+        struct Recent
+        {
+            const QChar *chars = nullptr;
+            qsizetype size = -1;
+            int place = -1;
+        };
+        static constexpr int RECENT = 64;
 
-    QStringList m_keys; // shared with the other rows of the same query until a key is added
+        QStringList keys;
+        mutable QHash<QString, int> index; // built on first use, for lists above a few keys
+        mutable std::unique_ptr<Recent[]> recent;
+        mutable bool indexed = false;
+        int find(const QString &key) const;
+        void forget();
+    };
+
+    static const QString &markKey();
+    static const QStringList &noKeys();
+    int indexOf(const QString &key) const { return m_keys ? m_keys->find(key) : -1; }
+    // The key list, unshared, for a change.
+    KeyList &ownKeys();
+
+    std::shared_ptr<const KeyList> m_keys; // null while the record has no key
     QVariantList m_values;
 };
