@@ -39,21 +39,54 @@ const LevelStep *levelOf(const QString &id)
     return digit >= u'1' && digit <= u'9' ? &LEVELS[digit - u'1'] : nullptr;
 }
 
+// The decoded JSON record of a row in place, without a copy; nullptr when the row has none.
+const QVariantMap *recordIn(const RowRecordPtr &r, const QString &recordKey)
+{
+    const QVariant *v = r ? r->find(recordKey) : nullptr;
+    return v && v->typeId() == QMetaType::QVariantMap ? static_cast<const QVariantMap *>(v->constData()) : nullptr;
+}
+
+// A value of a row's JSON record as a number (0 when the record or the value is absent).
+double recordNumber(const RowRecordPtr &r, const QString &recordKey, const QString &key)
+{
+    const QVariantMap *m = recordIn(r, recordKey);
+    if (!m)
+        return 0;
+    const auto it = m->constFind(key);
+    return it == m->constEnd() ? 0.0 : it.value().toDouble();
+}
+
 // The owner's stored technology level (0 when absent or without owner).
 double ownerTechnology(const Influence &owner)
 {
-    return owner ? owner.getManagementValue(QStringLiteral("tech_lv")) : 0.0;
+    static const QString management = QStringLiteral("ExtraManagement");
+    static const QString techLevel = QStringLiteral("tech_lv");
+    return owner ? recordNumber(owner.row(), management, techLevel) : 0.0;
 }
 
-QVariantMap cityLevelNeed(const QString &levelId)
+// The row of a level (its needs are its ExtraNeed record); none without a story.
+RowRecordPtr cityLevelRow(const QString &levelId)
 {
-    if (!GlobalConstant::dataStoryInfo)
-        return {};
-    const RowRecordPtr r = GlobalConstant::dataStoryInfo->getCityLevel(levelId);
-    if (!r)
-        return {};
-    const QVariant need = r->value(QStringLiteral("ExtraNeed"));
-    return need.typeId() == QMetaType::QVariantMap ? need.toMap() : QVariantMap();
+    return GlobalConstant::dataStoryInfo ? GlobalConstant::dataStoryInfo->getCityLevel(levelId) : RowRecordPtr();
+}
+
+const QString K_EXTRA_NEED = QStringLiteral("ExtraNeed");
+const QString K_MONEY = QStringLiteral("money");
+const QString K_PEOPLE = QStringLiteral("people");
+
+// The money a level asks for a city of the given people (0 when the level names none).
+double levelMoneyNeed(const RowRecordPtr &level, double people)
+{
+    const QVariantMap *need = recordIn(level, K_EXTRA_NEED);
+    if (!need)
+        return 0;
+    const auto it = need->constFind(K_MONEY);
+    return it == need->constEnd() ? 0 : std::ceil(people * it.value().toDouble());
+}
+
+double levelPeopleNeed(const RowRecordPtr &level)
+{
+    return recordNumber(level, K_EXTRA_NEED, K_PEOPLE);
 }
 } // namespace
 
@@ -138,15 +171,12 @@ void City::upgradeCityLevel() const
 
 double City::getMoney2UpgradeLevel() const
 {
-    const QVariantMap need = cityLevelNeed(LevelID());
-    if (!need.contains(QStringLiteral("money")))
-        return 0;
-    return std::ceil(People() * need.value(QStringLiteral("money")).toDouble());
+    return levelMoneyNeed(cityLevelRow(LevelID()), People());
 }
 
 double City::getPeople2UpgradeLevel() const
 {
-    return cityLevelNeed(LevelID()).value(QStringLiteral("people")).toDouble();
+    return levelPeopleNeed(cityLevelRow(LevelID()));
 }
 
 void City::setInfluence(const QString &influenceId) const
@@ -207,7 +237,12 @@ bool City::isMatchCityLook(int kind) const
 
 double City::getCityMoney() const
 {
-    return getExtraContent(3).toDouble();
+    return extraNumber(K_MONEY);
+}
+
+double City::extraNumber(const QString &key) const
+{
+    return recordNumber(m_row, K_EXTRA, key);
 }
 
 void City::setCityMoney(double delta) const
@@ -243,9 +278,12 @@ double City::getTaxTechnologyFactor(int technologyLevel)
 
 double City::getCityTax() const
 {
-    if (!m_row)
-        return 0;
-    const double stored = ownerTechnology(nInfluence());
+    return m_row ? cityTax(nInfluence()) : 0;
+}
+
+double City::cityTax(const Influence &owner) const
+{
+    const double stored = ownerTechnology(owner);
     const double level = getTaxLevelFactor(getCityLevelValue());
     const double tech = stored == std::trunc(stored) ? getTaxTechnologyFactor(int(stored)) : 1.0;
     const double people = People();
@@ -266,11 +304,13 @@ void City::refreshCityPeople() const
 
 void City::refreshCityTax() const
 {
-    const Influence owner = nInfluence();
+    const QString ownerId = InfluenceID();
+    const Influence owner = GlobalConstant::getInfluence(ownerId); // none without a row
     if (!owner)
         return; // a city without an existing owner collects nothing
-    const double tax = getCityTax();
-    if (isCity2Player() && getExtraContent(2).toDouble() <= 0)
+    const double tax = cityTax(owner);
+    static const QString autoSex = QStringLiteral("auto_sex");
+    if (isPlayerInfluence(ownerId) && extraNumber(autoSex) <= 0)
         setCityMoney(tax);
     else
         owner.setMoney(tax);
@@ -305,14 +345,23 @@ void City::refreshCityProperty() const
 
 void City::refreshCityLevel() const
 {
-    if (!m_row || isCity2Player())
+    if (!m_row)
         return;
-    const Influence owner = nInfluence();
-    if (!owner || getCityLevelValue() >= 7)
+    const QString ownerId = InfluenceID();
+    if (isPlayerInfluence(ownerId))
         return;
-    const double cost = getMoney2UpgradeLevel();
-    const double need = getPeople2UpgradeLevel();
-    if (owner.Money() >= cost && People() >= need) {
+    const Influence owner = GlobalConstant::getInfluence(ownerId);
+    if (!owner)
+        return;
+    const QString levelId = LevelID();
+    const LevelStep *step = levelOf(levelId);
+    if ((step ? step->value : 0) >= 7)
+        return;
+    const RowRecordPtr level = cityLevelRow(levelId);
+    const double people = People();
+    const double cost = levelMoneyNeed(level, people);
+    const double need = levelPeopleNeed(level);
+    if (owner.Money() >= cost && people >= need) {
         owner.setMoney(-cost);
         upgradeCityLevel();
     }
@@ -326,10 +375,10 @@ bool City::refreshAttackAction() const
     if (!(u > 0.8))
         return false;
     const Influence owner = nInfluence();
-    if (!owner || owner.isInfluence2Player())
+    const QString ownerId = owner.InfluenceID();
+    if (!owner || isPlayerInfluence(ownerId))
         return false;
     StoryInfo *story = GlobalConstant::dataStoryInfo;
-    const QString ownerId = owner.InfluenceID();
     // A pending attack order of this influence holds it back (the orders are read in place).
     if (const StoryTable *orders = story->table(QStringLiteral("round_action"))) {
         static const QString attack = QStringLiteral("R2");

@@ -98,6 +98,12 @@ public:
 
     static double getTaxLevelFactor(int levelValue);
     static double getTaxTechnologyFactor(int technologyLevel);
+
+private:
+    // The rules look the owner up once and hand it to these.
+    double cityTax(const Influence &owner) const;
+    // A number of the ExtraContent record, read in place (0 when absent).
+    double extraNumber(const QString &key) const;
 };
 
 // One traffic line of a city: the city at its other end, its days and its kind (0 land, 1 sea).

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstring>
+
 // One column read from many rows of a table walk: the rows of one load share their key list,
 // so the column's place is looked up once per key list instead of once per row. Answers as
 // RowRecord::value / text do.
@@ -29,10 +31,17 @@ public:
     bool textIs(const RowRecord &row, const QString &text)
     {
         const QVariant *v = find(row);
-        if (!v || !v->isValid() || v->isNull())
+        if (!v)
             return text.isEmpty();
-        if (v->typeId() == QMetaType::QString)
-            return *static_cast<const QString *>(v->constData()) == text;
+        if (v->typeId() == QMetaType::QString) {
+            // Stored texts first, compared in line. A NULL of the text kind holds an empty
+            // text, so it equals exactly the empty text, as below.
+            const QString &s = *static_cast<const QString *>(v->constData());
+            return s.size() == text.size()
+                   && (s.isEmpty() || std::memcmp(s.constData(), text.constData(), size_t(s.size()) * sizeof(QChar)) == 0);
+        }
+        if (!v->isValid() || v->isNull())
+            return text.isEmpty();
         return v->toString() == text;
     }
 
