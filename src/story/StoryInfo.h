@@ -184,6 +184,8 @@ private:
     mutable bool m_trafficIndexed = false;
     struct RouteGraph; // the traffic links with integer city indexes (StoryInfoRoutes.cpp)
     mutable std::shared_ptr<const RouteGraph> m_routeGraph;
+    // The route graph and the node indexes of both ends; nullptr when a search cannot start.
+    const RouteGraph *routeEnds(const QString &fromCity, const QString &toCity, int kind, int *from, int *to) const;
     struct ArmyIndex; // armies by GroupID with their table order (StoryInfo.cpp)
     mutable std::shared_ptr<ArmyIndex> m_armyIndex; // nullptr: built at the next query
     const ArmyIndex &armyIndex() const;

@@ -274,19 +274,28 @@ bool ranksBefore(qint64 av, int al, qint64 bv, int bl)
 }
 } // namespace
 
+const StoryInfo::RouteGraph *StoryInfo::routeEnds(const QString &fromCity, const QString &toCity, int kind,
+                                                 int *from, int *to) const
+{
+    if (!table(QStringLiteral("traffic")) || fromCity.isEmpty() || toCity.isEmpty() || kind < 0 || kind > 2)
+        return nullptr;
+    if (!m_trafficIndexed)
+        buildIndexes();
+    const RouteGraph &g = *m_routeGraph;
+    *from = g.nodeOf.value(fromCity, -1);
+    *to = g.nodeOf.value(toCity, -1);
+    return *from < 0 || *to < 0 ? nullptr : &g;
+}
+
 QVariantList StoryInfo::getTraffic2City(const QString &fromCity, const QString &toCity,
                                         const QString &influenceId, int kind, int maxLegs) const
 {
     QVariantList result;
-    if (!table(QStringLiteral("traffic")) || fromCity.isEmpty() || toCity.isEmpty())
+    int from = -1, to = -1;
+    const RouteGraph *graph = routeEnds(fromCity, toCity, kind, &from, &to);
+    if (!graph)
         return result;
-    if (!m_trafficIndexed)
-        buildIndexes();
-    const RouteGraph &g = *m_routeGraph;
-    const int from = g.nodeOf.value(fromCity, -1);
-    const int to = g.nodeOf.value(toCity, -1);
-    if (from < 0 || to < 0 || kind < 0 || kind > 2)
-        return result;
+    const RouteGraph &g = *graph;
 
     // Every simple route of at most maxLegs links is enumerated; the ranking comes after,
     // so a city next to the destination still offers its other, possibly shorter, ways.
@@ -317,15 +326,11 @@ QVariantList StoryInfo::getTraffic2CityBest(const QString &fromCity, const QStri
                                             const QString &influenceId, int kind, int maxLegs, int most) const
 {
     QVariantList result;
-    if (most <= 0 || !table(QStringLiteral("traffic")) || fromCity.isEmpty() || toCity.isEmpty())
+    int from = -1, to = -1;
+    const RouteGraph *graph = most > 0 ? routeEnds(fromCity, toCity, kind, &from, &to) : nullptr;
+    if (!graph)
         return result;
-    if (!m_trafficIndexed)
-        buildIndexes();
-    const RouteGraph &g = *m_routeGraph;
-    const int from = g.nodeOf.value(fromCity, -1);
-    const int to = g.nodeOf.value(toCity, -1);
-    if (from < 0 || to < 0 || kind < 0 || kind > 2)
-        return result;
+    const RouteGraph &g = *graph;
 
     // The best routes so far, ranked; a later route equal to one of them ranks after it, as
     // the stable ranking of the full search places it, so only a strictly better one gets in.
