@@ -9,9 +9,10 @@
 #include "TapArea.h"
 #include "Tween.h"
 #include "util/MultiLoader.h"
+#include "WindowRegistry.h"
 
 const QString FrontCoverWin::URL_SWF = QStringLiteral("swfs/win/cover");
-const QString FrontCoverWin::NOT_AVAILABLE = QStringLiteral("该功能即将开放。");
+const QString FrontCoverWin::NOT_AVAILABLE = WindowRegistry::NOT_AVAILABLE;
 
 FrontCoverWin::FrontCoverWin(QQuickItem *container) : mContainer(container)
 {
@@ -152,12 +153,16 @@ bool FrontCoverWin::tapControl(const QString &dottedPath)
     return true;
 }
 
-// The windows these buttons open come with the scenario list, the save slots, the settings
-// and the account screens; until then each says so.
-void FrontCoverWin::onNewgameClickHandle() { GlobalConstant::addInformationWin(1, NOT_AVAILABLE); }
-void FrontCoverWin::onSavegameClickHandle() { GlobalConstant::addInformationWin(1, NOT_AVAILABLE); }
-void FrontCoverWin::onSettingClickHandle() { GlobalConstant::addInformationWin(1, NOT_AVAILABLE); }
-void FrontCoverWin::onAccountClickHandle() { GlobalConstant::addInformationWin(1, NOT_AVAILABLE); }
+// Each button opens its window through the window registry; a window whose screen has not
+// been installed answers "该功能即将开放。".
+void FrontCoverWin::onNewgameClickHandle() { WindowRegistry::open(QStringLiteral("NewStoryWin")); }
+void FrontCoverWin::onSavegameClickHandle() { WindowRegistry::open(QStringLiteral("LoadGameWin")); }
+void FrontCoverWin::onSettingClickHandle() { WindowRegistry::open(QStringLiteral("GameSettingWin")); }
+void FrontCoverWin::onAccountClickHandle()
+{
+    const bool loggedIn = GlobalConstant::myMember && GlobalConstant::myMember->isLogin;
+    WindowRegistry::open(loggedIn ? QStringLiteral("GameNoticeWin") : QStringLiteral("GameLoginWin"));
+}
 
 void FrontCoverWin::Dispose()
 {
