@@ -1,9 +1,37 @@
 #include "MainGameBase.h"
 
+#include "City.h"
+#include "GlobalConstant.h"
 #include "MapLine.h"
+#include "StoryInfo.h"
+
+#include <algorithm>
+#include <cmath>
 
 QVariantList MainGameBase::getMapLine(const QString &fromCity, const QString &toCity, const QString &influenceId,
                                       int kind, int maxLegs)
 {
     return MapLine::getMapLine(fromCity, toCity, influenceId, kind, maxLegs);
+}
+
+QVariantList MainGameBase::getNearestCityFromPosition(double x, double y, int look, const QString &influenceId,
+                                                      const QString &excludedCityId)
+{
+    (void)look;
+    QList<QPair<double, QString>> found;
+    if (StoryInfo *story = GlobalConstant::dataStoryInfo) {
+        for (const RowRecordPtr &row : story->getAllCity()) {
+            const City city(row);
+            if (city.CityID() == excludedCityId || city.InfluenceID() != influenceId)
+                continue;
+            if (city.PositionX() <= 0 && city.PositionY() <= 0)
+                continue; // no map position, no marker
+            found.append({std::hypot(city.PositionX() - x, city.PositionY() - y), city.CityID()});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QVariantList out;
+    for (const auto &f : found)
+        out.append(QVariantMap{{QStringLiteral("city"), f.second}, {QStringLiteral("distance"), f.first}});
+    return out;
 }

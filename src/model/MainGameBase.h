@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
 
 class Action;
 class City;
@@ -45,4 +46,37 @@ public:
     virtual void showMoney2ArmyWin(const QVariantMap &report) = 0;
     // The surrender notice of an influence that lost its last city.
     virtual void showSurrenderWin(const QString &influenceName, const QString &flagPath) = 0;
+
+    // ---- What the screens (flow, city, army, battle) ask of the map. The defaults are the
+    // headless answers; the map screen overrides them.
+
+    // The view's scroll (zoomed map pixels from the map's top-left corner) and the whole
+    // map's size at the current zoom; 0 before a map exists.
+    virtual int PositionX() const { return 0; }
+    virtual int PositionY() const { return 0; }
+    virtual int nMapWidth() const { return 0; }
+    virtual int nMapHeight() const { return 0; }
+    // Centres the view on (x, y) in map pixels at zoom 1 and keeps it as the story's map position.
+    virtual void setMapPosition3(double x, double y) { (void)x; (void)y; }
+    // The map's answer to a tap on a city outside any pick mode (the city's affairs window).
+    virtual void showCityAffair(const QString &cityId) { (void)cityId; }
+    // Starts the attack target pick from a front-line city of the player's.
+    virtual void resetBattleTarget(const QString &cityId) { (void)cityId; }
+    // The map pick mode: the first tap on the map ends it; with 1 in kinds a tap on a city
+    // calls onPick once with {"city": cityID}.
+    virtual void initMoveContainer(const QList<int> &kinds, std::function<void(const QVariantMap &)> onPick)
+    {
+        (void)kinds;
+        (void)onPick;
+    }
+    virtual void clearMoveContainer() {}
+    // The cities of influenceId that have a marker on the map, except excludedCityId, each
+    // as {"city": cityID, "distance": straight-line distance in map pixels at zoom 1 from
+    // (x, y)}, nearest first. The default takes every city with a map position.
+    virtual QVariantList getNearestCityFromPosition(double x, double y, int look, const QString &influenceId,
+                                                    const QString &excludedCityId);
+    // Copies the day loop's position into the story's extra content before a save.
+    virtual void saveMainGameData() {}
+    // Restarts the auto-save check after the interval setting changed.
+    virtual void setSaveRunningTimer() {}
 };

@@ -52,6 +52,7 @@ const QStringList &WindowRegistry::knownWindows()
 {
     static const QStringList names = {
         // map
+        QStringLiteral("MainGame"), // the map screen itself, opened in objContainer
         QStringLiteral("LandWarInformationWin"), QStringLiteral("NavyWarInformationWin"), QStringLiteral("ShowBattleResultWin"),
         QStringLiteral("ShowSurrenderWin"), QStringLiteral("ShowMoney2ArmyWin"), QStringLiteral("ShowBattleActionWin"),
         // battle

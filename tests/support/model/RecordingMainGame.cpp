@@ -72,3 +72,29 @@ int RecordingMainGame::count(const QString &prefix) const
     }
     return n;
 }
+
+void RecordingMainGame::setMapPosition3(double x, double y)
+{
+    calls.append(QStringLiteral("setMapPosition3 %1 %2").arg(x).arg(y));
+}
+
+void RecordingMainGame::showCityAffair(const QString &cityId) { calls.append(QStringLiteral("showCityAffair ") + cityId); }
+
+void RecordingMainGame::resetBattleTarget(const QString &cityId)
+{
+    calls.append(QStringLiteral("resetBattleTarget ") + cityId);
+}
+
+void RecordingMainGame::initMoveContainer(const QList<int> &kinds, std::function<void(const QVariantMap &)> onPick)
+{
+    QStringList k;
+    for (int v : kinds)
+        k.append(QString::number(v));
+    calls.append(QStringLiteral("initMoveContainer ") + k.join(QLatin1Char(',')));
+    if (!pickCity.isEmpty() && kinds.contains(1) && onPick)
+        onPick(QVariantMap{{QStringLiteral("city"), pickCity}});
+}
+
+void RecordingMainGame::clearMoveContainer() { calls.append(QStringLiteral("clearMoveContainer")); }
+void RecordingMainGame::saveMainGameData() { calls.append(QStringLiteral("saveMainGameData")); }
+void RecordingMainGame::setSaveRunningTimer() { calls.append(QStringLiteral("setSaveRunningTimer")); }

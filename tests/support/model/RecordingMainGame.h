@@ -26,5 +26,15 @@ public:
     void showMoney2ArmyWin(const QVariantMap &report) override;
     void showSurrenderWin(const QString &influenceName, const QString &flagPath) override;
 
+    void setMapPosition3(double x, double y) override;
+    void showCityAffair(const QString &cityId) override;
+    void resetBattleTarget(const QString &cityId) override;
+    // Records the pick mode; a scripted city (pickCity, when not empty) is picked at once.
+    void initMoveContainer(const QList<int> &kinds, std::function<void(const QVariantMap &)> onPick) override;
+    void clearMoveContainer() override;
+    void saveMainGameData() override;
+    void setSaveRunningTimer() override;
+    QString pickCity;
+
     int count(const QString &prefix) const;
 };
