@@ -1,3 +1,4 @@
+#include "AppPaths.h"
 #include "Clock.h"
 #include "DisplayTree.h"
 #include "GlobalConstant.h"
@@ -29,6 +30,8 @@ private slots:
         QTest::newRow("undecodable picture") << "bad.png" << QByteArray("not a picture") << false;
         QTest::newRow("broken skin") << "bad.qml" << QByteArray("import QtQuick\nItem {") << false;
         QTest::newRow("skin") << "ok.qml" << QByteArray("import QtQuick\nItem { width: 40; height: 30 }") << true;
+        QTest::newRow("skin outside the application folder")
+            << "../elsewhere/ok.qml" << QByteArray("import QtQuick\nItem { width: 40; height: 30 }") << false;
     }
     void completionRules()
     {
@@ -36,9 +39,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, placed);
         TestEnvironment env;
+        AppPaths::setAppDir(env.root() + "/app"); // skins run only from here
         QString path;
         if (!file.isEmpty()) {
-            path = env.root() + '/' + file;
+            path = QDir::cleanPath(env.root() + "/app/" + file);
             if (!bytes.isEmpty())
                 TestEnvironment::writeFile(path, bytes);
         }
@@ -81,6 +85,7 @@ private slots:
     void byteCache()
     {
         TestEnvironment env;
+        AppPaths::setAppDir(env.root());
         const QString path = TestEnvironment::writeFile(env.root() + "/s.qml", "import QtQuick\nItem { width: 10; height: 10 }");
         MultiLoader::beginGameCache();
         const qint64 reads = MultiLoader::storageReads();
@@ -106,6 +111,7 @@ private slots:
     void supersededAndGone()
     {
         TestEnvironment env;
+        AppPaths::setAppDir(env.root());
         const QString path = TestEnvironment::writeFile(env.root() + "/s.qml", "import QtQuick\nItem { width: 10; height: 10 }");
         QQuickItem holder;
         int oldCalls = 0, newCalls = 0;
