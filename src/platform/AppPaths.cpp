@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -64,4 +65,20 @@ bool AppPaths::isSafeRelativePath(const QString &path)
             return false;
     }
     return true;
+}
+
+bool AppPaths::isCodePath(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName().toLower();
+    return name.endsWith(QLatin1String(".qml")) || name.endsWith(QLatin1String(".js"))
+           || name.endsWith(QLatin1String(".mjs")) || name == QLatin1String("qmldir");
+}
+
+bool AppPaths::isInsideAppDir(const QString &filePath)
+{
+    const QString file = QFileInfo(filePath).canonicalFilePath();
+    const QString app = QFileInfo(appDir()).canonicalFilePath();
+    if (file.isEmpty() || app.isEmpty())
+        return false;
+    return file.startsWith(app + '/');
 }

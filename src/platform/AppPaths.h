@@ -24,4 +24,10 @@ public:
     // A path read from a database row or a save file is acceptable only when it is
     // relative and stays inside its folder: no absolute path, drive letter, "..", or NUL.
     static bool isSafeRelativePath(const QString &path);
+
+    // Layouts and movies (".qml", their scripts and module files) are program code: they
+    // are run only from the application folder, never from the writable data folder.
+    static bool isCodePath(const QString &path);
+    // True when the file (symbolic links resolved) lies inside the application folder.
+    static bool isInsideAppDir(const QString &filePath);
 };

@@ -1,6 +1,5 @@
 #include "Backdrop.h"
 
-
 #include <QSGSimpleRectNode>
 
 Backdrop::Backdrop(QQuickItem *parent) : QQuickItem(parent)
@@ -29,9 +28,22 @@ QSGNode *Backdrop::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     return node;
 }
 
+bool Backdrop::isKeptOut(const QPointF &scenePos) const
+{
+    if (!m_keepOut || !m_keepOut->isVisible())
+        return false;
+    const QPointF p = m_keepOut->mapFromScene(scenePos);
+    const QRectF own(0, 0, m_keepOut->width(), m_keepOut->height());
+    if (!own.isEmpty() && own.contains(p))
+        return true;
+    const QRectF children = m_keepOut->childrenRect();
+    return !children.isEmpty() && children.contains(p);
+}
+
 void Backdrop::mousePressEvent(QMouseEvent *e)
 {
     e->accept();
+    m_pressInside = isKeptOut(e->scenePosition());
     m_tap.press(e->scenePosition());
     emit pressed();
 }
@@ -41,7 +53,9 @@ void Backdrop::mouseReleaseEvent(QMouseEvent *e)
     e->accept();
     const bool tap = m_tap.isTap(e->scenePosition());
     m_tap.reset();
-    if (tap)
+    const bool inside = m_pressInside || isKeptOut(e->scenePosition());
+    m_pressInside = false;
+    if (tap && !inside)
         emit tapped();
 }
 

@@ -11,6 +11,7 @@
 namespace {
 constexpr int kStepMs = 10;
 constexpr qint64 kBytesPerStep = 8 * 1024 * 1024;
+qint64 g_spaceLimit = -1;
 
 bool removePath(const QString &path)
 {
@@ -47,6 +48,11 @@ bool replacePath(const QString &from, const QString &to)
 }
 }
 
+void FolderCopy::setSpaceLimit(qint64 bytes)
+{
+    g_spaceLimit = bytes;
+}
+
 FolderCopy::FolderCopy(QObject *parent) : QObject(parent)
 {
     m_timer = new GameTimer(kStepMs, false, this);
@@ -75,6 +81,7 @@ bool FolderCopy::startFolder(const QString &source, const QString &target)
     m_target = QDir::cleanPath(target);
     m_staging = m_target + QStringLiteral(".partial");
     m_pending.clear();
+    m_written = 0;
     if (!QFileInfo(m_source).isDir()) {
         fail(QStringLiteral("source folder missing: ") + m_source);
         return false;
@@ -100,6 +107,7 @@ bool FolderCopy::startFile(const QString &source, const QString &target)
     m_target = QDir::cleanPath(target);
     m_staging = m_target + QStringLiteral(".partial");
     m_pending.clear();
+    m_written = 0;
     if (!QFileInfo(m_source).isFile()) {
         fail(QStringLiteral("source file missing: ") + m_source);
         return false;
@@ -126,8 +134,12 @@ void FolderCopy::step()
         }
         QDir().mkpath(QFileInfo(to).absolutePath());
         QFile::remove(to);
+        if (g_spaceLimit >= 0 && m_written + info.size() > g_spaceLimit)
+            return fail(QStringLiteral("no space left for ") + to);
+        // A write that fails part-way (a full disk) fails the copy and leaves no file.
         if (!QFile::copy(from, to))
             return fail(QStringLiteral("cannot copy ") + from);
+        m_written += info.size();
         QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                       | QFileDevice::ReadOther);
         budget -= std::max<qint64>(info.size(), 1);

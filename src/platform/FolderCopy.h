@@ -27,6 +27,10 @@ public:
     // Entries directly inside a folder (0 for a missing folder).
     static int countEntries(const QString &folder);
 
+    // Tests: every copy acts as if the disk had room for only this many more bytes (a full
+    // disk part-way through); a negative value lifts the limit.
+    static void setSpaceLimit(qint64 bytes);
+
 signals:
     void finished();
     void failed(const QString &reason);
@@ -39,5 +43,6 @@ private:
     GameTimer *m_timer = nullptr;
     QString m_source, m_target, m_staging;
     QStringList m_pending; // relative paths still to copy
+    qint64 m_written = 0;
     bool m_singleFile = false;
 };

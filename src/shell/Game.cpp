@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "AppLifecycle.h"
 #include "AppPaths.h"
 #include "DisplayTree.h"
 #include "GameWin.h"
@@ -7,6 +8,7 @@
 #include "GameTimer.h"
 #include "GlobalConstant.h"
 #include "Member.h"
+#include "media/GameMusic.h"
 #include "SkinFactory.h"
 #include "StageWindow.h"
 
@@ -163,8 +165,12 @@ void Game::initStage()
             // The turn to the device's default orientation arrives as one change event.
             GameTimer::singleShot(0, this, [this] { onOrientationChange(); });
         }
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-                [this](Qt::ApplicationState s) { onApplicationStateChanged(int(s)); });
+        AppLifecycle &life = AppLifecycle::instance();
+        connect(&life, &AppLifecycle::activated, this, &Game::onStageActivateHandle);
+        connect(&life, &AppLifecycle::deactivated, this, &Game::onStageDeactivateHandle);
+        // In front from the start: awake from the start.
+        if (life.isActive())
+            onStageActivateHandle();
         if (GlobalConstant::myOS == GlobalConstant::OS_ANDROID)
             connect(stage, &StageWindow::backKeyPressed, this, &Game::doBackAction);
     } else {
@@ -251,11 +257,22 @@ void Game::onOrientationChange()
     GlobalConstant::refreshWindowsSize();
 }
 
-void Game::onApplicationStateChanged(int state)
+void Game::onStageActivateHandle()
 {
-    const bool active = state == Qt::ApplicationActive;
+    AppLifecycle::instance().setKeepAwake(true);
+    if (GlobalConstant::myGameMusic)
+        GlobalConstant::myGameMusic->setMusicResume();
     if (GlobalConstant::onApplicationActive)
-        GlobalConstant::onApplicationActive(active);
+        GlobalConstant::onApplicationActive(true);
+}
+
+void Game::onStageDeactivateHandle()
+{
+    AppLifecycle::instance().setKeepAwake(false);
+    if (GlobalConstant::myGameMusic)
+        GlobalConstant::myGameMusic->setMusicPause();
+    if (GlobalConstant::onApplicationActive)
+        GlobalConstant::onApplicationActive(false);
 }
 
 // ---- permission, fonts, game data ----

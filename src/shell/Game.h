@@ -70,7 +70,10 @@ private:
     void onFileCopyErrorHandle(const QString &reason);
     void initGameFileFail();
     void initGame();
-    void onApplicationStateChanged(int state);
+    // Phones: in front, the device stays awake and the music resumes; at the back, the
+    // device idles normally and the music pauses.
+    void onStageActivateHandle();
+    void onStageDeactivateHandle();
     void fatal(const QString &message);
 
     QString installedDataFolder() const;

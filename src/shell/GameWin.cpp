@@ -28,6 +28,8 @@ void GameWin::startWindow()
     });
     nLoader = new QQuickItem(this);
     nLoader->setObjectName(QStringLiteral("nLoader"));
+    // A tap on the skin itself (panel, title, empty areas) is not a backdrop tap.
+    nBackground->setKeepOut(nLoader);
     // The skin arrives later through the asset loader; a skin that is missing or does not
     // load still ends the load, with an empty holder.
     const QString file = URL_SWF.isEmpty() ? QString() : GlobalConstant::getFilePath2(URL_SWF + QStringLiteral(".qml"));

@@ -50,6 +50,7 @@ public:
                             std::function<void()> onTap, bool withSound = true);
     // Simulates a tap on a wired control (tests, automation); false when not wired.
     bool tapControl(const QString &dottedPath);
+    // Acts as if the backdrop outside the skin were tapped (tests, automation).
     void tapBackground();
 
 protected:

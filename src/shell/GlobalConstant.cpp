@@ -278,7 +278,10 @@ QString GlobalConstant::getFilePath2(const QString &path, int mode)
     if (!AppPaths::isSafeRelativePath(path))
         return QString();
     const QString app = AppPaths::appDir() + '/' + myGameFolderName2 + path;
-    const QString installed = myDatabasePath.isEmpty() ? QString() : myDatabasePath + '/' + myGameFolderName + path;
+    // Layouts and movies are code: only the application folder's copy ever runs.
+    const QString installed = myDatabasePath.isEmpty() || AppPaths::isCodePath(path)
+                                  ? QString()
+                                  : myDatabasePath + '/' + myGameFolderName + path;
     auto isFile = [](const QString &p) { return !p.isEmpty() && QFileInfo(p).isFile(); };
     if (mode == 0) {
         if (isFile(app))
@@ -509,17 +512,33 @@ void GlobalConstant::setText(QQuickItem *field, const QString &text, bool html)
     const QString family = fontFamilyFor();
     if (!family.isEmpty())
         f.font = family;
-    TextFields::fill(field, text, f, html);
+    if (!html) {
+        TextFields::fill(field, text, f, false);
+        return;
+    }
+    // Markup is wrapped in the chosen font and the field's own colour.
+    const TextFormat own = TextFields::formatOf(field);
+    const QString face = f.font ? *f.font : own.font.value_or(QString());
+    TextFields::fill(field, TextFields::fontTag(text, face, own.color.value_or(0)), f, true);
 }
 
 QQuickItem *GlobalConstant::addNewText(const QString &text, double width, double height, double x, double y,
                                        const QVariantMap &format, QQuickItem *parent)
 {
-    TextFormat f = textFormatFrom(format);
+    return addNewText(text, width, height, x, y, format, false, false, parent);
+}
+
+QQuickItem *GlobalConstant::addNewText(const QString &text, double width, double height, double x, double y,
+                                       const QVariantMap &format, bool html, bool multiline, QQuickItem *parent)
+{
+    // The base format: 2 pixels between lines, unless the format gives its own leading.
+    TextFormat f;
+    f.leading = 2;
+    f = f.mergedWith(textFormatFrom(format));
     const QString family = fontFamilyFor(format.value(QStringLiteral("font")).toString());
     if (!family.isEmpty())
         f.font = family;
-    return TextFields::create(text, width, height, x, y, f, false, false, parent);
+    return TextFields::create(text, width, height, x, y, f, html, multiline, parent);
 }
 
 void GlobalConstant::setButtonMouseDown(QQuickItem *control)

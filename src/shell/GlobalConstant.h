@@ -127,13 +127,20 @@ public:
     // The font a text gets by the font rule, for an optional requested font.
     static QString fontFamilyFor(const QString &requestedFont = QString());
     // Writes a text into a skin's text field with the player's font, keeping the field's own
-    // size, colour and alignment; nothing for a missing field.
+    // size, colour and alignment; nothing for a missing field. With html the text is markup
+    // (the simple subset), wrapped as <font face='font' color='#rgb'>text</font> in the
+    // chosen font and the field's colour; an empty text stays empty.
     static void setText(QQuickItem *field, const QString &text, bool html = false);
-    // A new single-line, display-only text field at (x, y), width x height, in the player's
-    // font; format keys: size, color (0xRRGGBB), align ("left" "center" "right"), font,
-    // leading, bold. Its height grows to 1.2 x the text height when the text is taller.
+    // A new display-only text field at (x, y), width x height, in the player's font, with
+    // 2 pixels between lines unless the format says otherwise; format keys: size, color
+    // (0xRRGGBB), align ("left" "center" "right"), font, leading, bold. A single-line field
+    // grows to 1.2 x the text height when the text is taller; a multiline field wraps words
+    // and grows to the text height + half the font size. html: the text is markup.
     static QQuickItem *addNewText(const QString &text, double width, double height, double x, double y,
                                   const QVariantMap &format = {}, QQuickItem *parent = nullptr);
+    static QQuickItem *addNewText(const QString &text, double width, double height, double x, double y,
+                                  const QVariantMap &format, bool html, bool multiline = false,
+                                  QQuickItem *parent = nullptr);
 
     // ---- numbers, texts and data ----
     static int compareVersion(const QString &a, const QString &b);
@@ -152,6 +159,9 @@ public:
     static QString getFileName2RandomTime();
     static QString getNewSaveFileName();
     static QString getSavePath(const QString &name);
+    // The file of a relative asset path: mode 0 the application's asset folder first, then
+    // the data folder's; mode 1 (databases) the other way round; "" when neither has it.
+    // Layouts and movies (.qml) are looked up in the application folder only.
     static QString getFilePath2(const QString &path, int mode = 0);
     static void Log(const QString &message);
     // The error log line for a message at a given local time.

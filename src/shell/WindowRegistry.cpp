@@ -43,6 +43,16 @@ QQuickItem *WindowRegistry::open(const QString &className, const Args &args, QQu
     return (*it)(container, args);
 }
 
+QStringList WindowRegistry::unknownInstalled()
+{
+    QStringList out;
+    for (const QString &name : installedNames()) {
+        if (!knownWindows().contains(name))
+            out << name;
+    }
+    return out;
+}
+
 QVariant WindowRegistry::arg(const Args &args, int index, const QVariant &fallback)
 {
     return index >= 0 && index < args.size() ? args.at(index) : fallback;

@@ -41,6 +41,10 @@ public:
     // each is installed once its area has landed.
     static const QStringList &knownWindows();
 
+    // Installed names that knownWindows() does not list (a misspelt class name); empty when
+    // every registration is sound.
+    static QStringList unknownInstalled();
+
     // The argument at index, or the fallback when the opener passed fewer.
     static QVariant arg(const Args &args, int index, const QVariant &fallback = {});
 

@@ -4,6 +4,7 @@
 #include "Member.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 FlowStage::FlowStage(const QString &dataRoot, int w, int h)
 {
@@ -41,4 +42,10 @@ void FlowStage::resize(int w, int h)
     m_window->resize(w, h);
     GlobalConstant::applyStageSize(w, h);
     GlobalConstant::refreshWindowsSize();
+}
+
+bool FlowStage::show()
+{
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window);
 }

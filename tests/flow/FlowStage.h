@@ -10,6 +10,8 @@ public:
     FlowStage(const QString &dataRoot, int w, int h);
     ~FlowStage();
     void resize(int w, int h);
+    // Shows the stage window, so pointer events reach it as in the game.
+    bool show();
     QQuickWindow *window() const { return m_window; }
 
 private:

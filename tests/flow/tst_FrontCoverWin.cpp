@@ -4,8 +4,10 @@
 #include "FlowStage.h"
 #include "FrontCoverWin.h"
 #include "GlobalConstant.h"
+#include "Member.h"
 #include "Movie.h"
 #include "TestEnvironment.h"
+#include "WindowRegistry.h"
 #include "media/GameMusic.h"
 #include "util/CompanyLogo.h"
 #include "util/PublicTipsWin.h"
@@ -148,6 +150,55 @@ private slots:
             QCoreApplication::processEvents();
         }
         QCOMPARE(GlobalConstant::winContainer->childItems().size(), 0);
+    }
+
+    // The four buttons open their windows through the registry, clicked on the stage; the
+    // account button picks the login or the notice window by the login state.
+    void buttonsOpenThroughTheRegistry_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("landscape, logged out") << 1680 << 1050 << false;
+        QTest::newRow("portrait, logged in") << 800 << 1280 << true;
+    }
+    void buttonsOpenThroughTheRegistry()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(bool, loggedIn);
+        TestEnvironment env;
+        FlowStage stage(env.dataRoot(), w, h);
+        QVERIFY(stage.show());
+        QVERIFY(WindowRegistry::unknownInstalled().isEmpty());
+        QStringList opened;
+        QList<QQuickItem *> containers;
+        const QStringList names = {"NewStoryWin", "LoadGameWin", "GameSettingWin", "GameLoginWin", "GameNoticeWin"};
+        for (const QString &n : names)
+            WindowRegistry::install(n, [&opened, &containers, n](QQuickItem *c, const WindowRegistry::Args &a) {
+                opened << n + '/' + QString::number(a.size());
+                containers << c;
+                return nullptr;
+            });
+        GlobalConstant::myMember->isLogin = loggedIn;
+        new FrontCoverWin(GlobalConstant::openningContainer);
+        Clock::instance().advance(1200);
+        FrontCoverWin *c = cover();
+        QVERIFY(c && c->skin());
+        for (const char *b : {"tool.newgame", "tool.savegame", "tool.setting", "tool.account"}) {
+            QQuickItem *button = c->part(QLatin1String(b));
+            QVERIFY(button);
+            const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+            QTest::mouseClick(stage.window(), Qt::LeftButton, {}, at);
+        }
+        QCOMPARE(opened, (QStringList{"NewStoryWin/0", "LoadGameWin/0", "GameSettingWin/0",
+                                      loggedIn ? "GameNoticeWin/0" : "GameLoginWin/0"}));
+        for (QQuickItem *layer : containers)
+            QCOMPARE(layer, GlobalConstant::winContainer.data());
+        QCOMPARE(GlobalConstant::infoContainer->childItems().size(), 0);
+        for (const QString &n : names)
+            WindowRegistry::uninstall(n);
+        GlobalConstant::myMember->isLogin = false;
     }
 };
 

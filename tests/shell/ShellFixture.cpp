@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 ShellFixture::ShellFixture(const QString &dataRoot, int stageWidth, int stageHeight)
 {
@@ -74,4 +75,20 @@ QString ShellFixture::makeAppDir(const QString &root, const QStringList &gameFil
     for (const QString &g : gameFiles)
         TestEnvironment::writeFile(app + QStringLiteral("/asset/game/") + g, "shipped:" + g.toUtf8());
     return app;
+}
+
+bool ShellFixture::show()
+{
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window);
+}
+
+QPoint ShellFixture::stagePoint(const QQuickItem *item, const QPointF &local)
+{
+    return item->mapToScene(local).toPoint();
+}
+
+void ShellFixture::click(const QPoint &stagePos)
+{
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, stagePos);
 }

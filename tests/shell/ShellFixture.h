@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QPointF>
 #include <QString>
 
 class QQuickItem;
@@ -15,6 +17,12 @@ public:
     ~ShellFixture();
 
     QQuickWindow *window() const { return m_window; }
+    // Shows the stage window, so pointer events reach it as they do in the game.
+    bool show();
+    // The stage point of a point in an item's own coordinates.
+    static QPoint stagePoint(const QQuickItem *item, const QPointF &local);
+    // A left click (press and release at once) at a stage point.
+    void click(const QPoint &stagePos);
     static int childCount(QQuickItem *layer);
     // The message window now shown, or null.
     static QQuickItem *shownMessage();

@@ -1,8 +1,10 @@
 #include "AlertWin.h"
+#include "AppLifecycle.h"
 #include "AppPaths.h"
 #include "Clock.h"
 #include "ConfirmWin.h"
 #include "DisplayTypes.h"
+#include "FolderCopy.h"
 #include "Game.h"
 #include "GlobalConstant.h"
 #include "Member.h"
@@ -10,6 +12,8 @@
 #include "ShellFixture.h"
 #include "StageWindow.h"
 #include "TestEnvironment.h"
+#include "media/AudioOutput.h"
+#include "media/GameMusic.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +40,11 @@ private slots:
     void osDetection();
     void backAction();
     void backActionOnPhones();
+    void fullDiskLeavesNoHalfInstall_data();
+    void fullDiskLeavesNoHalfInstall();
+    void fullDiskKeepsTheInstalledScenarioList();
+    void phonesPauseAndResume_data();
+    void phonesPauseAndResume();
 
 private:
     struct Run
@@ -62,6 +71,10 @@ void tst_Game::cleanup()
     GlobalConstant::myActionStatus = false;
     GlobalConstant::myArmyMoveStatus = false;
     qunsetenv("KELVANOR_FORCE_OS");
+    FolderCopy::setSpaceLimit(-1);
+    AppLifecycle::instance().setKeepAwake(false);
+    AudioOutput::resetForced();
+    GlobalConstant::closeGameMusic();
 }
 
 void tst_Game::startGame(Run &run, const QStringList &gameFiles, bool font)
@@ -332,6 +345,115 @@ void tst_Game::backActionOnPhones()
     GlobalConstant::myActionStatus = false;
     run.game->doBackAction();
     QVERIFY(qobject_cast<ConfirmWin *>(ShellFixture::shownMessage()));
+}
+
+void tst_Game::fullDiskLeavesNoHalfInstall_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("full before the first file") << qint64(0);
+    QTest::newRow("full after the first file") << qint64(25);
+}
+
+// The disk fills up during the first install: the fatal message, no installed folder, no
+// staging left behind; the next start with room installs everything.
+void tst_Game::fullDiskLeavesNoHalfInstall()
+{
+    QFETCH(qint64, room);
+    Run run;
+    FolderCopy::setSpaceLimit(room);
+    startGame(run, {"demo.sqlite", "story.sqlite", "z_more.sqlite"});
+    QVERIFY(runUntil(run.game, Game::Phase::Fatal));
+    auto *alert = qobject_cast<AlertWin *>(ShellFixture::shownMessage());
+    QVERIFY(alert);
+    QCOMPARE(alert->content(), QString("初始化游戏数据出错，游戏被逼关闭。如有问题，请联系管理员。"));
+    QVERIFY(!GlobalConstant::myLoadingMC);
+    QVERIFY(!QDir(installed(run.env)).exists());
+    QVERIFY(!QDir(run.env.dataFolder() + "/asset/game.partial").exists());
+    QVERIFY(TestEnvironment::readFile(run.env.dataFolder() + "/logs/error.log").contains("no space left"));
+    run.game->doBackAction();
+    QCOMPARE(run.exits, 1);
+
+    FolderCopy::setSpaceLimit(-1);
+    delete run.game;
+    delete GlobalConstant::myMember;
+    GlobalConstant::myMember = nullptr;
+    GlobalConstant::arrInformationWin.clear();
+    run.game = new Game();
+    run.game->setExitHandler([&run] { ++run.exits; });
+    run.game->start();
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    for (const char *f : {"demo.sqlite", "story.sqlite", "z_more.sqlite"})
+        QVERIFY(QFile::exists(installed(run.env, QLatin1String(f))));
+}
+
+// The update of the scenario list fails on a full disk: the player's installed list stays.
+void tst_Game::fullDiskKeepsTheInstalledScenarioList()
+{
+    Run run;
+    TestEnvironment::writeFile(installed(run.env, "story.sqlite"), "installed list");
+    TestEnvironment::writeFile(installed(run.env, Game::installMarkName()), "1.0.8");
+    {
+        SettingsStore s(GlobalConstant::myShareObjectName);
+        s.setValue("gameinfo", QJsonObject{{"Version", "1.0.8"}});
+        QVERIFY(s.flush());
+    }
+    FolderCopy::setSpaceLimit(3);
+    startGame(run);
+    QVERIFY(Clock::instance().advanceUntil([] { return ShellFixture::shownMessage() != nullptr; }, 20000));
+    auto *question = qobject_cast<ConfirmWin *>(ShellFixture::shownMessage());
+    QVERIFY(question);
+    QVERIFY(question->tapControl("confirm"));
+    QVERIFY(runUntil(run.game, Game::Phase::Fatal));
+    QCOMPARE(TestEnvironment::readFile(installed(run.env, "story.sqlite")), QByteArray("installed list"));
+    QVERIFY(!QFile::exists(installed(run.env, "story.sqlite.partial")));
+    QCOMPARE(GlobalConstant::myMember->nVersion, QString("1.0.8"));
+}
+
+void tst_Game::phonesPauseAndResume_data()
+{
+    QTest::addColumn<QByteArray>("os");
+    QTest::addColumn<bool>("phone");
+    QTest::newRow("Android") << QByteArray("Android") << true;
+    QTest::newRow("iOS") << QByteArray("IOS") << true;
+    QTest::newRow("desktop") << QByteArray() << false;
+}
+
+// Phones: at the back the device idles and the music stops; in front again the device is
+// kept awake and the track starts from its beginning. Desktops ignore both.
+void tst_Game::phonesPauseAndResume()
+{
+    QFETCH(QByteArray, os);
+    QFETCH(bool, phone);
+    if (!os.isEmpty())
+        qputenv("KELVANOR_FORCE_OS", os);
+    AudioOutput::forceAvailable(false);
+    Run run;
+    startGame(run);
+    TestEnvironment::writeFile(run.app + "/sound/bgmusic/bgMusic_Openning.mp3", "track");
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    AppLifecycle &life = AppLifecycle::instance();
+    life.simulateApplicationState(Qt::ApplicationActive);
+    QCOMPARE(life.isKeptAwake(), phone);
+    GlobalConstant::setGameMusic(0);
+    Clock::instance().advance(10);
+    GameMusic *music = GlobalConstant::myGameMusic;
+    QVERIFY(music);
+    QCOMPARE(music->state(), GameMusic::State::Playing);
+    const int starts = music->startCount();
+
+    life.simulateApplicationState(Qt::ApplicationSuspended);
+    QCOMPARE(music->state(), phone ? GameMusic::State::Paused : GameMusic::State::Playing);
+    QVERIFY(!life.isKeptAwake());
+    life.simulateApplicationState(Qt::ApplicationActive);
+    QCOMPARE(music->state(), GameMusic::State::Playing);
+    QCOMPARE(music->startCount(), phone ? starts + 1 : starts);
+    QCOMPARE(life.isKeptAwake(), phone);
+    // Without music only the device changes.
+    GlobalConstant::closeGameMusic();
+    life.simulateApplicationState(Qt::ApplicationInactive);
+    QVERIFY(!life.isKeptAwake());
+    life.simulateApplicationState(Qt::ApplicationActive);
+    QCOMPARE(life.isKeptAwake(), phone);
 }
 
 QTEST_MAIN(tst_Game)

@@ -1,5 +1,7 @@
+#include "AppPaths.h"
 #include "Clock.h"
 #include "DisplayTree.h"
+#include "GameWin.h"
 #include "GlobalConstant.h"
 #include "ShellFixture.h"
 #include "TestEnvironment.h"
@@ -8,6 +10,14 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QtTest>
+
+namespace {
+class PlantedWin : public GameWin
+{
+public:
+    explicit PlantedWin(QQuickItem *c) : GameWin(c, QStringLiteral("swfs/win/planted")) { startWindow(); }
+};
+}
 
 class tst_MultiLoader : public QObject
 {
@@ -29,6 +39,8 @@ private slots:
         QTest::newRow("undecodable picture") << "bad.png" << QByteArray("not a picture") << false;
         QTest::newRow("broken skin") << "bad.qml" << QByteArray("import QtQuick\nItem {") << false;
         QTest::newRow("skin") << "ok.qml" << QByteArray("import QtQuick\nItem { width: 40; height: 30 }") << true;
+        QTest::newRow("skin outside the application folder")
+            << "../elsewhere/ok.qml" << QByteArray("import QtQuick\nItem { width: 40; height: 30 }") << false;
     }
     void completionRules()
     {
@@ -36,9 +48,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, placed);
         TestEnvironment env;
+        AppPaths::setAppDir(env.root() + "/app"); // skins run only from here
         QString path;
         if (!file.isEmpty()) {
-            path = env.root() + '/' + file;
+            path = QDir::cleanPath(env.root() + "/app/" + file);
             if (!bytes.isEmpty())
                 TestEnvironment::writeFile(path, bytes);
         }
@@ -81,6 +94,7 @@ private slots:
     void byteCache()
     {
         TestEnvironment env;
+        AppPaths::setAppDir(env.root());
         const QString path = TestEnvironment::writeFile(env.root() + "/s.qml", "import QtQuick\nItem { width: 10; height: 10 }");
         MultiLoader::beginGameCache();
         const qint64 reads = MultiLoader::storageReads();
@@ -106,6 +120,7 @@ private slots:
     void supersededAndGone()
     {
         TestEnvironment env;
+        AppPaths::setAppDir(env.root());
         const QString path = TestEnvironment::writeFile(env.root() + "/s.qml", "import QtQuick\nItem { width: 10; height: 10 }");
         QQuickItem holder;
         int oldCalls = 0, newCalls = 0;
@@ -126,6 +141,51 @@ private slots:
         Clock::instance().advance(10);
         QCOMPARE(goneCalls, 0);
         QCOMPARE(MultiLoader::pendingCount(), 0);
+    }
+
+    // Layouts are code: one planted in the writable data folder is never looked up, never
+    // loaded and never run, not even through a link from the application folder; the
+    // window that asks for it gets the missing-skin completion. Pictures still fall back.
+    void plantedSkinNeverRuns()
+    {
+        TestEnvironment env;
+        const QString app = env.root() + "/app";
+        AppPaths::setAppDir(app);
+        GlobalConstant::myDatabasePath = env.dataRoot();
+        const QByteArray planted = "import QtQuick\nItem { width: 10; height: 10; Component.onCompleted: console.warn('planted skin ran') }";
+        const QString inData = TestEnvironment::writeFile(env.dataFolder() + "/asset/swfs/win/planted.qml", planted);
+        TestEnvironment::writeFile(env.dataFolder() + "/asset/images/only.png", "x");
+        TestEnvironment::writeFile(app + "/asset/swfs/win/real.qml", "import QtQuick\nItem { width: 10; height: 10 }");
+        QVERIFY(QFile::link(inData, app + "/asset/swfs/win/linked.qml"));
+        static QStringList ran;
+        ran.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            if (m.contains("planted"))
+                ran << m;
+        });
+
+        QCOMPARE(GlobalConstant::getFilePath2("swfs/win/planted.qml"), QString());
+        QCOMPARE(GlobalConstant::getFilePath2("swfs/win/PLANTED.QML"), QString());
+        QCOMPARE(GlobalConstant::getFilePath2("swfs/win/real.qml"), app + "/asset/swfs/win/real.qml");
+        QCOMPARE(GlobalConstant::getFilePath2("images/only.png"), env.dataFolder() + "/asset/images/only.png");
+        for (const QString &path : {inData, app + "/asset/swfs/win/linked.qml"}) {
+            QQuickItem holder;
+            int calls = 0;
+            new MultiLoader(path, &holder, 0, 0, 0, 0, 1, 0, [&] { ++calls; });
+            Clock::instance().advance(10);
+            QCOMPARE(calls, 1);
+            QCOMPARE(holder.childItems().size(), 0);
+        }
+        {
+            ShellFixture fx(env.dataRoot());
+            auto *win = new PlantedWin(GlobalConstant::winContainer);
+            Clock::instance().advance(10);
+            QVERIFY(win->isSkinMissing());
+            win->tapBackground(); // and it can still be closed
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY2(ran.isEmpty(), qPrintable(ran.join('\n')));
+        GlobalConstant::myDatabasePath.clear();
     }
 };
 

@@ -317,7 +317,7 @@ private slots:
     {
         TestEnvironment env;
         ShellFixture fx(env.dataRoot());
-        TextFilter::setWords({});
+        TextFilter::setWords({"坏"});
         QQuickItem *target = GlobalConstant::addNewText("旧名", 300, 40, 0, 0);
         QStringList got;
         auto *dlg = new InputKeyboardWin(GlobalConstant::winContainer, target, "请输入剧情名称",
@@ -325,9 +325,9 @@ private slots:
         QVERIFY(dlg->editField());
         QCOMPARE(dlg->text(), QString("旧名"));
         QCOMPARE(dlg->panel()->y(), 20.0);
-        dlg->typeText("操");
-        QCOMPARE(dlg->text(), QString("操")); // one character is left alone
-        dlg->typeText("操a");
+        dlg->typeText("坏");
+        QCOMPARE(dlg->text(), QString("坏")); // one character is left alone
+        dlg->typeText("坏a");
         QCOMPARE(dlg->text(), GlobalConstant::DEFAULT_TEXT_FILTER + "a");
         dlg->onConfirmClickHandle();
         QCOMPARE(got, QStringList{GlobalConstant::DEFAULT_TEXT_FILTER + "a"});
@@ -344,6 +344,7 @@ private slots:
         QCOMPARE(got.last(), QString());
         QCOMPARE(target->property("text").toString(), QString());
         delete target;
+        TextFilter::setWords({});
     }
 
     void musicRules()

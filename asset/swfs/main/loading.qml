@@ -38,6 +38,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         color: "#f0e6d2"
         font.pixelSize: 30
+        // The longest texts ("初始化游戏数据...100%", "下载完成，等候解压...") shrink to fit.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 16
         elide: Text.ElideRight
         text: "数据加载中"
     }

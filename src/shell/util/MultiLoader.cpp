@@ -1,5 +1,6 @@
 #include "MultiLoader.h"
 
+#include "AppPaths.h"
 #include "DisplayTree.h"
 #include "GameTimer.h"
 #include "PictureItem.h"
@@ -27,6 +28,9 @@ MultiLoader::MultiLoader(const QString &path, QQuickItem *holder, double x, doub
     Q_UNUSED(opacity); // the content keeps its opacity as decoded
     ++g_pending;
     m_kind = path.isEmpty() ? Kind::None : kindOf(path);
+    // A layout is code: one outside the application folder is never run (a missing asset).
+    if (m_kind == Kind::Layout && !AppPaths::isInsideAppDir(path))
+        m_kind = Kind::None;
     if (m_kind != Kind::None) {
         if (g_cache && g_cache->contains(path)) {
             m_bytes = g_cache->value(path);

@@ -118,6 +118,12 @@ int SelectItem2MapWin::rowAt(const QPointF &scenePos) const
     const QPointF inMask = mask->mapFromScene(scenePos);
     if (inMask.x() < 0 || inMask.y() < 0 || inMask.x() >= mask->width() || inMask.y() >= mask->height())
         return -1;
+    // The scroll bar lies over the rows' right ends: a press or release on it is never a row.
+    if (nEasingAction && nEasingAction->isBarShown()) {
+        QQuickItem *bar = nEasingAction->scrollBar();
+        if (QRectF(QPointF(0, 0), bar->size()).contains(bar->mapFromScene(scenePos)))
+            return -1;
+    }
     const QPointF p = content->mapFromScene(scenePos);
     if (p.x() < 0 || p.x() >= ROW_WIDTH || p.y() < 0)
         return -1;

@@ -11,7 +11,8 @@ class EasingAction;
 // The pick-list dialog: a title and a scrolling column of names (sorted by `order` as
 // numbers, then by `name` ignoring case). A tap on a row hands the item back, as a list of
 // one, and closes; any other close hands back an empty list. The callback runs exactly
-// once. The back key never closes it. A dialog that may not be closed but has no row to
+// once. A press on the scroll bar drags the bar and never picks. The back key never
+// closes it. A dialog that may not be closed but has no row to
 // pick is made closable, so it can always be left.
 class SelectItem2MapWin : public GameWin
 {
