@@ -1,0 +1,36 @@
+#pragma once
+
+#include "GameWin.h"
+
+#include <QString>
+#include <QVariantList>
+
+// The window of a city that is not the player's: its own figures and, when it has an owner,
+// the owner's, with the ways to the neighbours, the owner's profile, heroes and army styles.
+// It changes nothing in the model.
+class CityAffair2Win : public GameWin
+{
+    Q_OBJECT
+public:
+    static const QString URL_SWF_PATH; // "swfs/win/cityaffair2"
+
+    CityAffair2Win(QQuickItem *container, const QString &cityId);
+
+    QString cityId() const { return m_cityId; }
+    void refreshCityInfo();
+
+    // The owner's army styles as pick items {name, id, order}: order 2 air, 1 navy, 0 land.
+    static QVariantList armyStyleItems(const QString &influenceId);
+    // The catalogue that shows a style of that order.
+    static QString catalogueFor(int order);
+
+    void onArmystyleDetailsClickHandle();
+
+protected:
+    void fillSkin() override;
+    void initButtonEvent() override;
+
+private:
+    QString ownerId() const;
+    QString m_cityId;
+};
