@@ -352,6 +352,37 @@ private slots:
         QCOMPARE(text("technology"), QString("lv1"));
     }
 
+    // Both windows in both orientations; with KELVANOR_SHOT_DIR set the pictures are kept.
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::newRow("landscape") << 1680 << 1050;
+        QTest::newRow("portrait") << 800 << 1280;
+    }
+    void screenshots()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        Game g(w, h);
+        QVERIFY(g.load());
+        const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
+        for (const QString &which : {QStringLiteral("cityaffair"), QStringLiteral("cityaffair2")}) {
+            GameWin *win = which == "cityaffair" ? static_cast<GameWin *>(g.open<CityAffairWin>("CN1"))
+                                                 : static_cast<GameWin *>(g.open<CityAffair2Win>("CN3"));
+            QVERIFY(win && win->skin());
+            const QImage shot = g.stage->window()->grabWindow();
+            QVERIFY(!shot.isNull());
+            // The panel sits inside the stage.
+            const QRectF r = win->holder()->mapRectToScene(QRectF(0, 0, win->holder()->width(), win->holder()->height()));
+            QVERIFY(r.left() >= 0 && r.top() >= 0 && r.right() <= w + 1 && r.bottom() <= h + 1);
+            if (!dir.isEmpty())
+                shot.save(dir + "/" + which + "_" + QTest::currentDataTag() + ".png");
+            win->Dispose();
+            Clock::instance().advance(10);
+        }
+    }
+
     void noOwnerAndNoCity()
     {
         Game g;
