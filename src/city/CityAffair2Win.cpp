@@ -1,14 +1,13 @@
 #include "CityAffair2Win.h"
 
+#include "ArmyStylePick.h"
 #include "City.h"
 #include "CityFigures.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
 #include "Influence.h"
 #include "Movie.h"
-#include "RowRecord.h"
 #include "WindowRegistry.h"
-#include "win/SelectItem2MapWin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,43 +74,4 @@ void CityAffair2Win::initButtonEvent()
     wireButton(QStringLiteral("armystyle_details"), [this] { onArmystyleDetailsClickHandle(); });
 }
 
-QVariantList CityAffair2Win::armyStyleItems(const QString &influenceId)
-{
-    QVariantList items;
-    const Influence owner = GlobalConstant::getInfluence(influenceId);
-    if (!owner)
-        return items;
-    for (const RowRecordPtr &style : owner.getInfluenceArmyStyle()) {
-        const int order = style->value(QStringLiteral("isAir")).toDouble() > 0 ? 2
-                          : style->value(QStringLiteral("isNavy")).toDouble() > 0 ? 1
-                                                                                  : 0;
-        items.append(QVariantMap{{QStringLiteral("name"), style->value(QStringLiteral("Style")).toString()},
-                                 {QStringLiteral("id"), style->value(QStringLiteral("ID")).toString()},
-                                 {QStringLiteral("order"), order}});
-    }
-    return items;
-}
-
-QString CityAffair2Win::catalogueFor(int order)
-{
-    switch (order) {
-    case 2: return QStringLiteral("ShowAirArmyStyleWin");
-    case 1: return QStringLiteral("ShowNavyArmyStyleWin");
-    default: return QStringLiteral("ShowLandArmyStyleWin");
-    }
-}
-
-void CityAffair2Win::onArmystyleDetailsClickHandle()
-{
-    const QString owner = ownerId();
-    if (owner.isEmpty())
-        return;
-    new SelectItem2MapWin(GlobalConstant::winContainer, QStringLiteral("拥有兵种"), armyStyleItems(owner),
-                          [](const QVariantList &picked) {
-                              if (picked.isEmpty())
-                                  return;
-                              const QVariantMap item = picked.first().toMap();
-                              WindowRegistry::open(catalogueFor(item.value(QStringLiteral("order")).toInt()),
-                                                   {item.value(QStringLiteral("id")).toString()});
-                          });
-}
+void CityAffair2Win::onArmystyleDetailsClickHandle() { ArmyStylePick::open(ownerId()); }

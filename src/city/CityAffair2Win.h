@@ -19,11 +19,6 @@ public:
     QString cityId() const { return m_cityId; }
     void refreshCityInfo();
 
-    // The owner's army styles as pick items {name, id, order}: order 2 air, 1 navy, 0 land.
-    static QVariantList armyStyleItems(const QString &influenceId);
-    // The catalogue that shows a style of that order.
-    static QString catalogueFor(int order);
-
     void onArmystyleDetailsClickHandle();
 
 protected:

@@ -2,14 +2,26 @@
 
 #include "CityAffair2Win.h"
 #include "CityAffairWin.h"
+#include "InfluenceCityWin.h"
+#include "InfluenceDetailsWin.h"
+#include "ShowNearCityWin.h"
 #include "WindowRegistry.h"
+
+namespace {
+// A window whose one argument is an ID.
+template<class W> void installById(const QString &name)
+{
+    WindowRegistry::install(name, [](QQuickItem *c, const WindowRegistry::Args &a) {
+        return new W(c, WindowRegistry::arg(a, 0).toString());
+    });
+}
+} // namespace
 
 void CityRegistration::install()
 {
-    WindowRegistry::install(QStringLiteral("CityAffairWin"), [](QQuickItem *c, const WindowRegistry::Args &a) {
-        return new CityAffairWin(c, WindowRegistry::arg(a, 0).toString());
-    });
-    WindowRegistry::install(QStringLiteral("CityAffair2Win"), [](QQuickItem *c, const WindowRegistry::Args &a) {
-        return new CityAffair2Win(c, WindowRegistry::arg(a, 0).toString());
-    });
+    installById<CityAffairWin>(QStringLiteral("CityAffairWin"));
+    installById<CityAffair2Win>(QStringLiteral("CityAffair2Win"));
+    installById<InfluenceCityWin>(QStringLiteral("InfluenceCityWin"));
+    installById<ShowNearCityWin>(QStringLiteral("ShowNearCityWin"));
+    installById<InfluenceDetailsWin>(QStringLiteral("InfluenceDetailsWin"));
 }

@@ -1,7 +1,12 @@
+#include "ArmyStylePick.h"
 #include "City.h"
 #include "CityAffair2Win.h"
 #include "CityAffairWin.h"
+#include "CityGame.h"
 #include "CityRegistration.h"
+#include "InfluenceCityWin.h"
+#include "InfluenceDetailsWin.h"
+#include "ShowNearCityWin.h"
 #include "Clock.h"
 #include "ConfirmWin.h"
 #include "AlertWin.h"
@@ -27,78 +32,7 @@ class tst_CityAffairWin : public QObject
 {
     Q_OBJECT
 private:
-    struct Game
-    {
-        TestEnvironment env;
-        ModelFixture model{env};
-        std::unique_ptr<ShellFixture> stage;
-        QStringList opened;
-        explicit Game(int w = 1680, int h = 1050)
-        {
-            stage = std::make_unique<ShellFixture>(env.dataRoot(), w, h);
-            stage->window()->show();
-        }
-        bool load()
-        {
-            if (!model.load())
-                return false;
-            GlobalConstant::InfluenceID = QStringLiteral("C1");
-            CityRegistration::install();
-            // Stand-ins for the windows these open, recording their arguments.
-            for (const char *raw : {"ShowNearCityWin", "InfluenceDetailsWin", "CityArmyWin", "ArmyGroupWin",
-                                        "MoveArmyWin", "HeroDetailsWin", "ShowLandArmyStyleWin",
-                                        "ShowNavyArmyStyleWin", "ShowAirArmyStyleWin"}) {
-                const QString name = QString::fromLatin1(raw);
-                WindowRegistry::install(name, [this, name](QQuickItem *, const WindowRegistry::Args &a) {
-                    QStringList args;
-                    for (const QVariant &v : a)
-                        args << (v.typeId() == QMetaType::QStringList ? v.toStringList().join('+') : v.toString());
-                    opened << name + "(" + args.join(',') + ")";
-                    return nullptr;
-                });
-            }
-            return true;
-        }
-        ~Game()
-        {
-            for (const QString &name : WindowRegistry::installedNames())
-                WindowRegistry::uninstall(name);
-        }
-        template<class W> W *open(const QString &cityId)
-        {
-            auto *w = qobject_cast<W *>(WindowRegistry::open(W::staticMetaObject.className(), {cityId}));
-            Clock::instance().advance(20); // the skin arrives
-            return w;
-        }
-        void click(QQuickItem *item)
-        {
-            QVERIFY(item);
-            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            QTest::mouseClick(stage->window(), Qt::LeftButton, {}, c.toPoint());
-            Clock::instance().advance(10);
-        }
-        void clickAt(QPointF scenePoint)
-        {
-            QTest::mouseClick(stage->window(), Qt::LeftButton, {}, scenePoint.toPoint());
-            Clock::instance().advance(10);
-        }
-        // Answers the message now shown: yes or no for a question, closes an alert.
-        QString answer(bool yes = true)
-        {
-            QQuickItem *m = ShellFixture::shownMessage();
-            if (auto *c = qobject_cast<ConfirmWin *>(m)) {
-                const QString text = c->property("content").toString().isEmpty() ? c->content() : c->content();
-                click(c->part(yes ? "confirm" : "cancel"));
-                return text;
-            }
-            if (auto *a = qobject_cast<AlertWin *>(m)) {
-                const QString text = a->content();
-                a->setParentItem(nullptr);
-                return text;
-            }
-            return QString();
-        }
-    };
+    using Game = CityGame;
     static int frame(QQuickItem *clip)
     {
         auto *m = qobject_cast<Movie *>(clip);
@@ -344,7 +278,7 @@ private slots:
         if (pick->rowCount() > 0) {
             g.click(pick->row(0));
             QCOMPARE(g.opened.size(), 2);
-            QVERIFY(g.opened.last().startsWith(CityAffair2Win::catalogueFor(items.first().toMap().value("order").toInt())));
+            QVERIFY(g.opened.last().startsWith(ArmyStylePick::catalogueFor(items.first().toMap().value("order").toInt())));
         }
         // An owner with technology 0 shows lv1; nothing in the model changed.
         GlobalConstant::getInfluence("C2").setManagementValue("tech_lv", 0);
@@ -367,9 +301,15 @@ private slots:
         Game g(w, h);
         QVERIFY(g.load());
         const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
-        for (const QString &which : {QStringLiteral("cityaffair"), QStringLiteral("cityaffair2")}) {
-            GameWin *win = which == "cityaffair" ? static_cast<GameWin *>(g.open<CityAffairWin>("CN1"))
-                                                 : static_cast<GameWin *>(g.open<CityAffair2Win>("CN3"));
+        for (const QString &which : {QStringLiteral("cityaffair"), QStringLiteral("cityaffair2"),
+                                     QStringLiteral("influencecity"), QStringLiteral("shownearcity"),
+                                     QStringLiteral("influencedetails")}) {
+            GameWin *win = which == "cityaffair"         ? static_cast<GameWin *>(g.open<CityAffairWin>("CN1"))
+                           : which == "cityaffair2"      ? static_cast<GameWin *>(g.open<CityAffair2Win>("CN3"))
+                           : which == "influencecity"    ? static_cast<GameWin *>(g.open<InfluenceCityWin>("C1"))
+                           : which == "shownearcity"     ? static_cast<GameWin *>(g.open<ShowNearCityWin>("CN1"))
+                                                         : static_cast<GameWin *>(g.open<InfluenceDetailsWin>("C1"));
+            Clock::instance().advance(50); // rows and pictures arrive
             QVERIFY(win && win->skin());
             const QImage shot = g.stage->window()->grabWindow();
             QVERIFY(!shot.isNull());
