@@ -1,7 +1,9 @@
 #include "CityRegistration.h"
 
 #include "CityAffair2Win.h"
+#include "CityArmyWin.h"
 #include "CityAffairWin.h"
+#include "InfluenceArmyWin.h"
 #include "InfluenceCityWin.h"
 #include "InfluenceDetailsWin.h"
 #include "ShowNearCityWin.h"
@@ -24,4 +26,6 @@ void CityRegistration::install()
     installById<InfluenceCityWin>(QStringLiteral("InfluenceCityWin"));
     installById<ShowNearCityWin>(QStringLiteral("ShowNearCityWin"));
     installById<InfluenceDetailsWin>(QStringLiteral("InfluenceDetailsWin"));
+    installById<CityArmyWin>(QStringLiteral("CityArmyWin"));
+    installById<InfluenceArmyWin>(QStringLiteral("InfluenceArmyWin"));
 }
