@@ -1,3 +1,4 @@
+#include "CityRegistration.h"
 #include "DisplayTypes.h"
 #include "FlowRegistration.h"
 #include "Game.h"
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     DisplayTypes::registerTypes();
     FlowRegistration::install();
     ModelRegistration::install();
+    CityRegistration::install();
     // Portraits of heroes load through the asset loader.
     Hero::onLoadThumbIcon = [](QObject *holder, const QString &path, double x, double y, double w, double h) {
         if (auto *item = qobject_cast<QQuickItem *>(holder))

@@ -1,0 +1,22 @@
+#include "CityFigures.h"
+
+#include "City.h"
+
+#include <cmath>
+
+QString CityFigures::plain(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    const double whole = std::trunc(value);
+    if (whole == 0)
+        return QStringLiteral("0");
+    return QString::number(whole, 'f', 0);
+}
+
+QString CityFigures::property(const City &city)
+{
+    return plain(city.NongYe()) + QStringLiteral("·") + plain(city.GongYe()) + QStringLiteral("·") + plain(city.ShangYe());
+}
+
+bool CityFigures::isAutoTax(const City &city) { return city.getExtraContent(2).toDouble() > 0; }

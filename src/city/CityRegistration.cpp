@@ -1,0 +1,31 @@
+#include "CityRegistration.h"
+
+#include "CityAffair2Win.h"
+#include "CityArmyWin.h"
+#include "CityAffairWin.h"
+#include "InfluenceArmyWin.h"
+#include "InfluenceCityWin.h"
+#include "InfluenceDetailsWin.h"
+#include "ShowNearCityWin.h"
+#include "WindowRegistry.h"
+
+namespace {
+// A window whose one argument is an ID.
+template<class W> void installById(const QString &name)
+{
+    WindowRegistry::install(name, [](QQuickItem *c, const WindowRegistry::Args &a) {
+        return new W(c, WindowRegistry::arg(a, 0).toString());
+    });
+}
+} // namespace
+
+void CityRegistration::install()
+{
+    installById<CityAffairWin>(QStringLiteral("CityAffairWin"));
+    installById<CityAffair2Win>(QStringLiteral("CityAffair2Win"));
+    installById<InfluenceCityWin>(QStringLiteral("InfluenceCityWin"));
+    installById<ShowNearCityWin>(QStringLiteral("ShowNearCityWin"));
+    installById<InfluenceDetailsWin>(QStringLiteral("InfluenceDetailsWin"));
+    installById<CityArmyWin>(QStringLiteral("CityArmyWin"));
+    installById<InfluenceArmyWin>(QStringLiteral("InfluenceArmyWin"));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ColumnSort.h"
+#include "GameWin.h"
+
+#include <QList>
+#include <QVariantMap>
+
+class RowList;
+
+// The cities of one influence with their monthly tax and city treasury, sortable by each
+// column; a row opens that city's window and centres the map on it. The figures are those of
+// the moment the list opened.
+class InfluenceCityWin : public GameWin
+{
+    Q_OBJECT
+public:
+    static const QString URL_SWF_PATH; // "swfs/win/influencecity"
+    static const QString URL_ITEM;     // "swfs/item/influencecityitem"
+
+    InfluenceCityWin(QQuickItem *container, const QString &influenceId);
+
+    const QList<QVariantMap> &items() const { return arrCity; }
+    RowList *rows() const { return m_rows; }
+    void refreshCity();
+    void sortBy(const QString &column); // "name", "tax" or "money"
+
+    // The list's items of an influence (id, name, tax, money, x, y, player).
+    static QList<QVariantMap> cityItems(const QString &influenceId);
+
+protected:
+    void fillSkin() override;
+    void initButtonEvent() override;
+    void onRemoveFromStage() override;
+
+private:
+    void onRowTap(int index);
+    QString m_influenceId;
+    QList<QVariantMap> arrCity;
+    ColumnSort m_sort;
+    RowList *m_rows = nullptr;
+};

@@ -1,0 +1,163 @@
+#include "InfluenceDetailsWin.h"
+
+#include "City.h"
+#include "ArmyStylePick.h"
+#include "CityFigures.h"
+#include "DisplayTree.h"
+#include "GlobalConstant.h"
+#include "Hero.h"
+#include "Influence.h"
+#include "StoryInfo.h"
+#include "WindowRegistry.h"
+#include "util/MultiLoader.h"
+
+#include <algorithm>
+#include <cmath>
+
+const QString InfluenceDetailsWin::URL_SWF_PATH = QStringLiteral("swfs/win/influencedetails");
+
+InfluenceDetailsWin::InfluenceDetailsWin(QQuickItem *container, const QString &influenceId)
+    : GameWin(container, URL_SWF_PATH), m_influenceId(influenceId)
+{
+    setObjectName(QStringLiteral("InfluenceDetailsWin"));
+    startWindow();
+}
+
+quint32 InfluenceDetailsWin::colourOf(const QString &text)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    const qulonglong v = t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? t.mid(2).toULongLong(&ok, 16)
+                                                                                 : t.toULongLong(&ok, 10);
+    return ok ? quint32(v & 0xffffff) : 0;
+}
+
+InfluenceDetailsWin::Fit InfluenceDetailsWin::fitBox(double left, double top, double right, double bottom)
+{
+    Fit f;
+    const double w = std::trunc(right - left), h = std::trunc(bottom - top);
+    f.scale = w > 0 && h > 0 ? 0.9 * std::min(MAP_WIDTH / w, MAP_HEIGHT / h) : 1;
+    f.x = -left * f.scale + (MAP_WIDTH - w * f.scale) / 2;
+    f.y = -top * f.scale + (MAP_HEIGHT - h * f.scale) / 2;
+    return f;
+}
+
+void InfluenceDetailsWin::fillSkin()
+{
+    const Influence influence = GlobalConstant::getInfluence(m_influenceId);
+    if (!influence)
+        return;
+    GlobalConstant::setText(part(QStringLiteral("influence_name")), influence.InfluenceName());
+    if (const Hero leader = influence.Leader()) {
+        if (QQuickItem *icon = part(QStringLiteral("icon"))) {
+            MultiLoader::resetHolder(icon);
+            leader.loadThumbIcon(icon, 0, 0, 230, 276);
+        }
+        GlobalConstant::setText(part(QStringLiteral("hero_name")), leader.FullName());
+    }
+    GlobalConstant::setText(part(QStringLiteral("city")), QString::number(influence.getInfluenceCity().size()));
+    GlobalConstant::setText(part(QStringLiteral("hero")), QString::number(influence.getInfluenceHero().size()));
+    GlobalConstant::setText(part(QStringLiteral("money")), CityFigures::plain(influence.Money()));
+    GlobalConstant::setText(part(QStringLiteral("people")), CityFigures::plain(influence.getPeopleCount()));
+    const double tech = std::max(1.0, std::trunc(influence.getManagementValue(QStringLiteral("tech_lv"))));
+    GlobalConstant::setText(part(QStringLiteral("technology")), QStringLiteral("lv") + CityFigures::plain(tech));
+    GlobalConstant::setText(part(QStringLiteral("armystyle")), QString::number(influence.getInfluenceArmyStyle().size()));
+    GlobalConstant::setText(part(QStringLiteral("intro")), influence.Introduction());
+    loadThumbMap();
+}
+
+QQuickItem *InfluenceDetailsWin::thumbMap() const
+{
+    QQuickItem *content = part(QStringLiteral("content"));
+    return content && !content->childItems().isEmpty() ? content->childItems().first() : nullptr;
+}
+
+void InfluenceDetailsWin::loadThumbMap()
+{
+    QQuickItem *content = part(QStringLiteral("content"));
+    if (!content || !GlobalConstant::dataStoryInfo)
+        return;
+    MultiLoader::resetHolder(content);
+    if (QQuickItem *mask = part(QStringLiteral("contentmask"))) {
+        // The mask clips: the mini-map holder lies under the mask and is cut to it.
+        mask->setClip(true);
+        if (content->parentItem() != mask) {
+            const QPointF at = content->position() - mask->position();
+            content->setParentItem(mask);
+            content->setPosition(at);
+        }
+    }
+    const QString path = GlobalConstant::dataStoryInfo->nCityThumbMap;
+    if (path.isEmpty())
+        return;
+    const quint64 generation = ++m_mapGeneration;
+    new MultiLoader(GlobalConstant::getFilePath2(path), content, 0, 0, 0, 0, 1, 0,
+                    [this, generation] { onThumbMapArrived(generation); }, this);
+}
+
+void InfluenceDetailsWin::onThumbMapArrived(quint64 generation)
+{
+    if (generation != m_mapGeneration)
+        return;
+    QQuickItem *movie = thumbMap();
+    const Influence influence = GlobalConstant::getInfluence(m_influenceId);
+    QQuickItem *mainCity = movie ? DisplayTree::find(movie, QStringLiteral("MainCity")) : nullptr;
+    if (!movie || !mainCity || !influence || !GlobalConstant::dataStoryInfo)
+        return;
+    const QRgb colour = 0xff000000u | colourOf(influence.Color());
+    double left = -100000, top = -100000, right = 0, bottom = 0;
+    bool first = true;
+    for (const RowRecordPtr &row : GlobalConstant::dataStoryInfo->getAllCity()) {
+        const City city(row);
+        if (QQuickItem *overlay = DisplayTree::find(mainCity, city.CityID() + QStringLiteral("a"))) {
+            overlay->setVisible(false);
+            overlay->setOpacity(0);
+            overlay->setEnabled(false);
+        }
+        QQuickItem *marker = nullptr;
+        for (QQuickItem *child : movie->childItems()) {
+            if (child->objectName() == city.CityID()) {
+                marker = child;
+                break;
+            }
+        }
+        if (!marker)
+            continue;
+        marker->setEnabled(false);
+        if (city.InfluenceID() != m_influenceId)
+            continue;
+        GlobalConstant::setMovieColor(marker, colour);
+        const QSizeF size = DisplayTree::displayedSize(marker);
+        const double x = marker->x(), y = marker->y();
+        if (first) {
+            left = x, top = y, right = x + size.width(), bottom = y + size.height();
+            first = false;
+        } else {
+            left = std::min(left, x), top = std::min(top, y);
+            right = std::max(right, x + size.width()), bottom = std::max(bottom, y + size.height());
+        }
+    }
+    const Fit f = fitBox(left, top, right, bottom);
+    DisplayTree::setScale(movie, f.scale);
+    movie->setPosition(QPointF(f.x, f.y));
+}
+
+void InfluenceDetailsWin::initButtonEvent()
+{
+    wireButton(QStringLiteral("show_hero"), [this] {
+        const Influence influence = GlobalConstant::getInfluence(m_influenceId);
+        if (!influence)
+            return;
+        QStringList heroes;
+        for (const Hero &h : influence.getInfluenceHero())
+            heroes.append(h.HeroID());
+        WindowRegistry::open(QStringLiteral("HeroDetailsWin"), {heroes, m_influenceId});
+    });
+    wireButton(QStringLiteral("show_city"), [this] {
+        if (!GlobalConstant::getInfluence(m_influenceId))
+            return;
+        WindowRegistry::open(QStringLiteral("InfluenceCityWin"), {m_influenceId});
+        Dispose();
+    });
+    wireButton(QStringLiteral("show_armystyle"), [this] { ArmyStylePick::open(m_influenceId); });
+}

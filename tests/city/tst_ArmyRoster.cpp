@@ -1,0 +1,289 @@
+#include "Army.h"
+#include "ArmyGroup.h"
+#include "ArmyRosterWin.h"
+#include "City.h"
+#include "CityArmyWin.h"
+#include "CityGame.h"
+#include "DisplayTree.h"
+#include "GlobalConstant.h"
+#include "Hero.h"
+#include "Influence.h"
+#include "InfluenceArmyWin.h"
+#include "Movie.h"
+#include "RecordingMainGame.h"
+#include "StoryFixture.h"
+#include "util/EasingAction.h"
+#include "util/RowList.h"
+#include "win/SelectItem2MapWin.h"
+
+#include <QtTest>
+
+// The two army rosters on the small running game, with more armies in the player's CN1:
+// A1 第1步兵师 (AG1, land), B10/B2 of AG1, N1 of a navy group AG4, and an air group AG5.
+class tst_ArmyRoster : public QObject
+{
+    Q_OBJECT
+private:
+    static void addArmies(CityGame &g)
+    {
+        auto &groups = g.model.storyTable("army_group");
+        groups.rows.append({"AG4", "C1", "北海舰队", "N1", 1, 1});
+        groups.rows.append({"AG5", "C1", "北方航空", "N1", 2, 1});
+        auto &armies = g.model.storyTable("army");
+        armies.rows.append({"B10", "第10步兵师", "AS1", "T3", 100, "CN1", 0, 0, 80, "AG1", "{\"medel\":[\"M1\",\"M1\"]}"});
+        armies.rows.append({"B2", "第2步兵师", "AS1", "T3", 100, "CN1", 0, 0, 80, "AG1", "{\"auto_supply\":1}"});
+        armies.rows.append({"N1", "第1舰队", "AS2", "T7", 10, "CN1", 0, 0, 80, "AG4", ""});
+        armies.rows.append({"F1", "第1航空队", "AS1", "T3", 10, "CN4", 0, 0, 80, "AG5", ""});
+    }
+    static QStringList names(const QStringList &ids)
+    {
+        QStringList out;
+        for (const QString &id : ids)
+            out << GlobalConstant::getArmy(id).Name();
+        return out;
+    }
+    static QQuickItem *rowPart(ArmyRosterWin *w, const QString &armyId, const char *part)
+    {
+        const int i = w->shownArmyIds().indexOf(armyId);
+        return i < 0 ? nullptr : DisplayTree::find(w->rows()->rowSkin(i), QLatin1String(part));
+    }
+    static CityArmyWin *openCity(CityGame &g)
+    {
+        auto *w = g.open<CityArmyWin>("CN1");
+        Clock::instance().advance(50);
+        return w;
+    }
+
+private slots:
+    void lostPercent_data()
+    {
+        QTest::addColumn<double>("count");
+        QTest::addColumn<int>("percent");
+        // A1's full strength comes from the rules; rows are shares of it.
+        QTest::newRow("full") << 1.0 << 0;
+        QTest::newRow("empty") << 0.0 << 100;
+        QTest::newRow("83 of 100") << 0.83 << 17;
+        QTest::newRow("half a percent short rounds up") << 0.995 << 1;
+        QTest::newRow("over strength") << 1.05 << -5;
+    }
+    void lostPercent()
+    {
+        QFETCH(double, count);
+        QFETCH(int, percent);
+        CityGame g;
+        QVERIFY(g.load());
+        const Army a = GlobalConstant::getArmy("A1");
+        const double full = a.getMaxArmyCount();
+        QVERIFY(full >= 200);
+        a.setArmyCount(full * count);
+        QCOMPARE(ArmyRosterWin::lostPercent(a), percent);
+    }
+
+    void orderFilterAndRows()
+    {
+        CityGame g;
+        addArmies(g);
+        QVERIFY(g.load());
+        auto *w = openCity(g);
+        QVERIFY(w && w->skin());
+        QCOMPARE(w->part("title")->property("text").toString(), QString("北城"));
+        // Land first, "第10" before "第2" (text order), then the navy army.
+        QCOMPARE(names(w->shownArmyIds()), (QStringList{"第10步兵师", "第1步兵师", "第2步兵师", "第1舰队"}));
+        QCOMPARE(w->rows()->count(), 4);
+        QCOMPARE(rowPart(w, "B10", "medel")->property("text").toString(), QString("★★"));
+        QCOMPARE(qobject_cast<Movie *>(rowPart(w, "N1", "army_mode"))->currentFrame(), 2);
+        QCOMPARE(qobject_cast<Movie *>(rowPart(w, "B2", "lost_bg"))->currentFrame(), 1);
+        QCOMPARE(qobject_cast<Movie *>(rowPart(w, "B10", "lost_bg"))->currentFrame(), 2);
+        // The filter: land group, navy group, then "全部".
+        g.click(w->part("filter"));
+        auto *pick = qobject_cast<SelectItem2MapWin *>(GlobalConstant::winContainer->childItems().last());
+        QVERIFY(pick);
+        QStringList offered;
+        for (const QVariant &v : pick->items())
+            offered << v.toMap().value("name").toString();
+        QCOMPARE(offered, (QStringList{"第一军团", "北海舰队", "全部"}));
+        Clock::instance().advance(50);
+        g.click(pick->row(1));
+        QCOMPARE(w->chosenGroup(), QString("AG4"));
+        QCOMPARE(names(w->shownArmyIds()), QStringList{"第1舰队"});
+        w->chooseGroup("");
+        QCOMPARE(w->shownArmyIds().size(), 4);
+    }
+
+    void supplyAndAutoSupply()
+    {
+        CityGame g;
+        addArmies(g);
+        QVERIFY(g.load());
+        const Influence c1 = GlobalConstant::getInfluence("C1");
+        auto *w = openCity(g);
+        const Army b2 = GlobalConstant::getArmy("B2");
+        const double full = b2.getMaxArmyCount();
+        // Full strength: nothing to buy.
+        b2.setArmyCount(full);
+        w->refreshArmy();
+        Clock::instance().advance(50);
+        const double money = c1.Money();
+        g.click(rowPart(w, "B2", "supply"));
+        QCOMPARE(g.answer(), b2.FullName() + "部队满员，不需要补给。");
+        QCOMPARE(c1.Money(), money);
+        // Ten short: refilled, the row's shortfall drawn again.
+        b2.setArmyCount(full - 10);
+        g.click(rowPart(w, "B2", "supply"));
+        QCOMPARE(g.answer(), b2.FullName() + "已补充兵员【10】人");
+        QCOMPARE(b2.ArmyCount(), full);
+        QCOMPARE(rowPart(w, "B2", "lost")->property("text").toString(), QString("0%"));
+        // The automatic refill switch.
+        g.click(rowPart(w, "B2", "select_supply"));
+        QCOMPARE(g.answer(), b2.FullName() + "已设置为【手动补给】。");
+        QCOMPARE(b2.getExtraContent(2).toInt(), 0);
+        QCOMPARE(qobject_cast<Movie *>(rowPart(w, "B2", "lost_bg"))->currentFrame(), 2);
+        g.click(rowPart(w, "B2", "select_supply"));
+        QCOMPARE(g.answer(), b2.FullName() + "已设置为【自动补给】。");
+        QVERIFY(g.model.saveAndReload());
+        QCOMPARE(GlobalConstant::getArmy("B2").getExtraContent(2).toInt(), 1);
+    }
+
+    void dismissRefunds()
+    {
+        CityGame g;
+        addArmies(g);
+        QVERIFY(g.load());
+        const Influence c1 = GlobalConstant::getInfluence("C1");
+        auto *w = openCity(g);
+        const Army b10 = GlobalConstant::getArmy("B10");
+        const double refund = b10.getArmyMoney();
+        const double money = c1.Money();
+        const QString name = b10.FullName();
+        g.click(rowPart(w, "B10", "dismiss"));
+        QCOMPARE(g.answer(false), name + "将被解散，是否执行？");
+        QVERIFY(GlobalConstant::getArmy("B10"));
+        g.click(rowPart(w, "B10", "dismiss"));
+        g.answer(true);
+        QCOMPARE(g.answer(), name + "已被解散，返回金钱" + QString::number(qint64(refund)));
+        QVERIFY(!GlobalConstant::getArmy("B10"));
+        QCOMPARE(c1.Money(), std::ceil(money + refund));
+        QCOMPARE(w->shownArmyIds().size(), 3);
+        QVERIFY(g.model.saveAndReload());
+        QVERIFY(!GlobalConstant::getArmy("B10"));
+    }
+
+    void copy_data()
+    {
+        QTest::addColumn<double>("money");     // treasury as a share of the copy's price
+        QTest::addColumn<int>("maxInGroup");   // armies the group holds before (fills room when large)
+        QTest::addColumn<QString>("message");
+        QTest::newRow("made, treasury exactly the price") << 1.0 << 0 << "【第一军团第8步兵师】已经组建完成。";
+        QTest::newRow("budget short") << 0.5 << 0 << "组建预算不足。";
+        QTest::newRow("group full") << 10.0 << 100 << "所属军团已满员，不能增加军队。";
+    }
+    void copy()
+    {
+        QFETCH(double, money);
+        QFETCH(int, maxInGroup);
+        QFETCH(QString, message);
+        CityGame g;
+        addArmies(g);
+        auto &armies = g.model.storyTable("army");
+        for (int i = 0; i < maxInGroup; ++i)
+            armies.rows.append({QString("X%1").arg(i), "后备", "AS1", "T3", 1, "CN4", 1, 0, 80, "AG1", ""});
+        QVERIFY(g.load());
+        const Influence c1 = GlobalConstant::getInfluence("C1");
+        c1.addExtraContent(5, 7); // the land counter
+        const Army b2 = GlobalConstant::getArmy("B2");
+        b2.addExtraContent(10, 4);
+        Army probe = b2.getCloneArmy();
+        probe.setArmyCount(probe.getMaxArmyCount());
+        probe.setExtraContent({{"army_special", 4}});
+        const double price = probe.getArmyMoney();
+        c1.setMoney(price * money - c1.Money());
+        const double before = c1.Money();
+        auto *w = openCity(g);
+        const int shown = w->shownArmyIds().size();
+        g.click(rowPart(w, "B2", "army_copy"));
+        if (maxInGroup == 0)
+            QCOMPARE(g.answer(true), "是否复制【" + b2.FullName() + "】？");
+        QCOMPARE(g.answer(), message);
+        const bool made = message.endsWith("组建完成。");
+        QCOMPARE(w->shownArmyIds().size(), shown + (made ? 1 : 0));
+        QCOMPARE(c1.getExtraContent(5).toInt(), made ? 8 : 7);
+        QCOMPARE(c1.Money(), made ? 0.0 : before);
+        if (!made)
+            return;
+        QString copyId;
+        for (const QString &id : w->shownArmyIds())
+            if (GlobalConstant::getArmy(id).Name() == "第8步兵师")
+                copyId = id;
+        const Army c = GlobalConstant::getArmy(copyId);
+        QVERIFY(c && copyId.startsWith('A'));
+        QCOMPARE(c.ArmyCount(), c.getMaxArmyCount());
+        QCOMPARE(c.Experience(), 0.0);
+        QCOMPARE(c.getExtraContent(2).toInt(), 1);
+        QCOMPARE(c.getExtraContent(10).toInt(), 4);
+        QVERIFY(c.getArmyMedal().isEmpty());
+        QVERIFY(g.model.saveAndReload());
+        QCOMPARE(GlobalConstant::getArmy(copyId).Name(), QString("第8步兵师"));
+    }
+
+    void raisingAndDetailsOpenTheirWindows()
+    {
+        CityGame g;
+        addArmies(g);
+        QVERIFY(g.load());
+        for (const char *n : {"SetLandArmyWin", "SetNavyArmyWin", "SetAirArmyWin", "ShowLandArmyWin", "ShowNavyArmyWin"})
+            g.standIn(n);
+        auto *w = openCity(g);
+        g.click(w->part("add_army"));
+        g.click(rowPart(w, "B10", "details"));
+        // The navy army's row lies below the list's visible area: scrolled into view first.
+        QPointer<CityArmyWin> guard(w);
+        g.click(rowPart(w, "N1", "details"));
+        QVERIFY(guard); // a press inside the panel never closes the window
+        QCOMPARE(g.opened.size(), 2);
+        w->rows()->scroller()->setContentY(w->rows()->mask()->y() - 300);
+        g.click(rowPart(w, "N1", "details"));
+        QCOMPARE(g.opened.size(), 3);
+        QVERIFY(g.opened.at(0).startsWith("SetLandArmyWin(CN1"));
+        QVERIFY(g.opened.at(1).startsWith("ShowLandArmyWin(B10"));
+        QVERIFY(g.opened.at(2).startsWith("ShowNavyArmyWin(N1"));
+        const City cn1 = GlobalConstant::getCity("CN1");
+        cn1.setisLand(0);
+        cn1.setisNavy(1);
+        QCOMPARE(CityArmyWin::raisingWindowFor("CN1"), QString("SetNavyArmyWin"));
+        cn1.setisNavy(0);
+        cn1.setisAir(0);
+        QCOMPARE(CityArmyWin::raisingWindowFor("CN1"), QString());
+    }
+
+    void influenceRosterAndStations()
+    {
+        CityGame g;
+        addArmies(g);
+        QVERIFY(g.load());
+        RecordingMainGame map;
+        g.standIn("CityArmyWin");
+        QPointer<InfluenceArmyWin> w = g.open<InfluenceArmyWin>("C1");
+        Clock::instance().advance(50);
+        QCOMPARE(w->part("title")->property("text").toString(), QString("势力军队"));
+        QCOMPARE(w->shownArmyIds().size(), GlobalConstant::getInfluence("C1").getInfluenceArmy().size());
+        QStringList stations;
+        for (const QVariant &v : w->stations())
+            stations << v.toMap().value("name").toString();
+        stations.sort();
+        QVERIFY(stations.contains("北城陆军3师·海军1舰"));
+        QVERIFY(stations.contains("东城陆军1师·空军1队"));
+        g.click(w->part("city"));
+        auto *pick = qobject_cast<SelectItem2MapWin *>(GlobalConstant::winContainer->childItems().last());
+        QVERIFY(pick);
+        Clock::instance().advance(50);
+        g.click(pick->row(0));
+        QCOMPARE(g.opened.size(), 1);
+        QVERIFY(g.opened.first().startsWith("CityArmyWin("));
+        QCOMPARE(map.count("setMapPosition3"), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w || !w->parentItem());
+    }
+};
+
+QTEST_MAIN(tst_ArmyRoster)
+#include "tst_ArmyRoster.moc"
