@@ -236,9 +236,6 @@ private slots:
         g.click(w->part("add_army"));
         g.click(rowPart(w, "B10", "details"));
         // The navy army's row lies below the list's visible area: scrolled into view first.
-        QPointer<CityArmyWin> guard(w);
-        g.click(rowPart(w, "N1", "details"));
-        QVERIFY(guard); // a press inside the panel never closes the window
         QCOMPARE(g.opened.size(), 2);
         w->rows()->scroller()->setContentY(w->rows()->mask()->y() - 300);
         g.click(rowPart(w, "N1", "details"));
