@@ -96,15 +96,29 @@ StoryInfo::StoryInfo(const QString &path, bool full, QObject *parent)
     }
     closeConn();
 
+    // A story without its header row has no date, no player and no rules: it is refused like
+    // a file that lacks a table.
     StoryTable *config = table(QStringLiteral("config"));
-    if (config && !config->isEmpty()) {
-        copyHeader();
-        if (full) {
-            getBaseInfo();
-            if (!loadError.isEmpty()) {
-                m_tables.clear();
-                return;
-            }
+    if (!config || config->isEmpty()) {
+        m_tables.clear();
+        fail(QStringLiteral("config: no row"));
+        return;
+    }
+    copyHeader();
+    if (full) {
+        getBaseInfo();
+        if (!loadError.isEmpty()) {
+            m_tables.clear();
+            return;
+        }
+        // A save that a crash cut off leaves its temporary files beside the saves: a game
+        // that starts clears them away.
+        if (!GlobalConstant::myDatabasePath.isEmpty()) {
+            QelSQLite2Save::removeLeftovers(GlobalConstant::myDatabasePath + QLatin1Char('/')
+                                            + GlobalConstant::mySaveFolderPath);
+            QelSQLite2Save::removeLeftovers(QFileInfo(GlobalConstant::myDatabasePath + QLatin1Char('/')
+                                                      + GlobalConstant::myAutoGame)
+                                                .absolutePath());
         }
     }
     isLoaded = true;
@@ -291,9 +305,31 @@ void StoryInfo::copyHeader()
     nGameYear = headerInt(row, QStringLiteral("Year"));
     nGameMonth = headerInt(row, QStringLiteral("Month"));
     nGameDay = headerInt(row, QStringLiteral("Day"));
+    keepCalendarInRange(row);
     nContent = row->text(K_CONTENT);
     const QVariant decoded = GlobalConstant::decodeJSON(nContent);
     objExtraContent = decoded.typeId() == QMetaType::QVariantMap ? decoded.toMap() : QVariantMap();
+}
+
+void StoryInfo::keepCalendarInRange(const RowRecordPtr &row)
+{
+    // A month outside 1 to 12 or a day outside the month would keep the month's end from
+    // ever coming: both are brought into range (the year stays as it is).
+    const int month = std::clamp(nGameMonth, 1, 12);
+    int length = GlobalConstant::ARR_MONTH_DAYS.value(month - 1, 30);
+    if (month == 2 && isLeapYear(nGameYear))
+        length = 29;
+    const int day = std::clamp(nGameDay, 1, length);
+    if (month == nGameMonth && day == nGameDay)
+        return;
+    GlobalConstant::Log(QStringLiteral("story date out of range: month ") + row->text(QStringLiteral("Month"))
+                        + QStringLiteral(", day ") + row->text(QStringLiteral("Day")) + QStringLiteral(" taken as ")
+                        + QString::number(month) + QLatin1Char('/') + QString::number(day) + QStringLiteral(": ")
+                        + nStoryFile);
+    nGameMonth = month;
+    nGameDay = day;
+    row->insert(QStringLiteral("Month"), qlonglong(month));
+    row->insert(QStringLiteral("Day"), qlonglong(day));
 }
 
 StoryTable *StoryInfo::table(const QString &name) const

@@ -170,6 +170,7 @@ private:
     bool readTable(const QString &name, const QString &keyColumn, bool mark,
                    const QList<StorySchema::JsonColumn> &json);
     void copyHeader();
+    void keepCalendarInRange(const RowRecordPtr &row);
     void fail(const QString &what);
     void buildIndexes() const;
     void setSaveText(const QString &text);
