@@ -44,21 +44,6 @@ int headerInt(const RowRecordPtr &row, const QString &col)
     return int(d);
 }
 
-// The decode of a JSON column: objects and lists parsed directly, anything else through
-// the hub's decoder (which accepts scalars too).
-QVariant decodeColumn(const QString &text)
-{
-    const QChar first = text.at(0);
-    if (first == QLatin1Char('{') || first == QLatin1Char('[')) {
-        QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
-        if (err.error != QJsonParseError::NoError)
-            return QVariant();
-        return doc.isObject() ? QVariant(doc.object().toVariantMap()) : QVariant(doc.array().toVariantList());
-    }
-    return GlobalConstant::decodeJSON(text);
-}
-
 const QString K_ID = QStringLiteral("ID");
 const QString K_MARK = QStringLiteral("isExtraChanged");
 const QString K_CONTENT = QStringLiteral("Content");
@@ -255,14 +240,7 @@ bool StoryInfo::readTable(const QString &name, const QString &keyColumn, bool ma
                 values.append(jsonIsList.at(j) ? QVariant(QVariantList()) : QVariant(QVariantMap()));
                 continue;
             }
-            if (text.size() > 64) { // long texts are seldom repeated: no cache
-                values.append(decodeColumn(text));
-                continue;
-            }
-            auto it = m_jsonCache.constFind(text);
-            if (it == m_jsonCache.constEnd())
-                it = m_jsonCache.insert(text, decodeColumn(text));
-            values.append(it.value());
+            values.append(RowRecord::jsonText(text)); // decoded on first use
         }
         if (mark)
             values.append(0);
@@ -274,8 +252,6 @@ bool StoryInfo::readTable(const QString &name, const QString &keyColumn, bool ma
             t->add(row);
         }
     }
-    if (name == QLatin1String("config") || m_jsonCache.size() > 20000)
-        m_jsonCache.clear();
     m_tables.insert(name, t);
     return true;
 }
@@ -631,9 +607,9 @@ public:
             m_keys = keys; // held, so the list it names cannot be freed and reused meanwhile
             m_index = int(keys.indexOf(K_GROUP));
         }
-        if (m_index < 0 || m_index >= row.values().size())
+        if (m_index < 0 || m_index >= row.size())
             return QString(QLatin1String(""));
-        const QVariant &v = row.values().at(m_index);
+        const QVariant &v = row.at(m_index);
         return v.isValid() && !v.isNull() ? v.toString() : QString(QLatin1String(""));
     }
 

@@ -180,7 +180,6 @@ private:
 
     std::unique_ptr<SqliteDatabase> m_db;
     QHash<QString, std::shared_ptr<StoryTable>> m_tables;
-    QHash<QString, QVariant> m_jsonCache;
     mutable QHash<QString, QList<RowRecordPtr>> m_trafficByCity;
     mutable bool m_trafficIndexed = false;
     struct RouteGraph; // the traffic links with integer city indexes (StoryInfoRoutes.cpp)
