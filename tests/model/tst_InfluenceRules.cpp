@@ -24,8 +24,12 @@ private slots:
     void technologyScores();
     void technologyRise();
     void technologyRiseUsesWholeHundredths();
+    void technologySplitBelowOneInDoubles();
     void armyPay();
+    void armyPayRoundsUp_data();
+    void armyPayRoundsUp();
     void armyPayShortOfMoney();
+    void payShrinkExample();
     void armyPayOnlyForThePlayer();
     void surrender();
     void playerSurrenderLeavesTheGameRunning();
@@ -220,6 +224,39 @@ void tst_InfluenceRules::technologyRiseUsesWholeHundredths()
     GlobalConstant::arrInformationWin.clear();
 }
 
+void tst_InfluenceRules::technologySplitBelowOneInDoubles()
+{
+    // 0.33 + 0.15 + 0.42 + 0.10: the hundredths make exactly 100, while the four scores
+    // added as doubles fall just below 1. The level rises, and the sum shown is 1.
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const Influence i = GlobalConstant::getInfluence("C1");
+    i.addTechnology("T1"); // research: 1 of 3 -> 0.33
+    GlobalConstant::getCity("CN4").setInfluence("C2");
+    const City c = GlobalConstant::getCity("CN1");
+    c.setPeople(10000);
+    for (auto set : {&City::setMinZhong, &City::setNongYe, &City::setShangYe, &City::setGongYe, &City::setChengFang,
+                     &City::setZhiAn, &City::setMinSheng, &City::setShengYu})
+        (c.*set)(1);
+    c.setNongYe(833);               // deal value 840: 840 x 0.05 / 100 = 0.42
+    c.setCityMoney(15.0 * 10000);   // wealth: 1500 / 10000 = 0.15
+    GlobalConstant::getArmy("A3").setGroupID("AG2");
+    GlobalConstant::getArmy("A1").setExperience(0.01); // military: sqrt(0.01) = 0.10
+    const QList<qint64> parts = {i.getTechnologyHundredths(1), i.getTechnologyHundredths(2),
+                                 i.getTechnologyHundredths(3), i.getTechnologyHundredths(4)};
+    QCOMPARE(parts, QList<qint64>({33, 15, 42, 10}));
+    const double inDoubles =
+        i.getTechnologyValue(1) + i.getTechnologyValue(2) + i.getTechnologyValue(3) + i.getTechnologyValue(4);
+    QVERIFY2(inDoubles < 1.0, qPrintable(QString::number(inDoubles, 'g', 17)));
+    QCOMPARE(i.getTechnologySum(), 1.0);
+    i.refreshInfluenceTechnology();
+    QCOMPARE(i.getTechnologyLevel(), 2);
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(GlobalConstant::getInfluence("C1").getTechnologyLevel(), 2);
+    GlobalConstant::arrInformationWin.clear();
+}
+
 void tst_InfluenceRules::armyPay()
 {
     TestEnvironment env;
@@ -249,6 +286,68 @@ void tst_InfluenceRules::armyPay()
     GlobalConstant::getArmy("A3").setGroupID("");
     QVERIFY(i.refreshMoney2Army().isEmpty());
     QCOMPARE(map.count("showMoney2ArmyWin"), 3);
+}
+
+// The pay of one army, 5 % of price times men, rounded up also where the nearest whole
+// number lies below.
+void tst_InfluenceRules::armyPayRoundsUp_data()
+{
+    QTest::addColumn<double>("men");
+    QTest::addColumn<double>("pay");
+    QTest::newRow("90.15: 91") << 601.0 << 91.0;
+    QTest::newRow("91.05: 92") << 607.0 << 92.0;
+    QTest::newRow("91.95: 92") << 613.0 << 92.0;
+    QTest::newRow("90: 90") << 600.0 << 90.0;
+    QTest::newRow("0.15: 1") << 1.0 << 1.0;
+}
+
+void tst_InfluenceRules::armyPayRoundsUp()
+{
+    QFETCH(double, men);
+    QFETCH(double, pay);
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    RecordingMainGame map;
+    GlobalConstant::getArmy("A3").setGroupID(""); // A1 alone: price 3
+    GlobalConstant::getArmy("A1").setArmyCount(men);
+    const Influence i = GlobalConstant::getInfluence("C1");
+    const QVariantMap report = i.refreshMoney2Army();
+    QCOMPARE(report.value("S1").toMap().value("money").toDouble(), pay);
+    QCOMPARE(i.Money(), 10000.0 - pay);
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(GlobalConstant::getInfluence("C1").Money(), 10000.0 - pay);
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), men);
+}
+
+// The worked example through the rule: 600 men at price 3 cost 90; unpaid, with a draw of
+// about a half, the army loses 39 men.
+void tst_InfluenceRules::payShrinkExample()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    f.storyTable("influence").rows[0][3] = 50;
+    QVERIFY(f.load());
+    RecordingMainGame map;
+    // A seed whose first draw lies where 600 x (0.05 + u x 0.03) rounds to 39.
+    quint64 seed = 1;
+    for (;; ++seed) {
+        GameRandom::seed(seed);
+        const double u = GameRandom::next();
+        if (u > 0.48 && u < 0.52)
+            break;
+    }
+    GameRandom::seed(seed);
+    const QVariantMap report = GlobalConstant::getInfluence("C1").refreshMoney2Army();
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), 561.0);
+    QCOMPARE(GlobalConstant::getArmy("A3").ArmyCount(), 100.0); // 15, paid from what is left
+    QCOMPARE(report.value("S1").toMap().value("money").toDouble(), -90.0 + 15.0);
+    QCOMPARE(report.value("S1").toMap().value("count").toDouble(), 2.0);
+    QCOMPARE(GlobalConstant::getInfluence("C1").Money(), 35.0);
+    QCOMPARE(map.reports.size(), 1);
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), 561.0);
+    QCOMPARE(GlobalConstant::getInfluence("C1").Money(), 35.0);
 }
 
 void tst_InfluenceRules::armyPayShortOfMoney()
