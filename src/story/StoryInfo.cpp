@@ -218,6 +218,15 @@ bool StoryInfo::readTable(const QString &name, const QString &keyColumn, bool ma
     if (mark)
         keys.append(K_MARK);
     auto t = std::make_shared<StoryTable>(name, keyColumn);
+    {
+        // The row count first (the engine counts from its tree without decoding any row), so
+        // the table is made at its size once.
+        bool counted = false;
+        const SqliteResult n = m_db->query(QStringLiteral("SELECT count(*) FROM ") + SqliteDatabase::quoteIdentifier(name),
+                                           {}, &counted);
+        if (counted)
+            t->reserve(int(std::min<qlonglong>(n.rows.value(0).value(0).toLongLong(), 10000000)));
+    }
     const int keyIndex = keyColumn.isEmpty() ? -1 : int(columns.indexOf(keyColumn));
     const int ncol = int(columns.size());
     for (;;) {

@@ -34,6 +34,16 @@ void StoryTable::put(const QString &key, const RowRecordPtr &row)
     ++m_count;
 }
 
+void StoryTable::reserve(int rows)
+{
+    if (rows <= 0)
+        return;
+    m_rows.reserve(rows);
+    m_rowKeys.reserve(rows);
+    if (isKeyed())
+        m_index.reserve(rows);
+}
+
 RowRecordPtr StoryTable::get(const QString &key) const
 {
     const auto it = m_index.constFind(key);
