@@ -137,6 +137,10 @@ void tst_ArmyRules::medalsCountOnlyPartlyForComputerArmies()
     QVERIFY(computer.getArmyAttack2() > attack);
     QVERIFY(computer.getArmyDefense() > defense);
     QCOMPARE(computer.getArmyBlood2(), 2000.0);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_ArmyRules::otherValues()
@@ -327,6 +331,10 @@ void tst_ArmyRules::supplyThatChangesNothing()
     mine.setArmyCount(17990);
     QCOMPARE(mine.setSupply().value("money").toDouble(), 30.0);
     QCOMPARE(map.count("refreshInfluenceMoney"), 1);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_ArmyRules::medalsStationingDismissal()

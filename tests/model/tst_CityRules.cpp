@@ -77,6 +77,10 @@ void tst_CityRules::tax()
     c.setCityMoney(treasury);
     GlobalConstant::getInfluence("C1").setManagementValue("tech_lv", tech);
     QCOMPARE(c.getCityTax(), expected);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_CityRules::growth_data()

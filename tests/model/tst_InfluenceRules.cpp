@@ -75,6 +75,10 @@ void tst_InfluenceRules::treasuryRefreshesTheDateBarOfThePlayer()
     QVERIFY(map.calls.isEmpty());
     GlobalConstant::getInfluence("C1").setMoney(5);
     QCOMPARE(map.calls, QStringList{"refreshInfluenceMoney"});
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 static QStringList ids(const QList<RowRecordPtr> &rows)
@@ -157,6 +161,10 @@ void tst_InfluenceRules::technologyScores()
     QCOMPARE(i.getTechnologyValue(4), 10.0);
     QCOMPARE(i.getTechnologyValue(5), 0.0);
     QCOMPARE(i.getTechnologySum(), 11.57);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_InfluenceRules::technologyRise()
@@ -222,6 +230,10 @@ void tst_InfluenceRules::technologyRiseUsesWholeHundredths()
     i.refreshInfluenceTechnology();
     QCOMPARE(i.getTechnologyLevel(), 2);
     GlobalConstant::arrInformationWin.clear();
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_InfluenceRules::technologySplitBelowOneInDoubles()
@@ -286,6 +298,10 @@ void tst_InfluenceRules::armyPay()
     GlobalConstant::getArmy("A3").setGroupID("");
     QVERIFY(i.refreshMoney2Army().isEmpty());
     QCOMPARE(map.count("showMoney2ArmyWin"), 3);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 // The pay of one army, 5 % of price times men, rounded up also where the nearest whole

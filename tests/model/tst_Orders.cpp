@@ -204,6 +204,10 @@ void tst_Orders::countdownEdges()
     QCOMPARE(GlobalConstant::getAction(other.ActionID()).ExtraContent().value("path").toList().size(), 2);
     QVERIFY(GlobalConstant::getAction(other.ActionID()).deleteAction());
     QVERIFY(!GlobalConstant::getAction(other.ActionID()).deleteAction());
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_Orders::attackReachesTheBattleQueue()
@@ -236,6 +240,10 @@ void tst_Orders::attackReachesTheBattleQueue()
     QCOMPARE(runUntilArrival(bare.ActionID()), 1);
     QCOMPARE(map.arrBattle.size(), 2);
     QVERIFY(map.arrBattle.last().isEmpty());
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_Orders::saveKeepsPathAndArrival_data()
@@ -337,6 +345,10 @@ void tst_Orders::attackDecisionHoldsBack()
     QCOMPARE(orders.size(), 2);
     const Action made(orders.last());
     QCOMPARE(made.Days(), made.ExtraContent().value("path").toList().size() - 1);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_Orders::attackBySea()

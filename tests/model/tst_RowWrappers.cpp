@@ -142,6 +142,10 @@ void tst_RowWrappers::clampedSetters()
         got = o.Days();
     }
     QCOMPARE(got, expected);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 // An integer property without a range stores what it is given; its getter cuts the fraction
