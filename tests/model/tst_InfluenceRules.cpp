@@ -23,8 +23,8 @@ private slots:
     void technologyLists();
     void technologyScores();
     void technologyRise();
+    void technologyRiseUsesWholeHundredths_data();
     void technologyRiseUsesWholeHundredths();
-    void technologySplitBelowOneInDoubles();
     void armyPay();
     void armyPayRoundsUp_data();
     void armyPayRoundsUp();
@@ -204,42 +204,30 @@ void tst_InfluenceRules::technologyRise()
     GlobalConstant::arrInformationWin.clear();
 }
 
-void tst_InfluenceRules::technologyRiseUsesWholeHundredths()
+// The rise counts whole hundredths: splits whose hundredths make exactly 100 raise the level
+// and show the sum 1, also the one whose four scores added as doubles fall just below 1.
+void tst_InfluenceRules::technologyRiseUsesWholeHundredths_data()
 {
-    // 0.33 + 0.33 + 0.34 of whole hundredths is exactly 1: the level rises, and the sum
-    // shown is the same 1.
-    TestEnvironment env;
-    ModelFixture f(env);
-    QVERIFY(f.load());
-    const Influence i = GlobalConstant::getInfluence("C1");
-    i.addTechnology("T1"); // research 0.33
-    GlobalConstant::getCity("CN4").setInfluence("C2");
-    const City c = GlobalConstant::getCity("CN1");
-    c.setPeople(10000);
-    for (auto set : {&City::setMinZhong, &City::setNongYe, &City::setShangYe, &City::setGongYe, &City::setChengFang,
-                     &City::setZhiAn, &City::setMinSheng, &City::setShengYu})
-        (c.*set)(1);
-    c.setNongYe(60); // deal value 67: 67 x 0.05 / 100 = 0.0335 -> 0.03
-    c.setCityMoney(33.0 * 10000); // wealth 0.33 x 100 = 33
-    GlobalConstant::getArmy("A3").setGroupID("AG2"); // one army left: sqrt(E) / 1
-    GlobalConstant::getArmy("A1").setExperience(0.01 * 0.01 * 31 * 31); // 0.31
-    QCOMPARE(i.getTechnologyHundredths(1) + i.getTechnologyHundredths(2) + i.getTechnologyHundredths(3)
-                 + i.getTechnologyHundredths(4),
-             qint64(100));
-    QCOMPARE(i.getTechnologySum(), 1.0);
-    i.refreshInfluenceTechnology();
-    QCOMPARE(i.getTechnologyLevel(), 2);
-    GlobalConstant::arrInformationWin.clear();
-    // What the rule wrote survives a save and reload unchanged.
-    const QStringList before = f.state();
-    QVERIFY(f.saveAndReload());
-    QCOMPARE(f.state(), before);
+    QTest::addColumn<int>("nongYe");
+    QTest::addColumn<double>("treasury");
+    QTest::addColumn<double>("experience");
+    QTest::addColumn<QList<qint64>>("parts");
+    QTest::addColumn<bool>("belowOneInDoubles");
+    // deal value 67: 67 x 0.05 / 100 = 0.0335 -> 0.03; wealth 330000 x 0.01 / 10000 = 0.33
+    QTest::newRow("33 + 33 + 3 + 31") << 60 << 330000.0 << 0.01 * 0.01 * 31 * 31 << QList<qint64>{33, 33, 3, 31}
+                                      << false;
+    // deal value 840: 0.42; wealth 0.15; sqrt(0.01) = 0.10
+    QTest::newRow("33 + 15 + 42 + 10, below 1 as doubles") << 833 << 150000.0 << 0.01
+                                                           << QList<qint64>{33, 15, 42, 10} << true;
 }
 
-void tst_InfluenceRules::technologySplitBelowOneInDoubles()
+void tst_InfluenceRules::technologyRiseUsesWholeHundredths()
 {
-    // 0.33 + 0.15 + 0.42 + 0.10: the hundredths make exactly 100, while the four scores
-    // added as doubles fall just below 1. The level rises, and the sum shown is 1.
+    QFETCH(int, nongYe);
+    QFETCH(double, treasury);
+    QFETCH(double, experience);
+    QFETCH(QList<qint64>, parts);
+    QFETCH(bool, belowOneInDoubles);
     TestEnvironment env;
     ModelFixture f(env);
     QVERIFY(f.load());
@@ -251,22 +239,24 @@ void tst_InfluenceRules::technologySplitBelowOneInDoubles()
     for (auto set : {&City::setMinZhong, &City::setNongYe, &City::setShangYe, &City::setGongYe, &City::setChengFang,
                      &City::setZhiAn, &City::setMinSheng, &City::setShengYu})
         (c.*set)(1);
-    c.setNongYe(833);               // deal value 840: 840 x 0.05 / 100 = 0.42
-    c.setCityMoney(15.0 * 10000);   // wealth: 1500 / 10000 = 0.15
-    GlobalConstant::getArmy("A3").setGroupID("AG2");
-    GlobalConstant::getArmy("A1").setExperience(0.01); // military: sqrt(0.01) = 0.10
-    const QList<qint64> parts = {i.getTechnologyHundredths(1), i.getTechnologyHundredths(2),
-                                 i.getTechnologyHundredths(3), i.getTechnologyHundredths(4)};
-    QCOMPARE(parts, QList<qint64>({33, 15, 42, 10}));
+    c.setNongYe(nongYe);
+    c.setCityMoney(treasury);
+    GlobalConstant::getArmy("A3").setGroupID("AG2"); // one army left: sqrt(E) / 1
+    GlobalConstant::getArmy("A1").setExperience(experience);
+    const QList<qint64> got = {i.getTechnologyHundredths(1), i.getTechnologyHundredths(2),
+                               i.getTechnologyHundredths(3), i.getTechnologyHundredths(4)};
+    QCOMPARE(got, parts);
     const double inDoubles =
         i.getTechnologyValue(1) + i.getTechnologyValue(2) + i.getTechnologyValue(3) + i.getTechnologyValue(4);
-    QVERIFY2(inDoubles < 1.0, qPrintable(QString::number(inDoubles, 'g', 17)));
+    QCOMPARE(inDoubles < 1.0, belowOneInDoubles);
     QCOMPARE(i.getTechnologySum(), 1.0);
     i.refreshInfluenceTechnology();
     QCOMPARE(i.getTechnologyLevel(), 2);
-    QVERIFY(f.saveAndReload());
-    QCOMPARE(GlobalConstant::getInfluence("C1").getTechnologyLevel(), 2);
     GlobalConstant::arrInformationWin.clear();
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_InfluenceRules::armyPay()
