@@ -285,8 +285,8 @@ private slots:
             TestEnvironment::writeFile(folder + "/blocked", "a file where a folder should be");
             path = folder + "/blocked/sub/new.sqlite";
         }
-        if (unprivileged)
-            QCOMPARE(::seteuid(65534), 0);
+        if (unprivileged && ::seteuid(65534) != 0)
+            QSKIP("no unprivileged user id to run the save under");
         const SaveOutcome o = runSave(s, path);
         if (unprivileged)
             QCOMPARE(::seteuid(0), 0);
