@@ -32,8 +32,8 @@ const QList<StoryFormat::Table> &StoryFormat::tables()
         QList<Table> out;
         for (const Written &w : WRITTEN) {
             Table t{QString::fromUtf8(w.name), w.primaryKeyId, {}};
-            for (const QString &spec : QString::fromUtf8(w.columns).split(QLatin1Char(';'))) {
-                const QStringList words = spec.split(QLatin1Char(' '));
+            for (const QString &entry : QString::fromUtf8(w.columns).split(QLatin1Char(';'))) {
+                const QStringList words = entry.split(QLatin1Char(' '));
                 Column c{words.value(0), words.value(1), false, QString()};
                 for (const QString &w2 : words.mid(2)) {
                     if (w2 == QLatin1String("NN"))
