@@ -417,6 +417,10 @@ void tst_CityRules::cityArmies()
     QCOMPARE(GlobalConstant::getCity("CN1").getCityArmy().size(), 1);
     QCOMPARE(GlobalConstant::getCity("CN4").getCityArmy().size(), 1); // A3: group without leader still counts
     QVERIFY(GlobalConstant::getCity("CN2").getCityArmy().isEmpty());
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 QTEST_GUILESS_MAIN(tst_CityRules)

@@ -122,6 +122,10 @@ void tst_HeroGroup::offices()
     QCOMPARE(h.getHeroMaxStratagem(), 45); // 40 + 10 x 0.5
     QVERIFY(f.saveAndReload());
     QCOMPARE(GlobalConstant::getHero("N2").Control(), 189);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_HeroGroup::skills()
@@ -255,6 +259,10 @@ void tst_HeroGroup::armyGroups()
     twin.setName(GlobalConstant::getArmy("A1").Name());
     twin.setGroupID(GlobalConstant::getArmyGroup("AG3").GroupID());
     QVERIFY(twin.FullName() != GlobalConstant::getArmy("A1").FullName());
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 namespace {

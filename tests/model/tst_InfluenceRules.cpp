@@ -129,6 +129,10 @@ void tst_InfluenceRules::technologyLists()
     QCOMPARE(i.getInfluenceTechnology(), (QStringList{"T2", "T9"}));
     i.setTechnology(",T1,,T3");
     QCOMPARE(i.getInfluenceTechnology(), (QStringList{"T1", "T3"}));
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_InfluenceRules::technologyScores()

@@ -303,6 +303,10 @@ void tst_RowWrappers::namingCountersNeverGoDown()
     QCOMPARE(i.getExtraContent(5).toDouble(), 4.0);
     QCOMPARE(i.getExtraContent(1).toString(), QString("CN1"));
     QVERIFY(i.getExtraContent(8).isNull());
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_RowWrappers::speakerOfMessages()
