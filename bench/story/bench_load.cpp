@@ -49,7 +49,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    std::printf("full load: %.3f s CPU, of it %.3f s in the kernel; reference %.3f s; ratio %.2f (goal <= 2)\n", own,
+    std::printf("full load: %.3f s CPU, of it %.3f s in the kernel; reference %.3f s; ratio %.2f (goal <= 1.5)\n", own,
                 ownSystem, ref, own / ref);
     return 0;
 }

@@ -55,8 +55,18 @@ int main(int argc, char **argv)
     // The best of three rounds each, so that a busy machine disturbs the ratio less.
     double ref = 1e9, own = 1e9, ownSystem = 0;
     qint64 ticks = 0;
+    // Every row marked as changed, as after a month in which every army, city and order was
+    // touched: the save encodes every JSON column again.
+    double refChanged = 1e9, ownChanged = 1e9;
     for (int round = 0; round < rounds; ++round) {
         ref = std::min(ref, reference(s, large.dataRoot() + "/reference.sqlite"));
+        for (int changed = 0; changed < 2; ++changed) {
+        if (changed) {
+            for (const StorySchema::Table &t : StorySchema::storyTables()) {
+                if (StoryTable *mem = s.table(t.name))
+                    mem->forEach([](const RowRecordPtr &row) { row->setMarked(true); });
+            }
+        }
         bool done = false;
         const double t0 = LargeStory::cpuSeconds();
         const double s0 = LargeStory::systemSeconds();
@@ -67,14 +77,22 @@ int main(int argc, char **argv)
             ++ticks;
         }
         const double spent = LargeStory::cpuSeconds() - t0;
-        if (spent < own) {
+        if (changed) {
+            ownChanged = std::min(ownChanged, spent);
+        } else if (spent < own) {
             own = spent;
             ownSystem = LargeStory::systemSeconds() - s0;
         }
         QCoreApplication::processEvents(); // the finished writer deletes itself
+        }
+        refChanged = std::min(refChanged, reference(s, large.dataRoot() + "/reference.sqlite"));
     }
+    ref = std::min(ref, refChanged);
     std::printf("save of %d armies, %d orders, %d cities: writer %.3f s CPU (%lld ticks of 10 ms game time), "
                 "of it %.3f s in the kernel; reference %.3f s; ratio %.2f (goal <= 1.5)\n",
                 LargeStory::ARMIES, LargeStory::ORDERS, LargeStory::CITIES, own, ticks, ownSystem, ref, own / ref);
+    std::printf("save with every row marked as changed (JSON encoded again): writer %.3f s CPU; reference %.3f s; "
+                "ratio %.2f (goal <= 1.5)\n",
+                ownChanged, ref, ownChanged / ref);
     return 0;
 }

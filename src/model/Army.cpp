@@ -29,15 +29,19 @@ struct Strength
     double attack, defense, interval, hurt;
 };
 
-Strength strengthOf(int strength)
+// The factors of a reinforcement value; a value that is not one of the listed ones (a
+// fraction such as 1.5 included) gives 1 in every column.
+Strength strengthOf(double strength)
 {
-    switch (strength) {
-    case 1: return {1, 1, 0.95, 1};
-    case 2: return {1.25, 0.8, 1, 1};
-    case 3: return {0.9, 1.12, 0.85, 1.2};
-    case 4: return {1.5, 0.67, 1, 0.8};
-    default: return {1, 1, 1, 1};
-    }
+    if (strength == 1)
+        return {1, 1, 0.95, 1};
+    if (strength == 2)
+        return {1.25, 0.8, 1, 1};
+    if (strength == 3)
+        return {0.9, 1.12, 0.85, 1.2};
+    if (strength == 4)
+        return {1.5, 0.67, 1, 0.8};
+    return {1, 1, 1, 1};
 }
 } // namespace
 
@@ -158,7 +162,7 @@ double Army::getArmyAttack2() const
     const double r = h ? h.Credit() : 0;
     const double l = h ? h.getHeroAttackLevel(ArmyMode(), getArmyTypeID2Style()) : 0;
     const double e = GlobalConstant::getMathSQRT(Experience());
-    const Strength st = strengthOf(int(getExtraContent(11).toDouble()));
+    const Strength st = strengthOf(getExtraContent(11).toDouble());
     return std::ceil(a * (c * 0.01 + e * 0.1 + l + r * 0.001) * getMedalProduct(QStringLiteral("Attack")) * st.attack);
 }
 
@@ -175,7 +179,7 @@ double Army::getArmyDefense() const
     const double c = h ? h.Control() : 0;
     const double p = h ? h.Power() : 0;
     const double e = GlobalConstant::getMathSQRT(Experience());
-    const Strength st = strengthOf(int(getExtraContent(11).toDouble()));
+    const Strength st = strengthOf(getExtraContent(11).toDouble());
     return std::ceil(d * (c * 0.003 + p * 0.01 + e * 0.1) * getMedalProduct(QStringLiteral("Defense")) * st.defense);
 }
 
@@ -206,7 +210,7 @@ double Army::getArmyAttackSpeed() const
     const double a = has(s, QStringLiteral("AttackSpeed")) ? numberOf(s, QStringLiteral("AttackSpeed")) : 1000;
     const double special = getExtraContent(10).toDouble();
     const double sp = special == 0 ? 0.8 : 1;
-    const double t = strengthOf(int(getExtraContent(11).toDouble())).interval;
+    const double t = strengthOf(getExtraContent(11).toDouble()).interval;
     double m = isArmy2Player() ? getMedalProduct(QStringLiteral("AttackSpeed")) : 1;
     if (m == 0)
         m = 1; // a medal factor of 0 would divide by zero
@@ -235,7 +239,7 @@ double Army::getArmyHurt() const
 {
     const double h = numberOf(styleRow(), QStringLiteral("Hurt"));
     const double special = getExtraContent(10).toDouble() == 3 ? 1.2 : 1;
-    return std::min(1.0, h * special * strengthOf(int(getExtraContent(11).toDouble())).hurt);
+    return std::min(1.0, h * special * strengthOf(getExtraContent(11).toDouble()).hurt);
 }
 
 double Army::getArmyPrice() const

@@ -24,7 +24,7 @@ public:
             m_keys = keys; // held, so the list it names cannot be freed and reused meanwhile
             m_index = int(keys.indexOf(m_key));
         }
-        return m_index < 0 || m_index >= row.values().size() ? nullptr : &row.values().at(m_index);
+        return m_index < 0 || m_index >= row.size() ? nullptr : &row.at(m_index);
     }
 
     // Whether RowRecord::text(key) of the row equals the text.

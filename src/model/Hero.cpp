@@ -21,6 +21,20 @@ const char *levelKey(int index)
     }
 }
 
+// ceil of a room or budget, bounded to the integer range: a huge merit gives a large value,
+// never a wrapped negative one.
+int boundedCeil(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    const double c = std::ceil(v);
+    if (c >= 2147483647.0)
+        return 2147483647;
+    if (c <= -2147483648.0)
+        return -2147483647 - 1;
+    return int(c);
+}
+
 RowRecordPtr officalRow(const QString &id)
 {
     if (!GlobalConstant::dataStoryInfo || id.isEmpty())
@@ -35,8 +49,11 @@ void Hero::addExtraContent(int index, const QVariant &value) const
         return;
     QVariantMap extra = ExtraContent();
     if (index == 1) {
+        // A value that is not a list is stored as nothing: the skills are gone.
         if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList)
             extra.insert(QStringLiteral("skill"), value.toList());
+        else
+            extra.remove(QStringLiteral("skill"));
     } else if (const char *key = levelKey(index)) {
         const double d = value.toDouble();
         extra.insert(QString::fromLatin1(key), std::max(1.0, std::isfinite(d) ? d : 1.0));
@@ -77,9 +94,9 @@ int Hero::getMaxArmy(int mode) const
     const double base = GlobalConstant::getMathSQRT(Control()) + GlobalConstant::getMathPow(Power(), 0.3)
                       + GlobalConstant::getMathPow(Credit(), 0.4);
     switch (mode) {
-    case 0: return int(std::ceil(base));
-    case 1: return int(std::ceil(base * GlobalConstant::getMathSQRT(getExtraContent(6).toDouble())));
-    case 2: return int(std::ceil(base * getExtraContent(7).toDouble()));
+    case 0: return boundedCeil(base);
+    case 1: return boundedCeil(base * GlobalConstant::getMathSQRT(getExtraContent(6).toDouble()));
+    case 2: return boundedCeil(base * getExtraContent(7).toDouble());
     default: return 0;
     }
 }
@@ -117,7 +134,7 @@ double Hero::getHeroAttackLevel(int mode, const QString &styleType) const
 
 int Hero::getHeroMaxStratagem() const
 {
-    return int(std::ceil(Intelligence() + Credit() * 0.5));
+    return boundedCeil(Intelligence() + Credit() * 0.5);
 }
 
 QString Hero::getHeroOffical() const

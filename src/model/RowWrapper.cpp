@@ -97,9 +97,15 @@ void RowWrapper::setValue(const QString &key, const QVariant &value) const
 
 void RowWrapper::setInteger(const QString &key, double value) const
 {
+    // Stored unchanged: a whole number as an integer, a fraction as it is (a save writes it
+    // as a real). Only a value that is not a number at all is stored as 0, since the engine
+    // would turn it into NULL, which a NOT NULL column refuses.
     if (!std::isfinite(value))
         value = 0;
-    setValue(key, qlonglong(std::trunc(std::clamp(value, -9.0e15, 9.0e15))));
+    if (value == std::trunc(value) && std::fabs(value) <= 9.0e15)
+        setValue(key, qlonglong(value));
+    else
+        setValue(key, value);
 }
 
 void RowWrapper::setIntegerClamped(const QString &key, double value, double lo, double hi) const

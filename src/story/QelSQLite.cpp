@@ -2,6 +2,7 @@
 
 #include "GlobalConstant.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -30,6 +31,89 @@ void QelSQLite::alert(const QString &text)
     GlobalConstant::addInformationWin(1, text);
 }
 
+bool QelSQLite::isWholeFile(const QString &path, QString *error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot be read");
+        return false;
+    }
+    const qint64 size = f.size();
+    if (size == 0)
+        return true; // an empty file is an empty database: its tables are missing
+    // A journal or log beside the file may hold pages that belong to it.
+    if (QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-journal")))
+        return true;
+    const QByteArray head = f.read(100);
+    static const QByteArray magic("SQLite format 3\0", 16);
+    if (!head.startsWith(magic)) {
+        // Encrypted (or no database at all): every page size is a multiple of 512.
+        if (size % 512 != 0) {
+            if (error)
+                *error = QStringLiteral("file size %1 is not a whole number of pages").arg(size);
+            return false;
+        }
+        return true;
+    }
+    if (head.size() < 100) {
+        if (error)
+            *error = QStringLiteral("header cut short (%1 bytes)").arg(size);
+        return false;
+    }
+    const auto u8 = [&](int i) { return quint32(quint8(head.at(i))); };
+    const auto u32 = [&](int i) { return (u8(i) << 24) | (u8(i + 1) << 16) | (u8(i + 2) << 8) | u8(i + 3); };
+    qint64 pageSize = (u8(16) << 8) | u8(17);
+    if (pageSize == 1)
+        pageSize = 65536;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) {
+        if (error)
+            *error = QStringLiteral("header declares a page size of %1").arg(pageSize);
+        return false;
+    }
+    const qint64 pages = u32(28);
+    // The header's page count is valid only when it was written with the current change counter.
+    if (pages == 0 || u32(24) != u32(92)) {
+        if (size % pageSize != 0) {
+            if (error)
+                *error = QStringLiteral("file size %1 is not a whole number of %2-byte pages").arg(size).arg(pageSize);
+            return false;
+        }
+        return true;
+    }
+    if (size < pages * pageSize) {
+        if (error)
+            *error = QStringLiteral("file cut short: %1 bytes, the header declares %2 pages of %3 bytes")
+                         .arg(size)
+                         .arg(pages)
+                         .arg(pageSize);
+        return false;
+    }
+    return true;
+}
+
+bool QelSQLite::quickCheck(SqliteDatabase &db, QString *error)
+{
+    bool ok = false;
+    const SqliteResult r = db.query(QStringLiteral("PRAGMA quick_check"), {}, &ok);
+    if (!ok) {
+        if (error)
+            *error = QStringLiteral("integrity check failed: ") + db.lastError();
+        return false;
+    }
+    QStringList found;
+    for (const QVariantList &row : r.rows) {
+        const QString line = row.value(0).toString();
+        if (line != QLatin1String("ok"))
+            found.append(line);
+    }
+    if (found.isEmpty())
+        return true;
+    if (error)
+        *error = QStringLiteral("integrity check: ") + found.mid(0, 3).join(QStringLiteral("; "));
+    return false;
+}
+
 bool QelSQLite::openDatabase(SqliteDatabase &db, const QString &path, const QString &key,
                              QString *error, bool alertMissing)
 {
@@ -42,15 +126,30 @@ bool QelSQLite::openDatabase(SqliteDatabase &db, const QString &path, const QStr
             alert(QStringLiteral("数据库文件不存在。"));
         return false;
     }
+    QString whole;
+    if (!isWholeFile(file, &whole)) {
+        if (error)
+            *error = QStringLiteral("damaged file: ") + whole;
+        return false;
+    }
+    const bool small = QFileInfo(file).size() <= QUICK_CHECK_LIMIT;
+    const auto sound = [&]() {
+        if (!small || quickCheck(db, &whole))
+            return true;
+        if (error)
+            *error = QStringLiteral("damaged file: ") + whole;
+        db.close();
+        return false;
+    };
     QString firstError;
     if (!key.isEmpty()) {
         if (db.open(file, key, SqliteDatabase::ReadOnly) && db.verify())
-            return true;
+            return sound();
         firstError = db.lastError();
         db.close();
     }
     if (db.open(file, QString(), SqliteDatabase::ReadOnly) && db.verify())
-        return true;
+        return sound();
     const QString detail = db.lastError();
     db.close();
     if (error) {

@@ -39,6 +39,15 @@ public:
     static QList<RowRecordPtr> query(SqliteDatabase &db, const QString &sql,
                                      const SqlParameter *params = nullptr, bool *ok = nullptr);
 
+    // Whether the file is whole: a plain database file must be as long as the page count its
+    // header declares (a file cut short by a crash or a broken copy is refused), an encrypted
+    // one a whole number of pages. error receives what is wrong.
+    static bool isWholeFile(const QString &path, QString *error = nullptr);
+    // The engine's quick integrity check of an open database; true when it finds nothing.
+    static bool quickCheck(SqliteDatabase &db, QString *error = nullptr);
+    // Files up to this size get the quick check at every open (it reads every page).
+    static constexpr qint64 QUICK_CHECK_LIMIT = 2 * 1024 * 1024;
+
     // Shows a kind-1 alert after closing the loading overlay.
     static void alert(const QString &text);
 };

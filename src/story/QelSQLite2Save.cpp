@@ -6,16 +6,35 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
 int g_pageLimit = 0;
 quint64 g_tempCounter = 0;
+
+// The temporary files of the writes under way in this program.
+QSet<QString> &liveTemps()
+{
+    static QSet<QString> temps;
+    return temps;
+}
+
+// ".<target name>.part<pid>-<n>", optionally followed by "-journal" (or another engine
+// suffix): the pid and what follows it.
+const QRegularExpression &tempPattern()
+{
+    static const QRegularExpression re(QStringLiteral("^\\..+\\.part(\\d+)-(\\d+)(-journal|-wal|-shm)?$"));
+    return re;
+}
 
 bool syncFile(const QString &path)
 {
@@ -48,6 +67,40 @@ int QelSQLite2Save::tickInterval()
         return 2;
     default:
         return 10;
+    }
+}
+
+bool QelSQLite2Save::isTemporaryName(const QString &fileName)
+{
+    return tempPattern().match(fileName).hasMatch();
+}
+
+void QelSQLite2Save::removeLeftovers(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QStringList{QStringLiteral(".*.part*")}, QDir::Files | QDir::Hidden | QDir::System);
+    const qint64 self = qint64(::getpid());
+    for (const QString &name : names) {
+        const QRegularExpressionMatch m = tempPattern().match(name);
+        if (!m.hasMatch())
+            continue;
+        const QString path = QDir::cleanPath(dir.absoluteFilePath(name));
+        const QString main = m.captured(3).isEmpty() ? path : path.left(path.size() - m.captured(3).size());
+        bool ok = false;
+        const qint64 pid = m.captured(1).toLongLong(&ok);
+        if (!ok)
+            continue;
+        if (pid == self) {
+            if (liveTemps().contains(main))
+                continue;
+        } else if (pid > 0 && pid <= 0x7fffffff && (::kill(pid_t(pid), 0) == 0 || errno == EPERM)) {
+            continue; // another running program may be writing it
+        }
+        if (QFile::remove(path))
+            GlobalConstant::Log(QStringLiteral("save: removed the leftover of an interrupted save: ") + path);
     }
 }
 
@@ -87,6 +140,8 @@ QelSQLite2Save::~QelSQLite2Save()
 {
     m_stmt = SqliteStatement();
     m_db.close();
+    if (!m_temp.isEmpty())
+        liveTemps().remove(m_temp);
 }
 
 bool QelSQLite2Save::openTemp()
@@ -95,10 +150,12 @@ bool QelSQLite2Save::openTemp()
         return false;
     const QFileInfo info(m_target);
     QDir().mkpath(info.absolutePath());
-    m_temp = info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName()
-           + QStringLiteral(".part") + QString::number(::getpid()) + QLatin1Char('-')
-           + QString::number(++g_tempCounter);
+    removeLeftovers(info.absolutePath());
+    m_temp = QDir::cleanPath(info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName()
+                             + QStringLiteral(".part") + QString::number(::getpid()) + QLatin1Char('-')
+                             + QString::number(++g_tempCounter));
     QFile::remove(m_temp);
+    liveTemps().insert(m_temp);
     if (!m_db.open(m_temp, QString(), SqliteDatabase::ReadWrite | SqliteDatabase::Create))
         return false;
     // Files the game writes carry no key: the key handed in is deliberately not applied.
@@ -119,6 +176,7 @@ void QelSQLite2Save::discardTemp()
     if (!m_temp.isEmpty()) {
         QFile::remove(m_temp);
         QFile::remove(m_temp + QStringLiteral("-journal"));
+        liveTemps().remove(m_temp);
     }
 }
 
@@ -329,6 +387,7 @@ void QelSQLite2Save::succeed()
         fail(QString(), QStringLiteral("存档保存失败。"));
         return;
     }
+    liveTemps().remove(m_temp);
     syncFolder(QFileInfo(m_target).absolutePath());
     GlobalConstant::closeLoading();
     end(true, QString());

@@ -79,6 +79,13 @@ public:
 
     // Tick interval of Member.SaveSpeed: 1 -> 50 ms, 2 -> 10 ms, 3 -> 2 ms, else 10 ms.
     static int tickInterval();
+    // Removes the temporary files (and their journals) that writes cut off by a crash left in
+    // the folder. The file of a write under way, in this program or in another running one,
+    // is kept. Called before every write into the folder and when a game starts.
+    static void removeLeftovers(const QString &folder);
+    // Whether a file name is one of the writer's temporary files.
+    static bool isTemporaryName(const QString &fileName);
+
     // Tests: a page limit for the files written (simulates a full disk); 0 for none.
     static void setPageLimitForTesting(int pages);
     // The statements per tick.

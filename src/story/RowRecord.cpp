@@ -1,12 +1,61 @@
 #include "RowRecord.h"
 
+#include "GlobalConstant.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <cstdint>
 #include <cstring>
 
 namespace {
 // Lists up to this size are searched from the front: no index is worth building for them.
 constexpr int LINEAR_KEYS = 6;
+
+// A JSON text still to be decoded, as a value of its own kind.
+struct PendingJson
+{
+    QString text;
+};
 } // namespace
+
+Q_DECLARE_METATYPE(PendingJson)
+
+const QtPrivate::QMetaTypeInterface *const RowRecord::s_pending = QMetaType::fromType<PendingJson>().iface();
+
+QVariant RowRecord::jsonText(const QString &text)
+{
+    return QVariant::fromValue(PendingJson{text});
+}
+
+QVariant RowRecord::decodeJson(const QString &text)
+{
+    if (text.isEmpty())
+        return QVariant();
+    const QChar first = text.at(0);
+    if (first == QLatin1Char('{') || first == QLatin1Char('[')) {
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+        if (err.error != QJsonParseError::NoError)
+            return QVariant();
+        return doc.isObject() ? QVariant(doc.object().toVariantMap()) : QVariant(doc.array().toVariantList());
+    }
+    return GlobalConstant::decodeJSON(text);
+}
+
+void RowRecord::decodeAt(int place) const
+{
+    const QString text = static_cast<const PendingJson *>(m_values.at(place).constData())->text;
+    m_values[place] = decodeJson(text);
+}
+
+const QVariantList &RowRecord::values() const
+{
+    for (int i = 0; i < m_values.size(); ++i)
+        at(i);
+    return m_values;
+}
 
 int RowRecord::KeyList::find(const QString &key) const
 {
@@ -106,7 +155,7 @@ RowRecord::KeyList &RowRecord::ownKeys()
 QVariant RowRecord::value(const QString &key) const
 {
     const int i = indexOf(key);
-    return i < 0 ? QVariant() : m_values.at(i);
+    return i < 0 ? QVariant() : at(i);
 }
 
 QString RowRecord::text(const QString &key) const
@@ -158,6 +207,7 @@ QVariant &RowRecord::ref(const QString &key)
         insert(key, QVariant());
         i = int(m_values.size()) - 1;
     }
+    at(i);
     return m_values[i];
 }
 
@@ -176,6 +226,6 @@ QVariantMap RowRecord::toMap() const
     QVariantMap m;
     const QStringList &k = keys();
     for (int i = 0; i < k.size(); ++i)
-        m.insert(k.at(i), m_values.at(i));
+        m.insert(k.at(i), at(i));
     return m;
 }

@@ -17,6 +17,9 @@ using RowRecordPtr = std::shared_ptr<RowRecord>;
 // names as the file has them, with the values as stored (integers as qlonglong, reals as
 // double, texts as QString, NULL as an invalid QVariant). The loader adds the decoded JSON
 // columns ("ExtraContent" ...) and the change mark "isExtraChanged" behind the columns.
+//
+// A decoded JSON column may be stored as its text still to be decoded (jsonText): it is
+// decoded the first time any accessor reaches it, so every reader sees only decoded values.
 class RowRecord
 {
 public:
@@ -36,8 +39,23 @@ public:
     const QVariant *find(const QString &key) const
     {
         const int i = indexOf(key);
-        return i < 0 ? nullptr : &m_values.at(i);
+        return i < 0 ? nullptr : &at(i);
     }
+    // The value at a place of the key list (0 <= place < size()).
+    const QVariant &at(int place) const
+    {
+        const QVariant &v = m_values.at(place);
+        if (Q_UNLIKELY(v.metaType().iface() == s_pending))
+            decodeAt(place);
+        return m_values.at(place);
+    }
+
+    // A value that stands for the JSON text, decoded when first read: an object or list as
+    // QVariantMap or QVariantList, a scalar as the hub's decoder gives it, no value for a text
+    // that is not JSON. The text must not be empty.
+    static QVariant jsonText(const QString &text);
+    // The decode itself.
+    static QVariant decodeJson(const QString &text);
     // Text of the value ("" when absent or NULL) and number (0 when absent or NULL).
     QString text(const QString &key) const;
     double number(const QString &key) const;
@@ -52,7 +70,11 @@ public:
     void setMarked(bool marked) { insert(markKey(), marked ? 1 : 0); }
 
     const QStringList &keys() const { return m_keys ? m_keys->keys : noKeys(); }
-    const QVariantList &values() const { return m_values; }
+    // Every value, decoded.
+    const QVariantList &values() const;
+    // The values as held, JSON texts still to be decoded included: for copying a row's
+    // columns (which are never such values) without decoding anything.
+    const QVariantList &heldValues() const { return m_values; }
     int size() const { return int(m_values.size()); }
     QVariantMap toMap() const;
     RowRecordPtr clone() const { return std::make_shared<RowRecord>(*this); }
@@ -81,11 +103,13 @@ private:
     };
 
     static const QString &markKey();
+    static const QtPrivate::QMetaTypeInterface *const s_pending; // the kind of a JSON text to decode
+    void decodeAt(int place) const;
     static const QStringList &noKeys();
     int indexOf(const QString &key) const { return m_keys ? m_keys->find(key) : -1; }
     // The key list, unshared, for a change.
     KeyList &ownKeys();
 
     std::shared_ptr<const KeyList> m_keys; // null while the record has no key
-    QVariantList m_values;
+    mutable QVariantList m_values; // mutable: a JSON text is replaced by its decode on first read
 };

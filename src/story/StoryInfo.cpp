@@ -44,21 +44,6 @@ int headerInt(const RowRecordPtr &row, const QString &col)
     return int(d);
 }
 
-// The decode of a JSON column: objects and lists parsed directly, anything else through
-// the hub's decoder (which accepts scalars too).
-QVariant decodeColumn(const QString &text)
-{
-    const QChar first = text.at(0);
-    if (first == QLatin1Char('{') || first == QLatin1Char('[')) {
-        QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
-        if (err.error != QJsonParseError::NoError)
-            return QVariant();
-        return doc.isObject() ? QVariant(doc.object().toVariantMap()) : QVariant(doc.array().toVariantList());
-    }
-    return GlobalConstant::decodeJSON(text);
-}
-
 const QString K_ID = QStringLiteral("ID");
 const QString K_MARK = QStringLiteral("isExtraChanged");
 const QString K_CONTENT = QStringLiteral("Content");
@@ -96,15 +81,29 @@ StoryInfo::StoryInfo(const QString &path, bool full, QObject *parent)
     }
     closeConn();
 
+    // A story without its header row has no date, no player and no rules: it is refused like
+    // a file that lacks a table.
     StoryTable *config = table(QStringLiteral("config"));
-    if (config && !config->isEmpty()) {
-        copyHeader();
-        if (full) {
-            getBaseInfo();
-            if (!loadError.isEmpty()) {
-                m_tables.clear();
-                return;
-            }
+    if (!config || config->isEmpty()) {
+        m_tables.clear();
+        fail(QStringLiteral("config: no row"));
+        return;
+    }
+    copyHeader();
+    if (full) {
+        getBaseInfo();
+        if (!loadError.isEmpty()) {
+            m_tables.clear();
+            return;
+        }
+        // A save that a crash cut off leaves its temporary files beside the saves: a game
+        // that starts clears them away.
+        if (!GlobalConstant::myDatabasePath.isEmpty()) {
+            QelSQLite2Save::removeLeftovers(GlobalConstant::myDatabasePath + QLatin1Char('/')
+                                            + GlobalConstant::mySaveFolderPath);
+            QelSQLite2Save::removeLeftovers(QFileInfo(GlobalConstant::myDatabasePath + QLatin1Char('/')
+                                                      + GlobalConstant::myAutoGame)
+                                                .absolutePath());
         }
     }
     isLoaded = true;
@@ -219,6 +218,15 @@ bool StoryInfo::readTable(const QString &name, const QString &keyColumn, bool ma
     if (mark)
         keys.append(K_MARK);
     auto t = std::make_shared<StoryTable>(name, keyColumn);
+    {
+        // The row count first (the engine counts from its tree without decoding any row), so
+        // the table is made at its size once.
+        bool counted = false;
+        const SqliteResult n = m_db->query(QStringLiteral("SELECT count(*) FROM ") + SqliteDatabase::quoteIdentifier(name),
+                                           {}, &counted);
+        if (counted)
+            t->reserve(int(std::min<qlonglong>(n.rows.value(0).value(0).toLongLong(), 10000000)));
+    }
     const int keyIndex = keyColumn.isEmpty() ? -1 : int(columns.indexOf(keyColumn));
     const int ncol = int(columns.size());
     for (;;) {
@@ -241,14 +249,7 @@ bool StoryInfo::readTable(const QString &name, const QString &keyColumn, bool ma
                 values.append(jsonIsList.at(j) ? QVariant(QVariantList()) : QVariant(QVariantMap()));
                 continue;
             }
-            if (text.size() > 64) { // long texts are seldom repeated: no cache
-                values.append(decodeColumn(text));
-                continue;
-            }
-            auto it = m_jsonCache.constFind(text);
-            if (it == m_jsonCache.constEnd())
-                it = m_jsonCache.insert(text, decodeColumn(text));
-            values.append(it.value());
+            values.append(RowRecord::jsonText(text)); // decoded on first use
         }
         if (mark)
             values.append(0);
@@ -260,8 +261,6 @@ bool StoryInfo::readTable(const QString &name, const QString &keyColumn, bool ma
             t->add(row);
         }
     }
-    if (name == QLatin1String("config") || m_jsonCache.size() > 20000)
-        m_jsonCache.clear();
     m_tables.insert(name, t);
     return true;
 }
@@ -291,9 +290,31 @@ void StoryInfo::copyHeader()
     nGameYear = headerInt(row, QStringLiteral("Year"));
     nGameMonth = headerInt(row, QStringLiteral("Month"));
     nGameDay = headerInt(row, QStringLiteral("Day"));
+    keepCalendarInRange(row);
     nContent = row->text(K_CONTENT);
     const QVariant decoded = GlobalConstant::decodeJSON(nContent);
     objExtraContent = decoded.typeId() == QMetaType::QVariantMap ? decoded.toMap() : QVariantMap();
+}
+
+void StoryInfo::keepCalendarInRange(const RowRecordPtr &row)
+{
+    // A month outside 1 to 12 or a day outside the month would keep the month's end from
+    // ever coming: both are brought into range (the year stays as it is).
+    const int month = std::clamp(nGameMonth, 1, 12);
+    int length = GlobalConstant::ARR_MONTH_DAYS.value(month - 1, 30);
+    if (month == 2 && isLeapYear(nGameYear))
+        length = 29;
+    const int day = std::clamp(nGameDay, 1, length);
+    if (month == nGameMonth && day == nGameDay)
+        return;
+    GlobalConstant::Log(QStringLiteral("story date out of range: month ") + row->text(QStringLiteral("Month"))
+                        + QStringLiteral(", day ") + row->text(QStringLiteral("Day")) + QStringLiteral(" taken as ")
+                        + QString::number(month) + QLatin1Char('/') + QString::number(day) + QStringLiteral(": ")
+                        + nStoryFile);
+    nGameMonth = month;
+    nGameDay = day;
+    row->insert(QStringLiteral("Month"), qlonglong(month));
+    row->insert(QStringLiteral("Day"), qlonglong(day));
 }
 
 StoryTable *StoryInfo::table(const QString &name) const
@@ -595,9 +616,9 @@ public:
             m_keys = keys; // held, so the list it names cannot be freed and reused meanwhile
             m_index = int(keys.indexOf(K_GROUP));
         }
-        if (m_index < 0 || m_index >= row.values().size())
+        if (m_index < 0 || m_index >= row.size())
             return QString(QLatin1String(""));
-        const QVariant &v = row.values().at(m_index);
+        const QVariant &v = row.at(m_index);
         return v.isValid() && !v.isNull() ? v.toString() : QString(QLatin1String(""));
     }
 

@@ -170,6 +170,7 @@ private:
     bool readTable(const QString &name, const QString &keyColumn, bool mark,
                    const QList<StorySchema::JsonColumn> &json);
     void copyHeader();
+    void keepCalendarInRange(const RowRecordPtr &row);
     void fail(const QString &what);
     void buildIndexes() const;
     void setSaveText(const QString &text);
@@ -179,7 +180,6 @@ private:
 
     std::unique_ptr<SqliteDatabase> m_db;
     QHash<QString, std::shared_ptr<StoryTable>> m_tables;
-    QHash<QString, QVariant> m_jsonCache;
     mutable QHash<QString, QList<RowRecordPtr>> m_trafficByCity;
     mutable bool m_trafficIndexed = false;
     struct RouteGraph; // the traffic links with integer city indexes (StoryInfoRoutes.cpp)

@@ -4,6 +4,7 @@
 
 #include "GameTimer.h"
 #include "GlobalConstant.h"
+#include "JsonText.h"
 #include "QelSQLite2Save.h"
 #include "SqliteDatabase.h"
 
@@ -198,7 +199,7 @@ void StoryInfo::saveRows(int k)
             for (const StorySchema::JsonColumn &j : t.json) {
                 if (!j.reencode)
                     continue;
-                row->insert(j.column, GlobalConstant::encodeJSON(row->value(j.decoded)));
+                row->insert(j.column, JsonText::encode(row->value(j.decoded)));
                 any = true;
             }
             if (any)
@@ -210,7 +211,7 @@ void StoryInfo::saveRows(int k)
         }
         // The values as the record holds them at this tick: a shared copy of its list,
         // which later changes of the record do not reach.
-        m_saveRows->rows.append({row->values(), layoutOf(*m_saveRows, row->keys(), shape)});
+        m_saveRows->rows.append({row->heldValues(), layoutOf(*m_saveRows, row->keys(), shape)});
     }
     m_saveDataPos += n;
 }

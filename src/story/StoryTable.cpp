@@ -21,15 +21,27 @@ void StoryTable::put(const QString &key, const RowRecordPtr &row)
         add(row);
         return;
     }
-    const auto it = m_index.constFind(key);
-    if (it != m_index.constEnd()) {
-        m_rows[it.value()] = row;
+    // One lookup: the place is made when the key is new.
+    const qsizetype before = m_index.size();
+    int &place = m_index[key];
+    if (m_index.size() == before) {
+        m_rows[place] = row;
         return;
     }
-    m_index.insert(key, int(m_rows.size()));
+    place = int(m_rows.size());
     m_rows.append(row);
     m_rowKeys.append(key);
     ++m_count;
+}
+
+void StoryTable::reserve(int rows)
+{
+    if (rows <= 0)
+        return;
+    m_rows.reserve(rows);
+    m_rowKeys.reserve(rows);
+    if (isKeyed())
+        m_index.reserve(rows);
 }
 
 RowRecordPtr StoryTable::get(const QString &key) const

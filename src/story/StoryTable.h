@@ -25,6 +25,8 @@ public:
     // List: appends.
     void add(const RowRecordPtr &row);
     void put(const QString &key, const RowRecordPtr &row);
+    // Room for that many records, so that a load does not grow the table step by step.
+    void reserve(int rows);
     RowRecordPtr get(const QString &key) const;
     bool contains(const QString &key) const { return m_index.contains(key); }
     bool remove(const QString &key);

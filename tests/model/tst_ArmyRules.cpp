@@ -23,6 +23,8 @@ private slots:
     void medalsCountOnlyPartlyForComputerArmies();
     void otherValues();
     void armyWithoutGroupOrMen();
+    void reinforcementNotListed_data();
+    void reinforcementNotListed();
     void supply_data();
     void supply();
     void supplyThatChangesNothing();
@@ -60,24 +62,31 @@ void tst_ArmyRules::attackSpeed_data()
 {
     QTest::addColumn<QVariant>("styleSpeed");
     QTest::addColumn<int>("special");
-    QTest::addColumn<int>("strength");
+    QTest::addColumn<double>("strength");
     QTest::addColumn<double>("experience");
     QTest::addColumn<double>("expected");
-    QTest::newRow("200, special 1, strength 2") << QVariant(200) << 1 << 2 << 0.0 << 3.0;
-    QTest::newRow("200, special 1, strength 1") << QVariant(200) << 1 << 1 << 0.0 << 3.16;
-    QTest::newRow("200, special 0, strength 0") << QVariant(200) << 0 << 0 << 0.0 << 3.75;
-    QTest::newRow("120, special 1, strength 3: cap") << QVariant(120) << 1 << 3 << 0.0 << 5.0;
-    QTest::newRow("no column: interval 1000") << QVariant() << 0 << 0 << 0.0 << 1.0;
-    QTest::newRow("experience shortens the interval") << QVariant(200) << 1 << 0 << 1024.0 << 3.13;
-    QTest::newRow("interval worn to nothing: cap") << QVariant(200) << 1 << 0 << 1.0e8 << 5.0;
-    QTest::newRow("interval exactly 0: cap") << QVariant(1) << 1 << 0 << 1.0 << 5.0;
+    QTest::newRow("200, special 1, strength 2") << QVariant(200) << 1 << 2.0 << 0.0 << 3.0;
+    QTest::newRow("200, special 1, strength 1") << QVariant(200) << 1 << 1.0 << 0.0 << 3.16;
+    QTest::newRow("200, special 0, strength 0") << QVariant(200) << 0 << 0.0 << 0.0 << 3.75;
+    QTest::newRow("120, special 1, strength 3: cap") << QVariant(120) << 1 << 3.0 << 0.0 << 5.0;
+    QTest::newRow("no column: interval 1000") << QVariant() << 0 << 0.0 << 0.0 << 1.0;
+    QTest::newRow("experience shortens the interval") << QVariant(200) << 1 << 0.0 << 1024.0 << 3.13;
+    QTest::newRow("interval worn to nothing: cap") << QVariant(200) << 1 << 0.0 << 1.0e8 << 5.0;
+    QTest::newRow("interval exactly 0: cap") << QVariant(1) << 1 << 0.0 << 1.0 << 5.0;
+    // Hundredths rounded up where rounding to the nearest would go down.
+    QTest::newRow("2.1428: up to 2.15") << QVariant(280) << 1 << 0.0 << 0.0 << 2.15;
+    QTest::newRow("2.2222: up to 2.23") << QVariant(270) << 1 << 0.0 << 0.0 << 2.23;
+    QTest::newRow("strength 3: 2.3529 up to 2.36") << QVariant(300) << 1 << 3.0 << 0.0 << 2.36;
+    // A reinforcement that is not one of the listed values has factor 1 (1.5 is not 1).
+    QTest::newRow("strength 1.5 counts as none") << QVariant(200) << 1 << 1.5 << 0.0 << 3.0;
+    QTest::newRow("strength 0.95 counts as none") << QVariant(200) << 1 << 0.95 << 0.0 << 3.0;
 }
 
 void tst_ArmyRules::attackSpeed()
 {
     QFETCH(QVariant, styleSpeed);
     QFETCH(int, special);
-    QFETCH(int, strength);
+    QFETCH(double, strength);
     QFETCH(double, experience);
     QFETCH(double, expected);
     TestEnvironment env;
@@ -128,6 +137,10 @@ void tst_ArmyRules::medalsCountOnlyPartlyForComputerArmies()
     QVERIFY(computer.getArmyAttack2() > attack);
     QVERIFY(computer.getArmyDefense() > defense);
     QCOMPARE(computer.getArmyBlood2(), 2000.0);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_ArmyRules::otherValues()
@@ -205,6 +218,42 @@ void tst_ArmyRules::armyWithoutGroupOrMen()
     QCOMPARE(a.getArmyBlood(), 0.0);
 }
 
+// A reinforcement value outside 0 to 4, or a fraction, changes no value of the army: it
+// reads exactly like no reinforcement.
+void tst_ArmyRules::reinforcementNotListed_data()
+{
+    QTest::addColumn<double>("strength");
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2.9999") << 2.9999;
+    QTest::newRow("5") << 5.0;
+    QTest::newRow("-1") << -1.0;
+    QTest::newRow("1e300") << 1.0e300;
+}
+
+void tst_ArmyRules::reinforcementNotListed()
+{
+    QFETCH(double, strength);
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const Army a = GlobalConstant::getArmy("A1");
+    GlobalConstant::getHero("N1").setCredit(10);
+    a.setExperience(50);
+    a.addExtraContent(11, 0);
+    const QList<double> none = {a.getArmyAttack2(), a.getArmyDefense(), a.getArmyAttackSpeed(), a.getArmyHurt()};
+    a.addExtraContent(11, 1);
+    const QList<double> one = {a.getArmyAttack2(), a.getArmyDefense(), a.getArmyAttackSpeed(), a.getArmyHurt()};
+    QVERIFY(one != none); // strength 1 does change the interval
+    a.addExtraContent(11, strength);
+    const QList<double> odd = {a.getArmyAttack2(), a.getArmyDefense(), a.getArmyAttackSpeed(), a.getArmyHurt()};
+    QCOMPARE(odd, none);
+    QVERIFY(f.saveAndReload());
+    const Army back = GlobalConstant::getArmy("A1");
+    QCOMPARE(back.getExtraContent(11).toDouble(), std::max(0.0, strength));
+    QCOMPARE(QList<double>({back.getArmyAttack2(), back.getArmyDefense(), back.getArmyAttackSpeed(), back.getArmyHurt()}),
+             none);
+}
+
 void tst_ArmyRules::supply_data()
 {
     QTest::addColumn<double>("treasury");
@@ -218,6 +267,11 @@ void tst_ArmyRules::supply_data()
     QTest::newRow("special 4 pays 90 %") << 1000000.0 << 300.0 << 4 << 2700.0 << 10.0 << 997300.0;
     QTest::newRow("price 0") << 0.0 << 0.0 << 1 << 0.0 << 10.0 << 0.0;
     QTest::newRow("enough money") << 5000.0 << 300.0 << 0 << 3000.0 << 10.0 << 2000.0;
+    // The price of the heads rounded up, the heads bought rounded down.
+    QTest::newRow("300.3: pays 301") << 1000000.0 << 30.03 << 1 << 301.0 << 10.0 << 999699.0;
+    QTest::newRow("special 4, 300.33: pays 301") << 1000000.0 << 33.37 << 4 << 301.0 << 10.0 << 999699.0;
+    QTest::newRow("short: 3.57 heads buy 3") << 1000.0 << 280.0 << 1 << 1000.0 << 3.0 << 0.0;
+    QTest::newRow("short, special 4: 3.58 heads buy 3") << 1000.0 << 310.0 << 4 << 1000.0 << 3.0 << 0.0;
 }
 
 void tst_ArmyRules::supply()
@@ -277,6 +331,10 @@ void tst_ArmyRules::supplyThatChangesNothing()
     mine.setArmyCount(17990);
     QCOMPARE(mine.setSupply().value("money").toDouble(), 30.0);
     QCOMPARE(map.count("refreshInfluenceMoney"), 1);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_ArmyRules::medalsStationingDismissal()

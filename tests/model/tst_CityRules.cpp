@@ -19,6 +19,10 @@ private slots:
     void tax();
     void growth_data();
     void growth();
+    void taxRoundsUp_data();
+    void taxRoundsUp();
+    void growthRoundsToNearest_data();
+    void growthRoundsToNearest();
     void collection();
     void playerDevelopmentFollowsTreasury();
     void otherDevelopmentDriftsByDraw();
@@ -73,6 +77,10 @@ void tst_CityRules::tax()
     c.setCityMoney(treasury);
     GlobalConstant::getInfluence("C1").setManagementValue("tech_lv", tech);
     QCOMPARE(c.getCityTax(), expected);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_CityRules::growth_data()
@@ -101,6 +109,96 @@ void tst_CityRules::growth()
     QCOMPARE(c.People(), expected);
     QVERIFY(f.saveAndReload());
     QCOMPARE(GlobalConstant::getCity(city).People(), expected);
+}
+
+// Rows whose tax falls between whole numbers, some below the half, some above it: only
+// rounding up gives every expected figure. Every level and technology factor has its row.
+void tst_CityRules::taxRoundsUp_data()
+{
+    QTest::addColumn<double>("people");
+    QTest::addColumn<int>("nong");
+    QTest::addColumn<int>("gong");
+    QTest::addColumn<int>("shang");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<double>("tech");
+    QTest::addColumn<double>("treasury");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("70203.51: up, as round") << 10001.0 << 101 << 100 << 100 << "L3" << 1.0 << 0.0 << 70204.0;
+    QTest::newRow("84104.21: up, not round") << 10001.0 << 100 << 100 << 100 << "L4" << 2.0 << 0.0 << 84105.0;
+    QTest::newRow("40835.29 with treasury") << 12345.0 << 77 << 33 << 10 << "L5" << 3.0 << 1234.0 << 40836.0;
+    QTest::newRow("10741.45 at technology 4") << 5000.0 << 9 << 9 << 9 << "L6" << 4.0 << 0.0 << 10742.0;
+    QTest::newRow("18.34 at L2, technology 5") << 2.0 << 1 << 1 << 1 << "L2" << 5.0 << 333.0 << 19.0;
+}
+
+void tst_CityRules::taxRoundsUp()
+{
+    QFETCH(double, people);
+    QFETCH(int, nong);
+    QFETCH(int, gong);
+    QFETCH(int, shang);
+    QFETCH(QString, level);
+    QFETCH(double, tech);
+    QFETCH(double, treasury);
+    QFETCH(double, expected);
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const City c = GlobalConstant::getCity("CN1");
+    setProduction(c, people, nong, gong, shang);
+    c.setLevelID(level);
+    c.setCityMoney(treasury);
+    GlobalConstant::getInfluence("C1").setManagementValue("tech_lv", tech);
+    QCOMPARE(c.getCityTax(), expected);
+    // Collected into the player city's treasury, and saved so.
+    c.refreshCityTax();
+    QCOMPARE(c.getCityMoney(), treasury + expected);
+    const double next = c.getCityTax();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(GlobalConstant::getCity("CN1").getCityMoney(), treasury + expected);
+    QCOMPARE(GlobalConstant::getCity("CN1").getCityTax(), next);
+}
+
+// Growth at every technology level and several city levels, with fractions on both sides of
+// the half and a shrinking city: only rounding to the nearest (halves up) gives every row.
+void tst_CityRules::growthRoundsToNearest_data()
+{
+    QTest::addColumn<double>("people");
+    QTest::addColumn<int>("nong");
+    QTest::addColumn<int>("gong");
+    QTest::addColumn<int>("shang");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<double>("tech");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("+235.995 at technology 2") << 10001.0 << 100 << 100 << 100 << "L3" << 2.0 << 10237.0;
+    QTest::newRow("+169.76 at technology 3") << 12000.0 << 50 << 70 << 90 << "L5" << 3.0 << 12170.0;
+    QTest::newRow("+50.92 at L1, technology 4") << 30.0 << 10 << 20 << 30 << "L1" << 4.0 << 81.0;
+    QTest::newRow("+145.77 at L9, technology 5") << 100000.0 << 77 << 88 << 99 << "L9" << 5.0 << 100146.0;
+    QTest::newRow("+8.15 without technology") << 7.0 << 3 << 3 << 3 << "L4" << 0.0 << 15.0;
+    QTest::newRow("-600.70: shrinks by 601") << 999400.0 << 100 << 100 << 100 << "L5" << 3.0 << 998799.0;
+    QTest::newRow("-600.40: shrinks by 600") << 998800.0 << 100 << 100 << 100 << "L5" << 3.0 << 998200.0;
+}
+
+void tst_CityRules::growthRoundsToNearest()
+{
+    QFETCH(double, people);
+    QFETCH(int, nong);
+    QFETCH(int, gong);
+    QFETCH(int, shang);
+    QFETCH(QString, level);
+    QFETCH(double, tech);
+    QFETCH(double, expected);
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const City c = GlobalConstant::getCity("CN1");
+    setProduction(c, people, nong, gong, shang);
+    c.setLevelID(level);
+    GlobalConstant::getInfluence("C1").setManagementValue("tech_lv", tech);
+    c.refreshCityPeople();
+    QCOMPARE(c.People(), expected);
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(GlobalConstant::getCity("CN1").People(), expected);
+    QCOMPARE(GlobalConstant::getInfluence("C1").getManagementValue("tech_lv"), tech);
 }
 
 void tst_CityRules::collection()
@@ -319,6 +417,10 @@ void tst_CityRules::cityArmies()
     QCOMPARE(GlobalConstant::getCity("CN1").getCityArmy().size(), 1);
     QCOMPARE(GlobalConstant::getCity("CN4").getCityArmy().size(), 1); // A3: group without leader still counts
     QVERIFY(GlobalConstant::getCity("CN2").getCityArmy().isEmpty());
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 QTEST_GUILESS_MAIN(tst_CityRules)

@@ -10,6 +10,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 class tst_HeroGroup : public QObject
 {
     Q_OBJECT
@@ -20,6 +23,10 @@ private slots:
     void levelFactor();
     void offices();
     void skills();
+    void skillsGivenNoList_data();
+    void skillsGivenNoList();
+    void hugeMeritStaysBounded_data();
+    void hugeMeritStaysBounded();
     void namesAndPlayer();
     void armyGroups();
     void armiesFollowTheirGroup();
@@ -115,6 +122,10 @@ void tst_HeroGroup::offices()
     QCOMPARE(h.getHeroMaxStratagem(), 45); // 40 + 10 x 0.5
     QVERIFY(f.saveAndReload());
     QCOMPARE(GlobalConstant::getHero("N2").Control(), 189);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_HeroGroup::skills()
@@ -135,6 +146,74 @@ void tst_HeroGroup::skills()
     QVERIFY(fresh.getExtraContent(8).isNull());
     QVERIFY(f.saveAndReload());
     QCOMPARE(GlobalConstant::getHero("N2").getHeroSkill().size(), 6);
+}
+
+// The skill index given something that is not a list stores nothing: the hero holds no
+// skill afterwards, and the save writes none.
+void tst_HeroGroup::skillsGivenNoList_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("text") << QVariant("K2");
+    QTest::newRow("number") << QVariant(3);
+    QTest::newRow("record") << QVariant(QVariantMap{{"K2", 1}});
+    QTest::newRow("nothing") << QVariant();
+}
+
+void tst_HeroGroup::skillsGivenNoList()
+{
+    QFETCH(QVariant, value);
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const Hero h = GlobalConstant::getHero("N2"); // holds K1
+    QVERIFY(h.isHaveSkill("K1"));
+    h.addExtraContent(1, value);
+    QVERIFY(h.getHeroSkill().isEmpty());
+    QVERIFY(!h.ExtraContent().contains("skill"));
+    QCOMPARE(h.getExtraContent(1), QVariant(QVariantList()));
+    QVERIFY(f.saveAndReload());
+    QVERIFY(GlobalConstant::getHero("N2").getHeroSkill().isEmpty());
+    // A list is stored as it is.
+    GlobalConstant::getHero("N2").addExtraContent(1, QStringList{"K3"});
+    QCOMPARE(GlobalConstant::getHero("N2").getHeroSkill(), QStringList{"K3"});
+}
+
+// A merit far beyond any game gives the largest room and budget, never a negative one.
+void tst_HeroGroup::hugeMeritStaysBounded_data()
+{
+    QTest::addColumn<double>("credit");
+    QTest::addColumn<double>("level");
+    QTest::newRow("1e30") << 1.0e30 << 1.0;
+    QTest::newRow("1e300") << 1.0e300 << 1.0;
+    QTest::newRow("1e300, levels 1e300") << 1.0e300 << 1.0e300;
+    QTest::newRow("2^31") << 2147483648.0 << 4.0;
+}
+
+void tst_HeroGroup::hugeMeritStaysBounded()
+{
+    QFETCH(double, credit);
+    QFETCH(double, level);
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const Hero h = GlobalConstant::getHero("N1");
+    h.setCredit(credit);
+    h.addExtraContent(6, level);
+    h.addExtraContent(7, level);
+    const int stratagem = h.getHeroMaxStratagem();
+    QVERIFY(stratagem > 0);
+    const double wantStratagem = std::min(2147483647.0, std::ceil(h.Intelligence() + credit * 0.5));
+    QCOMPARE(double(stratagem), wantStratagem);
+    int before = 0;
+    for (int mode = 0; mode <= 2; ++mode) {
+        const int room = h.getMaxArmy(mode);
+        QVERIFY2(room > 0, qPrintable(QString::number(room)));
+        QVERIFY(room >= before || mode == 0);
+        before = room;
+    }
+    const double land = std::ceil(std::sqrt(double(h.Control())) + std::pow(double(h.Power()), 0.3) + std::pow(credit, 0.4));
+    QCOMPARE(double(h.getMaxArmy(0)), std::min(2147483647.0, land));
+    QCOMPARE(h.getMaxArmy(3), 0);
 }
 
 void tst_HeroGroup::namesAndPlayer()
@@ -180,6 +259,10 @@ void tst_HeroGroup::armyGroups()
     twin.setName(GlobalConstant::getArmy("A1").Name());
     twin.setGroupID(GlobalConstant::getArmyGroup("AG3").GroupID());
     QVERIFY(twin.FullName() != GlobalConstant::getArmy("A1").FullName());
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 namespace {

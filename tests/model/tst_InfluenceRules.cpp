@@ -23,9 +23,13 @@ private slots:
     void technologyLists();
     void technologyScores();
     void technologyRise();
+    void technologyRiseUsesWholeHundredths_data();
     void technologyRiseUsesWholeHundredths();
     void armyPay();
+    void armyPayRoundsUp_data();
+    void armyPayRoundsUp();
     void armyPayShortOfMoney();
+    void payShrinkExample();
     void armyPayOnlyForThePlayer();
     void surrender();
     void playerSurrenderLeavesTheGameRunning();
@@ -71,6 +75,10 @@ void tst_InfluenceRules::treasuryRefreshesTheDateBarOfThePlayer()
     QVERIFY(map.calls.isEmpty());
     GlobalConstant::getInfluence("C1").setMoney(5);
     QCOMPARE(map.calls, QStringList{"refreshInfluenceMoney"});
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 static QStringList ids(const QList<RowRecordPtr> &rows)
@@ -121,6 +129,10 @@ void tst_InfluenceRules::technologyLists()
     QCOMPARE(i.getInfluenceTechnology(), (QStringList{"T2", "T9"}));
     i.setTechnology(",T1,,T3");
     QCOMPARE(i.getInfluenceTechnology(), (QStringList{"T1", "T3"}));
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_InfluenceRules::technologyScores()
@@ -153,6 +165,10 @@ void tst_InfluenceRules::technologyScores()
     QCOMPARE(i.getTechnologyValue(4), 10.0);
     QCOMPARE(i.getTechnologyValue(5), 0.0);
     QCOMPARE(i.getTechnologySum(), 11.57);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_InfluenceRules::technologyRise()
@@ -192,32 +208,59 @@ void tst_InfluenceRules::technologyRise()
     GlobalConstant::arrInformationWin.clear();
 }
 
+// The rise counts whole hundredths: splits whose hundredths make exactly 100 raise the level
+// and show the sum 1, also the one whose four scores added as doubles fall just below 1.
+void tst_InfluenceRules::technologyRiseUsesWholeHundredths_data()
+{
+    QTest::addColumn<int>("nongYe");
+    QTest::addColumn<double>("treasury");
+    QTest::addColumn<double>("experience");
+    QTest::addColumn<QList<qint64>>("parts");
+    QTest::addColumn<bool>("belowOneInDoubles");
+    // deal value 67: 67 x 0.05 / 100 = 0.0335 -> 0.03; wealth 330000 x 0.01 / 10000 = 0.33
+    QTest::newRow("33 + 33 + 3 + 31") << 60 << 330000.0 << 0.01 * 0.01 * 31 * 31 << QList<qint64>{33, 33, 3, 31}
+                                      << false;
+    // deal value 840: 0.42; wealth 0.15; sqrt(0.01) = 0.10
+    QTest::newRow("33 + 15 + 42 + 10, below 1 as doubles") << 833 << 150000.0 << 0.01
+                                                           << QList<qint64>{33, 15, 42, 10} << true;
+}
+
 void tst_InfluenceRules::technologyRiseUsesWholeHundredths()
 {
-    // 0.33 + 0.33 + 0.34 of whole hundredths is exactly 1: the level rises, and the sum
-    // shown is the same 1.
+    QFETCH(int, nongYe);
+    QFETCH(double, treasury);
+    QFETCH(double, experience);
+    QFETCH(QList<qint64>, parts);
+    QFETCH(bool, belowOneInDoubles);
     TestEnvironment env;
     ModelFixture f(env);
     QVERIFY(f.load());
     const Influence i = GlobalConstant::getInfluence("C1");
-    i.addTechnology("T1"); // research 0.33
+    i.addTechnology("T1"); // research: 1 of 3 -> 0.33
     GlobalConstant::getCity("CN4").setInfluence("C2");
     const City c = GlobalConstant::getCity("CN1");
     c.setPeople(10000);
     for (auto set : {&City::setMinZhong, &City::setNongYe, &City::setShangYe, &City::setGongYe, &City::setChengFang,
                      &City::setZhiAn, &City::setMinSheng, &City::setShengYu})
         (c.*set)(1);
-    c.setNongYe(60); // deal value 67: 67 x 0.05 / 100 = 0.0335 -> 0.03
-    c.setCityMoney(33.0 * 10000); // wealth 0.33 x 100 = 33
+    c.setNongYe(nongYe);
+    c.setCityMoney(treasury);
     GlobalConstant::getArmy("A3").setGroupID("AG2"); // one army left: sqrt(E) / 1
-    GlobalConstant::getArmy("A1").setExperience(0.01 * 0.01 * 31 * 31); // 0.31
-    QCOMPARE(i.getTechnologyHundredths(1) + i.getTechnologyHundredths(2) + i.getTechnologyHundredths(3)
-                 + i.getTechnologyHundredths(4),
-             qint64(100));
+    GlobalConstant::getArmy("A1").setExperience(experience);
+    const QList<qint64> got = {i.getTechnologyHundredths(1), i.getTechnologyHundredths(2),
+                               i.getTechnologyHundredths(3), i.getTechnologyHundredths(4)};
+    QCOMPARE(got, parts);
+    const double inDoubles =
+        i.getTechnologyValue(1) + i.getTechnologyValue(2) + i.getTechnologyValue(3) + i.getTechnologyValue(4);
+    QCOMPARE(inDoubles < 1.0, belowOneInDoubles);
     QCOMPARE(i.getTechnologySum(), 1.0);
     i.refreshInfluenceTechnology();
     QCOMPARE(i.getTechnologyLevel(), 2);
     GlobalConstant::arrInformationWin.clear();
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_InfluenceRules::armyPay()
@@ -249,6 +292,72 @@ void tst_InfluenceRules::armyPay()
     GlobalConstant::getArmy("A3").setGroupID("");
     QVERIFY(i.refreshMoney2Army().isEmpty());
     QCOMPARE(map.count("showMoney2ArmyWin"), 3);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
+}
+
+// The pay of one army, 5 % of price times men, rounded up also where the nearest whole
+// number lies below.
+void tst_InfluenceRules::armyPayRoundsUp_data()
+{
+    QTest::addColumn<double>("men");
+    QTest::addColumn<double>("pay");
+    QTest::newRow("90.15: 91") << 601.0 << 91.0;
+    QTest::newRow("91.05: 92") << 607.0 << 92.0;
+    QTest::newRow("91.95: 92") << 613.0 << 92.0;
+    QTest::newRow("90: 90") << 600.0 << 90.0;
+    QTest::newRow("0.15: 1") << 1.0 << 1.0;
+}
+
+void tst_InfluenceRules::armyPayRoundsUp()
+{
+    QFETCH(double, men);
+    QFETCH(double, pay);
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    RecordingMainGame map;
+    GlobalConstant::getArmy("A3").setGroupID(""); // A1 alone: price 3
+    GlobalConstant::getArmy("A1").setArmyCount(men);
+    const Influence i = GlobalConstant::getInfluence("C1");
+    const QVariantMap report = i.refreshMoney2Army();
+    QCOMPARE(report.value("S1").toMap().value("money").toDouble(), pay);
+    QCOMPARE(i.Money(), 10000.0 - pay);
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(GlobalConstant::getInfluence("C1").Money(), 10000.0 - pay);
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), men);
+}
+
+// The worked example through the rule: 600 men at price 3 cost 90; unpaid, with a draw of
+// about a half, the army loses 39 men.
+void tst_InfluenceRules::payShrinkExample()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    f.storyTable("influence").rows[0][3] = 50;
+    QVERIFY(f.load());
+    RecordingMainGame map;
+    // A seed whose first draw lies where 600 x (0.05 + u x 0.03) rounds to 39.
+    quint64 seed = 1;
+    for (;; ++seed) {
+        GameRandom::seed(seed);
+        const double u = GameRandom::next();
+        if (u > 0.48 && u < 0.52)
+            break;
+    }
+    GameRandom::seed(seed);
+    const QVariantMap report = GlobalConstant::getInfluence("C1").refreshMoney2Army();
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), 561.0);
+    QCOMPARE(GlobalConstant::getArmy("A3").ArmyCount(), 100.0); // 15, paid from what is left
+    QCOMPARE(report.value("S1").toMap().value("money").toDouble(), -90.0 + 15.0);
+    QCOMPARE(report.value("S1").toMap().value("count").toDouble(), 2.0);
+    QCOMPARE(GlobalConstant::getInfluence("C1").Money(), 35.0);
+    QCOMPARE(map.reports.size(), 1);
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), 561.0);
+    QCOMPARE(GlobalConstant::getInfluence("C1").Money(), 35.0);
 }
 
 void tst_InfluenceRules::armyPayShortOfMoney()

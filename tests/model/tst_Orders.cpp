@@ -1,6 +1,7 @@
 #include "Action.h"
 #include "Army.h"
 #include "City.h"
+#include "GameRandom.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
 #include "Influence.h"
@@ -29,6 +30,7 @@ private slots:
     void attackDecision();
     void attackDecisionHoldsBack();
     void attackBySea();
+    void attackOnThePlayersCity();
 };
 
 namespace {
@@ -202,6 +204,10 @@ void tst_Orders::countdownEdges()
     QCOMPARE(GlobalConstant::getAction(other.ActionID()).ExtraContent().value("path").toList().size(), 2);
     QVERIFY(GlobalConstant::getAction(other.ActionID()).deleteAction());
     QVERIFY(!GlobalConstant::getAction(other.ActionID()).deleteAction());
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_Orders::attackReachesTheBattleQueue()
@@ -234,6 +240,10 @@ void tst_Orders::attackReachesTheBattleQueue()
     QCOMPARE(runUntilArrival(bare.ActionID()), 1);
     QCOMPARE(map.arrBattle.size(), 2);
     QVERIFY(map.arrBattle.last().isEmpty());
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_Orders::saveKeepsPathAndArrival_data()
@@ -335,6 +345,10 @@ void tst_Orders::attackDecisionHoldsBack()
     QCOMPARE(orders.size(), 2);
     const Action made(orders.last());
     QCOMPARE(made.Days(), made.ExtraContent().value("path").toList().size() - 1);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_Orders::attackBySea()
@@ -352,6 +366,44 @@ void tst_Orders::attackBySea()
     QCOMPARE(map.count("addMapModel"), 1);
     // path CN6, two waypoints, CN3: 4 points, Days 3; the map took the origin off
     QCOMPARE(o.Days(), 3);
+}
+
+// A seeded month in which a computer city, whose only foreign neighbour is a city of the
+// player, attacks it: the banner names both cities, the order survives a save.
+void tst_Orders::attackOnThePlayersCity()
+{
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    GlobalConstant::getCity("CN2").setInfluence("C2");
+    GlobalConstant::getCity("CN6").setInfluence("C2");
+    quint64 seed = 1;
+    for (;; ++seed) { // the first draw of the month passes the chance of 0.2
+        GameRandom::seed(seed);
+        if (GameRandom::next() > 0.8)
+            break;
+    }
+    GameRandom::seed(seed);
+    RecordingMainGame map;
+    QVERIFY(GlobalConstant::getCity("CN3").refreshAttackAction());
+    const QList<RowRecordPtr> orders = GlobalConstant::dataStoryInfo->getAction2Style("R2");
+    QCOMPARE(orders.size(), 1);
+    const Action o(orders.first());
+    const QVariantMap c = o.ExtraContent();
+    QCOMPARE(c.value("target_city").toString(), QString("CN1"));
+    QCOMPARE(c.value("from_city").toString(), QString("CN3"));
+    QCOMPARE(c.value("influence").toString(), QString("C2"));
+    QCOMPARE(map.count("addAttackInfo"), 1);
+    QVERIFY2(map.calls.contains("addAttackInfo 【南港】起兵攻打【北城】 CN1 C2"), qPrintable(map.calls.join('\n')));
+    QCOMPARE(map.count("addMapModel " + o.ActionID()), 1);
+    const QVariantList path = c.value("path").toList();
+    QCOMPARE(o.Days(), path.size()); // the map took the origin off
+    QVERIFY(f.saveAndReload());
+    const Action back = GlobalConstant::getAction(o.ActionID());
+    QVERIFY(back);
+    QCOMPARE(back.Days(), o.Days());
+    QCOMPARE(back.ExtraContent().value("path").toList(), path);
+    QCOMPARE(back.ExtraContent().value("target_city").toString(), QString("CN1"));
 }
 
 QTEST_GUILESS_MAIN(tst_Orders)

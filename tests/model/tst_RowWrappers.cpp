@@ -21,6 +21,8 @@ private slots:
     void absentKeysGiveDefaults();
     void clampedSetters_data();
     void clampedSetters();
+    void integerSettersStoreUnchanged_data();
+    void integerSettersStoreUnchanged();
     void viewsOfOneRowAgree();
     void onlyMarkingWritesReachTheSave();
     void createdRowsGetHashedIds();
@@ -140,6 +142,57 @@ void tst_RowWrappers::clampedSetters()
         got = o.Days();
     }
     QCOMPARE(got, expected);
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
+}
+
+// An integer property without a range stores what it is given; its getter cuts the fraction
+// toward zero, and the save writes the value as stored (a real in an integer column).
+void tst_RowWrappers::integerSettersStoreUnchanged_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("reads");
+    QTest::newRow("fraction") << 812.7 << 812;
+    QTest::newRow("negative fraction") << -3.5 << -3;
+    QTest::newRow("whole") << 42.0 << 42;
+    QTest::newRow("beyond 32 bits") << 5.0e9 << 2147483647;
+}
+
+void tst_RowWrappers::integerSettersStoreUnchanged()
+{
+    QFETCH(double, value);
+    QFETCH(int, reads);
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const City c = GlobalConstant::getCity("CN1");
+    const ArmyGroup g = GlobalConstant::getArmyGroup("AG1");
+    const Army a = GlobalConstant::getArmy("A1");
+    c.setPositionX(value);
+    c.setAttackRange(value);
+    g.setLevel(value);
+    a.setMoveAction(value);
+    QCOMPARE(c.row()->number("PositionX"), value);
+    QCOMPARE(c.row()->number("AttackRange"), value);
+    QCOMPARE(g.row()->number("Level"), value);
+    QCOMPARE(a.row()->number("MoveAction"), value);
+    QCOMPARE(c.PositionX(), reads);
+    QCOMPARE(c.AttackRange(), reads);
+    QCOMPARE(g.Level(), reads);
+    QCOMPARE(a.MoveAction(), reads);
+    QVERIFY(f.saveAndReload());
+    const City c2 = GlobalConstant::getCity("CN1");
+    QCOMPARE(c2.row()->number("PositionX"), value);
+    QCOMPARE(c2.row()->number("AttackRange"), value);
+    QCOMPARE(GlobalConstant::getArmyGroup("AG1").row()->number("Level"), value);
+    QCOMPARE(GlobalConstant::getArmy("A1").row()->number("MoveAction"), value);
+    QCOMPARE(c2.PositionX(), reads);
+    QCOMPARE(GlobalConstant::getArmy("A1").MoveAction(), reads);
+    // A whole number stays an integer in the row.
+    c2.setAttackRange(7);
+    QCOMPARE(c2.row()->value("AttackRange").typeId(), int(QMetaType::LongLong));
 }
 
 void tst_RowWrappers::viewsOfOneRowAgree()
@@ -250,6 +303,10 @@ void tst_RowWrappers::namingCountersNeverGoDown()
     QCOMPARE(i.getExtraContent(5).toDouble(), 4.0);
     QCOMPARE(i.getExtraContent(1).toString(), QString("CN1"));
     QVERIFY(i.getExtraContent(8).isNull());
+    // What the rule wrote survives a save and reload unchanged.
+    const QStringList before = f.state();
+    QVERIFY(f.saveAndReload());
+    QCOMPARE(f.state(), before);
 }
 
 void tst_RowWrappers::speakerOfMessages()

@@ -1,3 +1,4 @@
+#include "GlobalConstant.h"
 #include "RowRecord.h"
 
 #include <QtTest>
@@ -81,6 +82,49 @@ private slots:
         QCOMPARE(row.number("Money"), 3.0);
         QCOMPARE(row.value("Late"), walked(row, "Late"));
         QCOMPARE(row.toMap().value("ID").toInt(), 4); // as before: the later value wins in a map
+    }
+
+    // A JSON column kept as text until it is read: every way of reading gives the decoded
+    // value, the same as decoding at once; a copy of the values taken before keeps its text
+    // and the row reads decoded all the same.
+    void jsonDecodedOnFirstRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("object") << "{\"money\":5,\"list\":[1,\"a\"],\"r\":0.5}";
+        QTest::newRow("list") << "[{\"x\":1},{\"y\":2}]";
+        QTest::newRow("scalar") << "12";
+        QTest::newRow("not JSON") << "{not json";
+        QTest::newRow("text with escapes") << "{\"n\":\"起\\\"兵\"}";
+    }
+
+    void jsonDecodedOnFirstRead()
+    {
+        QFETCH(QString, text);
+        const QVariant decoded = RowRecord::decodeJson(text);
+        auto ways = [&](const std::function<QVariant(const RowRecordPtr &)> &read) {
+            auto row = RowRecord::create({"ID", "Content", "ExtraContent"}, {"A1", text, RowRecord::jsonText(text)});
+            const QVariantList held = row->heldValues();
+            QCOMPARE(read(row), decoded);
+            QCOMPARE(read(row), decoded); // and again, decoded in place
+            QVERIFY(held.at(2).metaType() != decoded.metaType() || !decoded.isValid());
+            QCOMPARE(row->text("Content"), text);
+        };
+        ways([](const RowRecordPtr &r) { return r->value("ExtraContent"); });
+        ways([](const RowRecordPtr &r) { return *r->find("ExtraContent"); });
+        ways([](const RowRecordPtr &r) { return r->at(2); });
+        ways([](const RowRecordPtr &r) { return r->values().at(2); });
+        ways([](const RowRecordPtr &r) { return r->toMap().value("ExtraContent"); });
+        ways([](const RowRecordPtr &r) { return r->ref("ExtraContent"); });
+        ways([](const RowRecordPtr &r) { return r->clone()->value("ExtraContent"); });
+        // A value written before the first read replaces the text.
+        auto row = RowRecord::create({"ExtraContent"}, {RowRecord::jsonText(text)});
+        row->insert("ExtraContent", QVariantMap{{"new", 1}});
+        QCOMPARE(row->value("ExtraContent").toMap().value("new").toInt(), 1);
+        // The decode is the hub's: objects and lists as maps and lists, numbers as numbers.
+        if (text.startsWith('{') && decoded.isValid())
+            QCOMPARE(decoded.typeId(), int(QMetaType::QVariantMap));
+        if (text == "12")
+            QCOMPARE(decoded, GlobalConstant::decodeJSON(text));
     }
 
     void emptyAndShortRows()

@@ -262,11 +262,19 @@ private slots:
         TestEnvironment env;
         QList<StoryFixture::Table> story = StoryFixture::storyTables();
         StoryFixture::find(story, "config").rows.clear();
-        StoryInfo s(StoryFixture::install(env, "story_test.sqlite", story));
-        QVERIFY(s.isLoaded);
-        QCOMPARE(s.nShowMask, 1);
-        QVERIFY(!s.getArmyStyle("AS1"));
-        QVERIFY(!s.setMapMatrix("1"));
+        // No header row: no date, no player, no rules. The story is refused like a file
+        // without a table, in both loads, and nothing of it stays in memory.
+        const QString path = StoryFixture::install(env, "story_test.sqlite", story);
+        for (const bool full : {true, false}) {
+            StoryInfo s(path, full);
+            QVERIFY(!s.isLoaded);
+            QCOMPARE(s.loadError, QStringLiteral("config: no row"));
+            QCOMPARE(s.nShowMask, 1);
+            QVERIFY(!s.getInfluence("C1"));
+            QVERIFY(s.getAllCity().isEmpty());
+            QVERIFY(!s.getArmyStyle("AS1"));
+            QVERIFY(!s.setMapMatrix("1"));
+        }
     }
 
     void calendar_data()

@@ -3,6 +3,7 @@
 #include "QelSQLite2Save.h"
 #include "SqliteDatabase.h"
 #include "StoryFixture.h"
+#include "StoryFormat.h"
 #include "StoryInfo.h"
 #include "StorySchema.h"
 #include "TestEnvironment.h"
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 struct SaveOutcome
@@ -100,6 +102,29 @@ private slots:
         for (const StorySchema::Table &t : StorySchema::storyTables()) {
             const SqliteResult r = db.query("select sql from sqlite_master where name = ?", {t.name});
             QCOMPARE(r.value(0, "sql").toString(), StorySchema::createStatement(t));
+        }
+        // The same against the format written down by hand: names, order, declared types,
+        // NOT NULL, default tokens and the primary key, as the engine reads them back.
+        QStringList written;
+        for (const StoryFormat::Table &t : StoryFormat::tables())
+            written.append(t.name);
+        QCOMPARE(db.tableNames(), written);
+        for (const StoryFormat::Table &t : StoryFormat::tables()) {
+            const SqliteResult info = db.query("PRAGMA table_info(" + SqliteDatabase::quoteIdentifier(t.name) + ")");
+            QCOMPARE(info.size(), int(t.columns.size()));
+            const QString sql = db.query("select sql from sqlite_master where name = ?", {t.name}).value(0, "sql").toString();
+            QVERIFY2(sql.startsWith("CREATE TABLE \"" + t.name + "\""), qPrintable(sql));
+            for (int i = 0; i < t.columns.size(); ++i) {
+                const StoryFormat::Column &c = t.columns.at(i);
+                const QString where = t.name + "." + c.name;
+                QCOMPARE(info.value(i, "name").toString(), c.name);
+                QVERIFY2(sql.contains("\"" + c.name + "\" " + c.type), qPrintable(where));
+                QCOMPARE(info.value(i, "type").toString(), c.type);
+                QCOMPARE(info.value(i, "notnull").toInt() == 1, c.notNull);
+                const QVariant dflt = info.value(i, "dflt_value");
+                QCOMPARE(dflt.isValid() ? dflt.toString() : QString(), c.defaultToken);
+                QCOMPARE(info.value(i, "pk").toInt() == 1, t.primaryKeyId && c.name == "ID");
+            }
         }
         QVERIFY(StorySchema::createStatement(*StorySchema::storyTable("army")).contains("\"HitRange\" String DEFAULT \"\""));
         QVERIFY(StorySchema::createStatement(*StorySchema::storyTable("hero")).contains("\"Sex\" TEXT NOT NULL DEFAULT \"男\""));
@@ -242,10 +267,16 @@ private slots:
         QString path = oldPath;
         QVERIFY(StoryFixture::writeDatabase(path, {{"old", {"a"}, {{"keep"}}, {}}}));
         const QByteArray before = TestEnvironment::readFile(path);
+        // Permissions do not bind the super-user: run as root, the save itself runs under an
+        // unprivileged user id (the folders on the way made passable for it).
+        bool unprivileged = false;
         if (what == "readonly") {
-            if (::geteuid() == 0)
-                QSKIP("permissions do not bind the super-user");
             ::chmod(QFile::encodeName(folder).constData(), 0555);
+            if (::geteuid() == 0) {
+                for (const QString &f : {env.root(), env.dataRoot(), env.dataFolder()})
+                    ::chmod(QFile::encodeName(f).constData(), 0755);
+                unprivileged = true;
+            }
         } else if (what == "full") {
             QelSQLite2Save::setPageLimitForTesting(8);
         } else if (what == "folder") {
@@ -254,7 +285,11 @@ private slots:
             TestEnvironment::writeFile(folder + "/blocked", "a file where a folder should be");
             path = folder + "/blocked/sub/new.sqlite";
         }
+        if (unprivileged && ::seteuid(65534) != 0)
+            QSKIP("no unprivileged user id to run the save under");
         const SaveOutcome o = runSave(s, path);
+        if (unprivileged)
+            QCOMPARE(::seteuid(0), 0);
         QelSQLite2Save::setPageLimitForTesting(0);
         ::chmod(QFile::encodeName(folder).constData(), 0755);
         QCOMPARE(o.ok, 0);

@@ -14,7 +14,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 QTextStream &out()
@@ -28,16 +34,80 @@ struct Reference
     const char *table, *column, *target;
 };
 
+QString storyKey()
+{
+    const Member *m = GlobalConstant::myMember;
+    return m ? m->getMemberSecretCode() : QString();
+}
+
+// Saves the story through the game's save into the file; the failure text, or "" when the
+// save went through.
+QString saveInto(StoryInfo &s, const QString &file)
+{
+    GlobalConstant::InfluenceID = s.nInfluenceID;
+    Clock::instance().useManualTime();
+    int result = -1;
+    QString failText;
+    s.saveData(file, [&] { result = 0; }, [&](const QString &t) {
+        result = 1;
+        failText = t;
+    });
+    Clock::instance().advanceUntil([&] { return result >= 0; }, qint64(24) * 3600 * 1000, 50);
+    if (result == 0)
+        return QString();
+    return failText.isEmpty() ? QStringLiteral("the file could not be written") : failText;
+}
+
+// What the save writer refuses of the tile table: a tile number must be a whole number, and
+// one tile number names one tile.
+void checkTiles(SqliteDatabase &db, QStringList &problems)
+{
+    bool ok = false;
+    const SqliteResult r = db.query(QStringLiteral("SELECT ID FROM map"), {}, &ok);
+    if (!ok)
+        return;
+    static const QRegularExpression whole(QStringLiteral("^[+-]?\\d{1,18}$"));
+    QHash<qint64, int> seen;
+    for (const QVariantList &row : r.rows) {
+        const QVariant v = row.value(0);
+        qint64 id = 0;
+        bool isWhole = false;
+        if (v.typeId() == QMetaType::LongLong) {
+            id = v.toLongLong();
+            isWhole = true;
+        } else if (v.typeId() == QMetaType::Double) {
+            const double d = v.toDouble();
+            isWhole = std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15;
+            id = isWhole ? qint64(d) : 0;
+        } else if (v.typeId() == QMetaType::QString && whole.match(v.toString().trimmed()).hasMatch()) {
+            id = v.toString().trimmed().toLongLong(&isWhole);
+        }
+        if (!isWhole) {
+            problems << QStringLiteral("map: tile ID %1 is not a whole number")
+                            .arg(v.isNull() ? QStringLiteral("NULL") : QLatin1Char('"') + v.toString() + QLatin1Char('"'));
+            continue;
+        }
+        if (++seen[id] == 2)
+            problems << QStringLiteral("map: tile ID %1 is used more than once").arg(id);
+    }
+}
+
 int check(const QString &file)
 {
     QStringList problems;
     const QString path = QFileInfo(file).absoluteFilePath();
     SqliteDatabase db;
     QString error;
-    if (!QelSQLite::openDatabase(db, path, QString(), &error, false)) {
+    // Opened the way the game opens a story: with the account's key, plain files also.
+    if (!QelSQLite::openDatabase(db, path, storyKey(), &error, false)) {
         out() << path << ": " << error << "\n";
         return 1;
     }
+    if (!QelSQLite::quickCheck(db, &error)) {
+        out() << path << ": " << error << "\n";
+        return 1;
+    }
+    checkTiles(db, problems);
     for (const StorySchema::Table &t : StorySchema::storyTables()) {
         if (!db.hasTable(t.name)) {
             problems << QStringLiteral("missing table ") + t.name;
@@ -102,8 +172,12 @@ int check(const QString &file)
             }
         });
     }
-    if (!s.table(QStringLiteral("config"))->first()->text(QStringLiteral("Content")).isEmpty()
-        && GlobalConstant::decodeJSON(s.nContent).typeId() != QMetaType::QVariantMap)
+    const StoryTable *config = s.table(QStringLiteral("config"));
+    const RowRecordPtr header = config ? config->first() : RowRecordPtr();
+    if (!header)
+        problems << QStringLiteral("config: no row");
+    else if (!header->text(QStringLiteral("Content")).isEmpty()
+             && GlobalConstant::decodeJSON(s.nContent).typeId() != QMetaType::QVariantMap)
         problems << QStringLiteral("config: Content is not a JSON object");
     // Asset paths.
     static const Reference paths[] = {
@@ -126,6 +200,30 @@ int check(const QString &file)
         if (!p.toString().isEmpty() && !AppPaths::isSafeRelativePath(p.toString()))
             problems << QStringLiteral("config: map_element path refused: ") + p.toString();
     }
+    // "ok" means the game can save the story again: a trial save, loaded back, must hold
+    // every row.
+    if (problems.isEmpty()) {
+        QTemporaryDir scratch;
+        const QString trial = scratch.filePath(QStringLiteral("trial.sqlite"));
+        const QString failed = scratch.isValid() ? saveInto(s, trial) : QStringLiteral("no scratch folder");
+        if (!failed.isEmpty()) {
+            problems << QStringLiteral("save: ") + failed;
+        } else {
+            StoryInfo back(trial);
+            if (!back.isLoaded)
+                problems << QStringLiteral("save: the saved file does not load: ") + back.loadError;
+            for (const QString &name : StorySchema::storyLoadOrder()) {
+                const StoryTable *a = s.table(name);
+                const StoryTable *b = back.isLoaded ? back.table(name) : nullptr;
+                const int want = name == QLatin1String("config") ? std::min(1, a ? a->size() : 0) : (a ? a->size() : 0);
+                if (back.isLoaded && (b ? b->size() : 0) != want)
+                    problems << QStringLiteral("save: table %1 comes back with %2 of %3 rows")
+                                    .arg(name)
+                                    .arg(b ? b->size() : 0)
+                                    .arg(want);
+            }
+        }
+    }
     for (const QString &p : problems)
         out() << path << ": " << p << "\n";
     if (problems.isEmpty())
@@ -140,18 +238,10 @@ int resave(const QString &in, const QString &outFile)
         out() << in << ": " << s.loadError << "\n";
         return 1;
     }
-    GlobalConstant::InfluenceID = s.nInfluenceID;
-    Clock::instance().useManualTime();
-    int result = -1;
-    QString failText;
-    s.saveData(QFileInfo(outFile).absoluteFilePath(), [&] { result = 0; }, [&](const QString &t) {
-        result = 1;
-        failText = t;
-    });
-    Clock::instance().advanceUntil([&] { return result >= 0; }, qint64(24) * 3600 * 1000, 50);
-    if (result != 0)
-        out() << outFile << ": save failed " << failText << "\n";
-    return result == 0 ? 0 : 1;
+    const QString failed = saveInto(s, QFileInfo(outFile).absoluteFilePath());
+    if (!failed.isEmpty())
+        out() << outFile << ": save failed " << failed << "\n";
+    return failed.isEmpty() ? 0 : 1;
 }
 } // namespace
 

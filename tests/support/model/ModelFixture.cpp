@@ -3,7 +3,13 @@
 #include "Clock.h"
 #include "GlobalConstant.h"
 #include "StoryInfo.h"
+#include "StorySchema.h"
 #include "TestEnvironment.h"
+
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 
 ModelFixture::ModelFixture(TestEnvironment &env) : story(defaultStory()), baseInfo(defaultBaseInfo()), m_env(env)
 {
@@ -47,6 +53,69 @@ bool ModelFixture::saveAndReload()
     GlobalConstant::dataStoryInfo = m_story.get();
     GlobalConstant::InfluenceID = player;
     return true;
+}
+
+namespace {
+QString jsonOf(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("<none>");
+    const QJsonValue j = QJsonValue::fromVariant(v);
+    if (j.isObject())
+        return QString::fromUtf8(QJsonDocument(j.toObject()).toJson(QJsonDocument::Compact));
+    if (j.isArray())
+        return QString::fromUtf8(QJsonDocument(j.toArray()).toJson(QJsonDocument::Compact));
+    return v.toString();
+}
+
+QString cell(const StorySchema::Column &c, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull()) {
+        if (!c.isNumber())
+            return QString();
+        return c.notNull ? cell(c, c.defaultValue()) : QStringLiteral("NULL");
+    }
+    if (!c.isNumber())
+        return v.toString();
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? QString::number(d, 'g', 17) : v.toString();
+}
+} // namespace
+
+QStringList ModelFixture::state() const
+{
+    QStringList out;
+    const StoryInfo *s = m_story.get();
+    if (!s)
+        return out;
+    out << QStringLiteral("header|%1|%2|%3|%4|%5|%6")
+               .arg(s->GameTime(), s->nStoryName, GlobalConstant::InfluenceID)
+               .arg(s->nMapX)
+               .arg(s->nMapY)
+               .arg(jsonOf(s->objExtraContent));
+    for (const StorySchema::Table &t : StorySchema::storyTables()) {
+        const StoryTable *mem = s->table(t.name);
+        if (!mem || t.name == QLatin1String("config"))
+            continue;
+        QStringList rows;
+        mem->forEach([&](const RowRecordPtr &row) {
+            QStringList cells;
+            for (const StorySchema::Column &c : t.columns) {
+                const StorySchema::JsonColumn *json = nullptr;
+                for (const StorySchema::JsonColumn &j : t.json) {
+                    if (j.column == c.name && j.reencode)
+                        json = &j;
+                }
+                cells << c.name + QLatin1Char('=')
+                             + (json ? jsonOf(row->value(json->decoded)) : cell(c, row->value(c.name)));
+            }
+            rows << t.name + QLatin1Char('|') + cells.join(QLatin1Char('|'));
+        });
+        rows.sort();
+        out << rows;
+    }
+    return out;
 }
 
 QList<StoryFixture::Table> ModelFixture::defaultStory()

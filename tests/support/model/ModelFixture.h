@@ -29,6 +29,10 @@ public:
     // Saves the running game (manual clock advanced until the save ends), loads the save
     // into a new StoryInfo and makes it the running game. False when either step failed.
     bool saveAndReload();
+    // The whole game state as a save keeps it, one sorted line per row (the decoded JSON
+    // objects in place of their texts, the header as the save writes it), so that the state
+    // before a save and after the reload can be compared.
+    QStringList state() const;
     StoryInfo *info() const { return m_story.get(); }
 
     static QList<StoryFixture::Table> defaultStory();
