@@ -3,6 +3,7 @@
 #include "CityAffair2Win.h"
 #include "CityArmyWin.h"
 #include "CityAffairWin.h"
+#include "InfluenceActionWin.h"
 #include "InfluenceArmyWin.h"
 #include "InfluenceCityWin.h"
 #include "InfluenceDetailsWin.h"
@@ -28,4 +29,5 @@ void CityRegistration::install()
     installById<InfluenceDetailsWin>(QStringLiteral("InfluenceDetailsWin"));
     installById<CityArmyWin>(QStringLiteral("CityArmyWin"));
     installById<InfluenceArmyWin>(QStringLiteral("InfluenceArmyWin"));
+    installById<InfluenceActionWin>(QStringLiteral("InfluenceActionWin"));
 }

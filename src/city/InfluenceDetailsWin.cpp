@@ -25,11 +25,24 @@ InfluenceDetailsWin::InfluenceDetailsWin(QQuickItem *container, const QString &i
 
 quint32 InfluenceDetailsWin::colourOf(const QString &text)
 {
+    // Read as an integer the way the scenario files give it: decimal, or hexadecimal with 0x;
+    // only the leading number counts, and a text that does not begin with one is 0.
     const QString t = text.trimmed();
-    bool ok = false;
-    const qulonglong v = t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? t.mid(2).toULongLong(&ok, 16)
-                                                                                 : t.toULongLong(&ok, 10);
-    return ok ? quint32(v & 0xffffff) : 0;
+    const bool hex = t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    const int base = hex ? 16 : 10;
+    qulonglong v = 0;
+    for (int i = hex ? 2 : 0; i < t.size(); ++i) {
+        const int d = t.at(i).isDigit() ? t.at(i).digitValue()
+                      : hex && t.at(i).toLower() >= QLatin1Char('a') && t.at(i).toLower() <= QLatin1Char('f')
+                          ? 10 + (t.at(i).toLower().unicode() - 'a')
+                          : -1;
+        if (d < 0)
+            break;
+        v = v * base + qulonglong(d);
+        if (v > 0xffffffffull)
+            break;
+    }
+    return quint32(v & 0xffffff);
 }
 
 InfluenceDetailsWin::Fit InfluenceDetailsWin::fitBox(double left, double top, double right, double bottom)
