@@ -3,10 +3,12 @@
 #include "CityAffair2Win.h"
 #include "CityArmyWin.h"
 #include "CityAffairWin.h"
+#include "EvaluatorTechnologyWin.h"
 #include "InfluenceActionWin.h"
 #include "InfluenceArmyWin.h"
 #include "InfluenceCityWin.h"
 #include "InfluenceDetailsWin.h"
+#include "InfluenceTechnologyWin.h"
 #include "ShowNearCityWin.h"
 #include "WindowRegistry.h"
 
@@ -30,4 +32,6 @@ void CityRegistration::install()
     installById<CityArmyWin>(QStringLiteral("CityArmyWin"));
     installById<InfluenceArmyWin>(QStringLiteral("InfluenceArmyWin"));
     installById<InfluenceActionWin>(QStringLiteral("InfluenceActionWin"));
+    installById<InfluenceTechnologyWin>(QStringLiteral("InfluenceTechnologyWin"));
+    installById<EvaluatorTechnologyWin>(QStringLiteral("EvaluatorTechnologyWin"));
 }
