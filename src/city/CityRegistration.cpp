@@ -8,6 +8,8 @@
 #include "InfluenceArmyWin.h"
 #include "InfluenceCityWin.h"
 #include "InfluenceDetailsWin.h"
+#include "InfluenceMap2ArmyGroupWin.h"
+#include "InfluenceMapWin.h"
 #include "InfluenceTechnologyWin.h"
 #include "ShowNearCityWin.h"
 #include "WindowRegistry.h"
@@ -34,4 +36,7 @@ void CityRegistration::install()
     installById<InfluenceActionWin>(QStringLiteral("InfluenceActionWin"));
     installById<InfluenceTechnologyWin>(QStringLiteral("InfluenceTechnologyWin"));
     installById<EvaluatorTechnologyWin>(QStringLiteral("EvaluatorTechnologyWin"));
+    installById<InfluenceMap2ArmyGroupWin>(QStringLiteral("InfluenceMap2ArmyGroupWin"));
+    WindowRegistry::install(QStringLiteral("InfluenceMapWin"),
+                            [](QQuickItem *c, const WindowRegistry::Args &) { return new InfluenceMapWin(c); });
 }

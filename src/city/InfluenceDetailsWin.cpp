@@ -8,6 +8,7 @@
 #include "Hero.h"
 #include "Influence.h"
 #include "StoryInfo.h"
+#include "ThumbMapMovie.h"
 #include "WindowRegistry.h"
 #include "util/MultiLoader.h"
 
@@ -21,28 +22,6 @@ InfluenceDetailsWin::InfluenceDetailsWin(QQuickItem *container, const QString &i
 {
     setObjectName(QStringLiteral("InfluenceDetailsWin"));
     startWindow();
-}
-
-quint32 InfluenceDetailsWin::colourOf(const QString &text)
-{
-    // Read as an integer the way the scenario files give it: decimal, or hexadecimal with 0x;
-    // only the leading number counts, and a text that does not begin with one is 0.
-    const QString t = text.trimmed();
-    const bool hex = t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
-    const int base = hex ? 16 : 10;
-    qulonglong v = 0;
-    for (int i = hex ? 2 : 0; i < t.size(); ++i) {
-        const int d = t.at(i).isDigit() ? t.at(i).digitValue()
-                      : hex && t.at(i).toLower() >= QLatin1Char('a') && t.at(i).toLower() <= QLatin1Char('f')
-                          ? 10 + (t.at(i).toLower().unicode() - 'a')
-                          : -1;
-        if (d < 0)
-            break;
-        v = v * base + qulonglong(d);
-        if (v > 0xffffffffull)
-            break;
-    }
-    return quint32(v & 0xffffff);
 }
 
 InfluenceDetailsWin::Fit InfluenceDetailsWin::fitBox(double left, double top, double right, double bottom)
@@ -100,11 +79,11 @@ void InfluenceDetailsWin::loadThumbMap()
             content->setPosition(at);
         }
     }
-    const QString path = GlobalConstant::dataStoryInfo->nCityThumbMap;
-    if (path.isEmpty())
-        return;
+    const QString file = ThumbMapMovie::file();
     const quint64 generation = ++m_mapGeneration;
-    new MultiLoader(GlobalConstant::getFilePath2(path), content, 0, 0, 0, 0, 1, 0,
+    if (file.isEmpty())
+        return;
+    new MultiLoader(file, content, 0, 0, 0, 0, 1, 0,
                     [this, generation] { onThumbMapArrived(generation); }, this);
 }
 
@@ -117,7 +96,7 @@ void InfluenceDetailsWin::onThumbMapArrived(quint64 generation)
     QQuickItem *mainCity = movie ? DisplayTree::find(movie, QStringLiteral("MainCity")) : nullptr;
     if (!movie || !mainCity || !influence || !GlobalConstant::dataStoryInfo)
         return;
-    const QRgb colour = 0xff000000u | colourOf(influence.Color());
+    const QRgb colour = 0xff000000u | ThumbMapMovie::colourOf(influence.Color());
     double left = -100000, top = -100000, right = 0, bottom = 0;
     bool first = true;
     for (const RowRecordPtr &row : GlobalConstant::dataStoryInfo->getAllCity()) {
