@@ -3,9 +3,14 @@
 #include "CityAffair2Win.h"
 #include "CityArmyWin.h"
 #include "CityAffairWin.h"
+#include "EvaluatorTechnologyWin.h"
+#include "InfluenceActionWin.h"
 #include "InfluenceArmyWin.h"
 #include "InfluenceCityWin.h"
 #include "InfluenceDetailsWin.h"
+#include "InfluenceMap2ArmyGroupWin.h"
+#include "InfluenceMapWin.h"
+#include "InfluenceTechnologyWin.h"
 #include "ShowNearCityWin.h"
 #include "WindowRegistry.h"
 
@@ -28,4 +33,10 @@ void CityRegistration::install()
     installById<InfluenceDetailsWin>(QStringLiteral("InfluenceDetailsWin"));
     installById<CityArmyWin>(QStringLiteral("CityArmyWin"));
     installById<InfluenceArmyWin>(QStringLiteral("InfluenceArmyWin"));
+    installById<InfluenceActionWin>(QStringLiteral("InfluenceActionWin"));
+    installById<InfluenceTechnologyWin>(QStringLiteral("InfluenceTechnologyWin"));
+    installById<EvaluatorTechnologyWin>(QStringLiteral("EvaluatorTechnologyWin"));
+    installById<InfluenceMap2ArmyGroupWin>(QStringLiteral("InfluenceMap2ArmyGroupWin"));
+    WindowRegistry::install(QStringLiteral("InfluenceMapWin"),
+                            [](QQuickItem *c, const WindowRegistry::Args &) { return new InfluenceMapWin(c); });
 }

@@ -8,6 +8,7 @@
 #include "Hero.h"
 #include "Influence.h"
 #include "StoryInfo.h"
+#include "ThumbMapMovie.h"
 #include "WindowRegistry.h"
 #include "util/MultiLoader.h"
 
@@ -21,15 +22,6 @@ InfluenceDetailsWin::InfluenceDetailsWin(QQuickItem *container, const QString &i
 {
     setObjectName(QStringLiteral("InfluenceDetailsWin"));
     startWindow();
-}
-
-quint32 InfluenceDetailsWin::colourOf(const QString &text)
-{
-    const QString t = text.trimmed();
-    bool ok = false;
-    const qulonglong v = t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? t.mid(2).toULongLong(&ok, 16)
-                                                                                 : t.toULongLong(&ok, 10);
-    return ok ? quint32(v & 0xffffff) : 0;
 }
 
 InfluenceDetailsWin::Fit InfluenceDetailsWin::fitBox(double left, double top, double right, double bottom)
@@ -87,11 +79,11 @@ void InfluenceDetailsWin::loadThumbMap()
             content->setPosition(at);
         }
     }
-    const QString path = GlobalConstant::dataStoryInfo->nCityThumbMap;
-    if (path.isEmpty())
-        return;
+    const QString file = ThumbMapMovie::file();
     const quint64 generation = ++m_mapGeneration;
-    new MultiLoader(GlobalConstant::getFilePath2(path), content, 0, 0, 0, 0, 1, 0,
+    if (file.isEmpty())
+        return;
+    new MultiLoader(file, content, 0, 0, 0, 0, 1, 0,
                     [this, generation] { onThumbMapArrived(generation); }, this);
 }
 
@@ -104,7 +96,7 @@ void InfluenceDetailsWin::onThumbMapArrived(quint64 generation)
     QQuickItem *mainCity = movie ? DisplayTree::find(movie, QStringLiteral("MainCity")) : nullptr;
     if (!movie || !mainCity || !influence || !GlobalConstant::dataStoryInfo)
         return;
-    const QRgb colour = 0xff000000u | colourOf(influence.Color());
+    const QRgb colour = 0xff000000u | ThumbMapMovie::colourOf(influence.Color());
     double left = -100000, top = -100000, right = 0, bottom = 0;
     bool first = true;
     for (const RowRecordPtr &row : GlobalConstant::dataStoryInfo->getAllCity()) {

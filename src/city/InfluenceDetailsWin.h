@@ -29,8 +29,6 @@ public:
         double scale = 1, x = 0, y = 0;
     };
     static Fit fitBox(double left, double top, double right, double bottom);
-    // An influence colour: decimal or hexadecimal with 0x; anything else is 0 (black).
-    static quint32 colourOf(const QString &text);
 
 protected:
     void fillSkin() override;

@@ -4,7 +4,11 @@
 #include "CityAffairWin.h"
 #include "CityGame.h"
 #include "CityRegistration.h"
+#include "CityArmyWin.h"
+#include "EvaluatorTechnologyWin.h"
+#include "InfluenceActionWin.h"
 #include "InfluenceCityWin.h"
+#include "InfluenceTechnologyWin.h"
 #include "InfluenceDetailsWin.h"
 #include "ShowNearCityWin.h"
 #include "Clock.h"
@@ -303,12 +307,18 @@ private slots:
         const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
         for (const QString &which : {QStringLiteral("cityaffair"), QStringLiteral("cityaffair2"),
                                      QStringLiteral("influencecity"), QStringLiteral("shownearcity"),
-                                     QStringLiteral("influencedetails")}) {
+                                     QStringLiteral("influencedetails"), QStringLiteral("cityarmy"),
+                                     QStringLiteral("influenceaction"), QStringLiteral("influencetechnology"),
+                                     QStringLiteral("evaluatortechnology")}) {
             GameWin *win = which == "cityaffair"         ? static_cast<GameWin *>(g.open<CityAffairWin>("CN1"))
                            : which == "cityaffair2"      ? static_cast<GameWin *>(g.open<CityAffair2Win>("CN3"))
                            : which == "influencecity"    ? static_cast<GameWin *>(g.open<InfluenceCityWin>("C1"))
                            : which == "shownearcity"     ? static_cast<GameWin *>(g.open<ShowNearCityWin>("CN1"))
-                                                         : static_cast<GameWin *>(g.open<InfluenceDetailsWin>("C1"));
+                           : which == "influencedetails" ? static_cast<GameWin *>(g.open<InfluenceDetailsWin>("C1"))
+                           : which == "cityarmy"         ? static_cast<GameWin *>(g.open<CityArmyWin>("CN1"))
+                           : which == "influenceaction"  ? static_cast<GameWin *>(g.open<InfluenceActionWin>("C1"))
+                           : which == "influencetechnology" ? static_cast<GameWin *>(g.open<InfluenceTechnologyWin>("C2"))
+                                                            : static_cast<GameWin *>(g.open<EvaluatorTechnologyWin>("C1"));
             Clock::instance().advance(50); // rows and pictures arrive
             QVERIFY(win && win->skin());
             const QImage shot = g.stage->window()->grabWindow();

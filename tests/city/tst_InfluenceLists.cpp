@@ -8,6 +8,7 @@
 #include "InfluenceDetailsWin.h"
 #include "RecordingMainGame.h"
 #include "ShowNearCityWin.h"
+#include "ThumbMapMovie.h"
 #include "StoryFixture.h"
 #include "StoryInfo.h"
 #include "util/RowList.h"
@@ -239,9 +240,10 @@ private slots:
             QCOMPARE(box.left() * f.scale + f.x + box.width() * f.scale / 2, 491.0 / 2);
             QCOMPARE(box.top() * f.scale + f.y + box.height() * f.scale / 2, 295.0 / 2);
         }
-        QCOMPARE(InfluenceDetailsWin::colourOf("0xff0000"), 0xff0000u);
-        QCOMPARE(InfluenceDetailsWin::colourOf("255"), 255u);
-        QCOMPARE(InfluenceDetailsWin::colourOf("red"), 0u);
+        QCOMPARE(ThumbMapMovie::colourOf("0xff0000"), 0xff0000u);
+        QCOMPARE(ThumbMapMovie::colourOf("255"), 255u);
+        QCOMPARE(ThumbMapMovie::colourOf("red"), 0u);
+        QCOMPARE(ThumbMapMovie::colourOf("12ab"), 12u);
     }
 };
 

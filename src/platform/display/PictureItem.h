@@ -36,6 +36,7 @@ public:
     void setTint(QRgb rgb);
     void clearTint();
     bool isTinted() const { return m_tinted; }
+    QRgb tint() const { return m_tint; }
 
     void paint(QPainter *painter) override;
 

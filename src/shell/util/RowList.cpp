@@ -81,7 +81,7 @@ void RowList::rebuild(int count)
     for (int i = 0; i < count; ++i) {
         auto *holder = new QQuickItem(m_content);
         holder->setObjectName(QString::number(i));
-        holder->setPosition(QPointF(0, m_rowSize.height() * i));
+        holder->setPosition(QPointF(m_rowSize.width() * (i % m_columns), m_rowSize.height() * (i / m_columns)));
         holder->setSize(m_rowSize);
         auto *hit = new Backdrop(holder);
         hit->setObjectName(QStringLiteral("hit"));
@@ -90,8 +90,8 @@ void RowList::rebuild(int count)
         m_rows.append(holder);
         m_filled.append(false);
     }
-    m_content->setWidth(m_rowSize.width());
-    m_content->setHeight(m_rowSize.height() * count);
+    m_content->setWidth(m_rowSize.width() * m_columns);
+    m_content->setHeight(m_rowSize.height() * ((count + m_columns - 1) / m_columns));
     // Loads start after every holder exists, so a fill never meets a half-built list.
     for (int i = 0; i < count; ++i) {
         QQuickItem *holder = m_rows.at(i);
@@ -149,9 +149,9 @@ int RowList::rowAt(const QPointF &scenePos) const
     if (inMask.x() < 0 || inMask.y() < 0 || inMask.x() >= m_mask->width() || inMask.y() >= m_mask->height())
         return -1;
     const QPointF p = m_content->mapFromScene(scenePos);
-    if (p.x() < 0 || p.x() >= m_rowSize.width() || p.y() < 0)
+    if (p.x() < 0 || p.x() >= m_rowSize.width() * m_columns || p.y() < 0 || m_rowSize.width() <= 0)
         return -1;
-    const int i = int(p.y() / m_rowSize.height());
+    const int i = int(p.y() / m_rowSize.height()) * m_columns + int(p.x() / m_rowSize.width());
     QQuickItem *holder = row(i);
     if (!holder)
         return -1;

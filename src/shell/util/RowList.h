@@ -48,6 +48,11 @@ public:
     std::function<void(int index, QQuickItem *rowSkin)> onFill;
     std::function<void(int index, const QPointF &scenePos)> onTap;
 
+    // Cells a line: 1 makes a list; more lay the items out as a grid, left to right, lines top
+    // to bottom (item i at column i mod n, line i / n). Takes effect at the next rebuild.
+    void setColumns(int columns) { m_columns = columns > 0 ? columns : 1; }
+    int columns() const { return m_columns; }
+
     // Removes every row (and drops their pending loads) and puts the content at the mask's top.
     void clear();
     // clear(), then rows 0 .. count-1, loading their skins; makes or refreshes the scroller.
@@ -90,4 +95,5 @@ private:
     int m_pressedRow = -1;
     quint64 m_pressGeneration = 0;
     quint64 m_generation = 0;
+    int m_columns = 1;
 };
