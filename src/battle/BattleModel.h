@@ -87,6 +87,9 @@ public:
     // Places a record in a slot of a side (model, index, bars).
     void placeUnit(bool player, int slot, const BattleUnitPtr &unit);
     void clearSlot(bool player, int slot);
+    // Enters the phase held in nSceneMode; the move phase's advance toward the front.
+    void refreshSceneMode();
+    void refreshArmyPosition();
     // One whole exchange of the quick battle; false when nothing changed anybody's HP.
     bool quickExchange();
 
@@ -134,12 +137,10 @@ private:
     void initBattleHeadquarters();
     BattleUnitPtr headquartersRecord(bool forPlayer) const;
 
-    void refreshSceneMode();
     void enterPhase();
     void deploymentSetup();
     void autoDeployPlayer();
     void initBattleArmy2Enermy();
-    void refreshArmyPosition();
     void endMove();
     void roundEnd();
     void endPlayerStrike();

@@ -16,7 +16,11 @@ class HeadlessBattleView : public BattleView
 public:
     void placeModel(bool, int, const BattleUnit &) override { ++placed; }
     void removeModel(bool, int) override {}
-    void moveModel(bool, int, int, int, Done done) override { post(std::move(done)); }
+    void moveModel(bool player, int from, int to, int columns, Done done) override
+    {
+        moves.append(QStringLiteral("%1:%2>%3/%4").arg(player ? "p" : "e").arg(from).arg(to).arg(columns));
+        post(std::move(done));
+    }
     void setBars(bool, int, const BattleUnit &) override {}
     void setMarker(bool, int, int) override {}
     void fire(bool, int, bool, int, const QString &, Done done) override { ++attacks; post(std::move(done)); }
@@ -51,6 +55,7 @@ public:
     QStringList alerts, questions, picks;
     QList<int> banners;
     QStringList skills;
+    QStringList moves; // "p:from>to/columns"
     Done heldBanner, heldPlane;
 
 private:
