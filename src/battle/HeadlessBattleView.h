@@ -26,7 +26,7 @@ public:
     void fire(bool, int, bool, int, const QString &, Done done) override { ++attacks; post(std::move(done)); }
     void hitEffect(bool, int, bool) override {}
     void die(bool, int, const QString &, Done done) override { post(std::move(done)); }
-    void floatNumber(bool, int, double) override {}
+    void floatNumber(bool, int, double value) override { numbers.append(value); }
     void skillEffect(const QString &skillId, bool, int) override { skills.append(skillId); }
     void shake(Done done) override { post(std::move(done)); }
     void flyPlane(bool player, const BattleUnit &, bool, int, Done onFire, Done onGone) override;
@@ -56,6 +56,7 @@ public:
     QList<int> banners;
     QStringList skills;
     QStringList moves; // "p:from>to/columns"
+    QList<double> numbers; // floating numbers: minus the damage, plus a heal
     Done heldBanner, heldPlane;
 
 private:
