@@ -774,14 +774,13 @@ void BattleActionWin::refreshHud()
     const BattleModel &b = *m_model;
     const QString reserve = QString::number(b.player.reserve.size());
     GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("player_reserve")),
-                            GlobalConstant::myStageWidth > GlobalConstant::myStageHeight ? QStringLiteral("预备队") + reserve
-                                                                                          : QStringLiteral("预备队") + reserve);
+                            GlobalConstant::myStageWidth > GlobalConstant::myStageHeight ? reserve : QStringLiteral("预备队") + reserve);
     GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("enermy_reserve")),
                             QStringLiteral("预备队") + QString::number(b.enemy.reserve.size()));
     GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("player_armycount")),
-                            QStringLiteral("兵力 ") + GlobalConstant::doNumber(b.headCount(true), 2));
+                            GlobalConstant::doNumber(b.headCount(true), 2));
     GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("enermy_armycount")),
-                            QStringLiteral("兵力 ") + GlobalConstant::doNumber(b.headCount(false), 2));
+                            GlobalConstant::doNumber(b.headCount(false), 2));
     const Hero leader = GlobalConstant::getHero(b.player.leaderId);
     setFrame(QStringLiteral("player_stratagem"),
              leader ? BattleRules::gaugeFrame(b.player.stratagem, leader.getHeroMaxStratagem()) : 1);
@@ -802,9 +801,53 @@ void BattleActionWin::refreshHud()
     }
     if (b.nSceneMode == BattleModel::Move)
         closeTurnTips();
-    for (const char *panel : {"player_info", "enermy_info"})
-        if (QQuickItem *p = DisplayTree::find(root, QString::fromLatin1(panel)))
-            p->setVisible(false);
+    if (b.nSceneMode != m_hudPhase) {
+        m_hudPhase = b.nSceneMode; // every phase change hides both panels
+        showBattleInfo(true);
+        showBattleInfo(false);
+    }
+}
+
+void BattleActionWin::showBattleInfo(bool player, int slot)
+{
+    QQuickItem *panel = skin() ? DisplayTree::find(skin(), player ? QStringLiteral("player_info") : QStringLiteral("enermy_info"))
+                               : nullptr;
+    if (!panel)
+        return;
+    QQuickItem *strength = player ? DisplayTree::find(panel, QStringLiteral("strength")) : nullptr;
+    if (strength) {
+        strength->setVisible(false);
+        strength->setOpacity(0);
+    }
+    const QStringList keys{QStringLiteral("attack"), QStringLiteral("defense"), QStringLiteral("blood"), QStringLiteral("morale"),
+                           player ? QStringLiteral("kill") : QStringLiteral("attack_range"), QStringLiteral("attack_speed")};
+    const BattleModel &b = *m_model;
+    if (!b.isPlayerTurn || slot < 0 || slot >= BattleSlots::COUNT) {
+        panel->setVisible(false);
+        panel->setOpacity(0);
+        for (const QString &k : keys)
+            GlobalConstant::setText(DisplayTree::find(panel, k), QString());
+        return;
+    }
+    panel->setVisible(true);
+    panel->setOpacity(1);
+    const BattleUnitPtr u = b.getOne(b.side(player).index[slot], player);
+    if (!u)
+        return;
+    auto set = [panel](const QString &k, const QString &v) { GlobalConstant::setText(DisplayTree::find(panel, k), v); };
+    set(keys[0], GlobalConstant::doNumber(BattleRules::attackPower(*u), 2));
+    set(keys[1], GlobalConstant::doNumber(u->defense, 2));
+    set(keys[2], QString::number(qint64(GlobalConstant::round(u->blood / std::max(1.0, u->original_blood) * 100))) + QLatin1Char('%'));
+    set(keys[3], QString::number(u->morale));
+    set(keys[4], player ? GlobalConstant::doNumber(u->attack_damage, 2) + QStringLiteral("·") + GlobalConstant::doNumber(u->beat_count, 2)
+                        : QString::number(u->attack_range));
+    set(keys[5], QString::number(u->attack_speed));
+    if (strength && u->strength > 0) {
+        if (auto *m = qobject_cast<Movie *>(strength))
+            m->gotoAndStop(u->strength);
+        strength->setVisible(true);
+        strength->setOpacity(1);
+    }
 }
 
 void BattleActionWin::setLoading(bool on)

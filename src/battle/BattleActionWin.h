@@ -34,6 +34,9 @@ public:
     QQuickItem *slotItem(bool player, int slot) const;
     QQuickItem *unitMovie(bool player, int slot) const;
     bool isLandscape() const { return m_landscape; }
+    // The information panel of the unit in that slot during the player's turn; slot -1, or
+    // any other phase, hides it and empties its texts. A snapshot: it does not follow hits.
+    void showBattleInfo(bool player, int slot = -1);
 
     // BattleView
     void placeModel(bool player, int slot, const BattleUnit &unit) override;
@@ -88,4 +91,5 @@ private:
     QPointer<QQuickItem> m_plane;
     std::vector<std::function<bool()>> m_frameSteps;
     quint64 m_tipGeneration = 0;
+    int m_hudPhase = -1;
 };

@@ -654,6 +654,12 @@ void BattleModel::enterPhase()
         break;
     case AttackerTurn:
     case DefenderTurn: {
+        // A field on which one side has nothing left is decided before anybody acts, so a
+        // battle in which nobody can attack still ends.
+        if (const int decided = checkComplete()) {
+            showBattleResult(decided);
+            return;
+        }
         for (bool p : {true, false})
             for (int k = 0; k < BattleSlots::COUNT; ++k) {
                 side(p).marker[k] = 1;
@@ -1334,10 +1340,8 @@ void BattleModel::applyPlayerSkill(bool ownSide, int slot, bool marker)
     const int code = s->text(QStringLiteral("ID")).mid(1).toInt();
     bool used = false;
     if (marker) {
-        if (code >= 10 && code <= 12 && ownSide && !isSea() && BattleSlots::isItem(slot) && !player.occupied[slot]) {
-            applySkill(true, s, true, slot);
-            used = true;
-        }
+        if (code >= 10 && code <= 12 && ownSide && !isSea() && BattleSlots::isItem(slot) && !player.occupied[slot])
+            used = applySkill(true, s, true, slot);
     } else if (slot != BattleSlots::HEADQUARTERS) {
         if (ownSide && code >= 4 && code <= 9) {
             if (code == 9) {
@@ -1404,9 +1408,13 @@ void BattleModel::setSkillReady2Enermy()
         targetSide = true;
         centre = pick(true, [](const BattleUnit &a, const BattleUnit &b) { return a.attack > b.attack; });
     }
+    bool built = true;
     if (centre >= 0 && centre != BattleSlots::HEADQUARTERS && code != 9)
-        applySkill(false, s, targetSide, centre);
-    spendSkill(false, s);
+        built = applySkill(false, s, targetSide, centre);
+    else if (code >= 10 && code <= 12)
+        built = false; // no free slot: nothing built
+    if (built)
+        spendSkill(false, s);
     if (isGameOver)
         return;
     setEnermyAttackAction();
@@ -1418,13 +1426,13 @@ bool BattleModel::applySkill(bool actor, const RowRecordPtr &skill, bool targetS
     const int code = id.mid(1).toInt();
     Side &t = side(targetSide);
     if (code >= 10 && code <= 12) {
-        // Builds nothing without its style row; the points are spent all the same.
+        // A skill that builds nothing (no style row, no free slot) spends no points.
         const QString style = code == 10 ? QStringLiteral("G5") : code == 11 ? QStringLiteral("G3") : QStringLiteral("G1");
         const BattleUnitPtr f = makeFortification(style, actor);
-        if (f && !t.occupied[centre]) {
-            t.field.append(f);
-            placeUnit(targetSide, centre, f);
-        }
+        if (!f || t.occupied[centre])
+            return false;
+        t.field.append(f);
+        placeUnit(targetSide, centre, f);
         hud();
         return true;
     }

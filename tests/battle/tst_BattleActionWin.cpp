@@ -10,6 +10,7 @@
 #include "FramePump.h"
 #include "GlobalConstant.h"
 #include "Movie.h"
+#include "BattleRules.h"
 #include "TestEnvironment.h"
 #include "WindowRegistry.h"
 #include "win/SelectItem2MapWin.h"
@@ -32,6 +33,8 @@ private slots:
     void wholeBattleByTaps();
     void controls();
     void missingSkinEndsWithNoChange();
+    void missingUnitMoviesNeverHang();
+    void informationPanels();
 
 private:
     static BattleActionWin *open(bool attacks = true);
@@ -255,6 +258,73 @@ void tst_BattleActionWin::missingSkinEndsWithNoChange()
     QVERIFY(m);
     QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString("C2"));
     AppPaths::setAppDir(TestEnvironment::appDir());
+}
+
+void tst_BattleActionWin::missingUnitMoviesNeverHang()
+{
+    TestEnvironment env(4);
+    BattleFixture f(env);
+    f.set("hero", "N1", "Content", ""); // no trap choice
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    // the skins are there, the unit movies are not
+    const QString app = env.root() + "/app";
+    QDir(TestEnvironment::appDir() + "/asset/swfs/win").entryList(QDir::Files);
+    QDir().mkpath(app + "/asset/swfs/win");
+    for (const QString &name : QDir(TestEnvironment::appDir() + "/asset/swfs/win").entryList(QDir::Files))
+        QFile::copy(TestEnvironment::appDir() + "/asset/swfs/win/" + name, app + "/asset/swfs/win/" + name);
+    AppPaths::setAppDir(app);
+    QPointer<BattleActionWin> win = open();
+    Clock::instance().advance(1500);
+    BattleModel *b = win->model();
+    QVERIFY(b->player.field.size() > 1);
+    QVERIFY(!win->unitMovie(true, b->slotOf(true, "A1")));
+    stage.click(win->part("game_action"));
+    const bool decided = Clock::instance().advanceUntil([&] {
+        if (b->isPlayerTurn && !b->isAutoBattle && b->nSceneMode >= 2)
+            stage.click(win->part("auto_battle"));
+        return b->result != 0;
+    }, 600000, 50);
+    AppPaths::setAppDir(TestEnvironment::appDir());
+    QVERIFY(decided);
+}
+
+void tst_BattleActionWin::informationPanels()
+{
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.set("hero", "N1", "Content", "");
+    f.set("army", "A4", "Position", "");
+    f.set("army", "A1", "Content", "{\"army_strength\":2}");
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    QPointer<BattleActionWin> win = open();
+    Clock::instance().advance(1500);
+    BattleModel *b = win->model();
+    stage.click(win->part("game_action"));
+    Clock::instance().advanceUntil([&] { return b->nSceneMode == 2 && !b->isGameAction; }, 20000, 20);
+    const BattleUnitPtr a1 = b->getOne("A1", true);
+    a1->attack_damage = 1234567;
+    a1->beat_count = 3;
+    win->showBattleInfo(true, b->slotOf(true, "A1"));
+    QQuickItem *panel = win->part("player_info");
+    QVERIFY(panel->isVisible());
+    auto text = [](QQuickItem *p, const char *k) { return DisplayTree::find(p, k)->property("text").toString(); };
+    QCOMPARE(text(panel, "kill"), QString("123.5万·3"));
+    QCOMPARE(text(panel, "blood"), QString("100%"));
+    QCOMPARE(text(panel, "attack"), GlobalConstant::doNumber(BattleRules::attackPower(*a1), 2));
+    QCOMPARE(DisplayTree::find(panel, "strength")->isVisible(), a1->strength > 0);
+    const BattleUnitPtr e = b->enemy.field.last();
+    win->showBattleInfo(false, b->slotOf(false, e->id));
+    QCOMPARE(text(win->part("enermy_info"), "attack_range"), QString::number(e->attack_range));
+    // the next phase hides both and empties them
+    stage.click(win->part("game_action"));
+    Clock::instance().advance(50);
+    QVERIFY(answer(stage)); // units have not attacked: the question
+    Clock::instance().advance(100);
+    QCOMPARE(b->nSceneMode, 3);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(text(panel, "kill"), QString());
 }
 
 QTEST_MAIN(tst_BattleActionWin)

@@ -23,6 +23,7 @@ private slots:
     void deploymentWithNobody();
     void automaticChoice();
     void completionsOfAGoneBattleDoNothing();
+    void nobodyCanAttackStillEnds();
 
 private:
     static void placeAt(BattleModel &b, bool player, int slot, const QString &id, double range, double blood,
@@ -347,6 +348,23 @@ void tst_BattleRounds::completionsOfAGoneBattleDoNothing()
     // the banner's completion is queued; the battle is gone
     QVERIFY(view.run() > 0);
     QVERIFY(view.picks.isEmpty());
+}
+
+void tst_BattleRounds::nobodyCanAttackStillEnds()
+{
+    // A sea battle has no headquarters; an owner without money raises no force: no attack
+    // is ever made, and the battle is decided when the first turn begins.
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.story("army_group").rows.append({"AG4", "C1", "第一舰队", "N1", 1, 1});
+    f.addArmy({"F1", "第1舰队", "NV1", "T7", 100, "CN1", "AG4"});
+    f.set("influence", "C2", "Money", 0);
+    QVERIFY(f.load());
+    HeadlessBattleView view;
+    BattleModel b("N1", "N2", 1, "CN1", "CN3", true);
+    QCOMPARE(BattleFixture::runAuto(b, view), 1);
+    QCOMPARE(b.nRound, 1);
+    QCOMPARE(view.attacks, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_BattleRounds)

@@ -16,7 +16,7 @@ private slots:
     void selectionMessages();
     void healRallyAndActAgain();
     void strikeDemoraliseWithdraw();
-    void fortifyWithoutStyleSpendsNothingElse();
+    void fortifyWithoutStyleSpendsNothing();
     void computerSkillDecidesTheBattle();
     void strikeOncePerRound();
     void pendingHitDealtOnceWhenThePlaneLeaves();
@@ -196,7 +196,7 @@ void tst_BattleSkills::strikeDemoraliseWithdraw()
     QVERIFY(e->days >= 1 && e->days <= 5);
 }
 
-void tst_BattleSkills::fortifyWithoutStyleSpendsNothingElse()
+void tst_BattleSkills::fortifyWithoutStyleSpendsNothing()
 {
     TestEnvironment env;
     BattleFixture f(env);
@@ -221,12 +221,12 @@ void tst_BattleSkills::fortifyWithoutStyleSpendsNothingElse()
     QVERIFY(freeSlot >= 0);
     b.onPlayerSkill(1);
     b.applyPlayerSkill(true, freeSlot, true);
-    // nothing built, the points spent (the skill was used)
+    // nothing built: no points spent, the round's skill still free
     QCOMPARE(int(b.player.field.size()), fieldBefore);
-    QCOMPARE(b.player.stratagem, points - 40);
+    QCOMPARE(b.player.stratagem, points);
+    QVERIFY(!b.player.skillDone);
     QVERIFY(!b.player.occupied[freeSlot]);
     // with its style the other one builds, for no money
-    b.player.skillDone = false;
     const double money = GlobalConstant::getInfluence("C1").Money();
     b.onPlayerSkill(2);
     b.applyPlayerSkill(true, freeSlot, true);
@@ -235,6 +235,7 @@ void tst_BattleSkills::fortifyWithoutStyleSpendsNothingElse()
     QVERIFY(built && built->is_defense);
     QCOMPARE(built->name, QString("沙袋工事"));
     QCOMPARE(built->action, 0);
+    QCOMPARE(b.player.stratagem, points - 12);
     QCOMPARE(GlobalConstant::getInfluence("C1").Money(), money);
 }
 

@@ -439,7 +439,8 @@ Item {
     Rectangle { x: 20; y: 10; width: 127; height: 147; radius: 10; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
     Item { objectName: "enermy_leader_icon"; x: 24; y: 14; width: 284; height: 332; scale: 0.42; transformOrigin: Item.TopLeft }
     Text { objectName: "enermy_leader_name"; x: 160; y: 16; width: 420; color: "#e9c86a"; font.pixelSize: 40; font.bold: true; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
-    Text { objectName: "enermy_armycount"; x: 160; y: 66; width: 260; color: "#f0e6d2"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
+    Text { x: 160; y: 66; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
+    Text { objectName: "enermy_armycount"; x: 230; y: 66; width: 190; color: "#f0e6d2"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
     Text { objectName: "enermy_reserve"; x: 430; y: 66; width: 260; color: "#9aa7b5"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
     Rectangle { x: 160; y: 110; width: 102; height: 40; radius: 8; color: "#7a2a24" }
     Text { objectName: "enermy_skill1"; x: 164; y: 116; width: 94; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: "" }
@@ -454,7 +455,8 @@ Item {
     Rectangle { x: 20; y: 1928; width: 127; height: 147; radius: 10; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
     Item { objectName: "player_leader_icon"; x: 24; y: 1932; width: 284; height: 332; scale: 0.42; transformOrigin: Item.TopLeft }
     Text { objectName: "player_leader_name"; x: 160; y: 1932; width: 400; color: "#e9c86a"; font.pixelSize: 40; font.bold: true; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
-    Text { objectName: "player_armycount"; x: 160; y: 1982; width: 250; color: "#f0e6d2"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
+    Text { x: 160; y: 1982; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
+    Text { objectName: "player_armycount"; x: 230; y: 1982; width: 180; color: "#f0e6d2"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
     Text { objectName: "player_reserve"; x: 420; y: 1982; width: 260; color: "#9aa7b5"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
     Text { x: 160; y: 2028; color: "#9aa7b5"; font.pixelSize: 24; text: "策略" }
     Rectangle { x: 217; y: 2029; width: 306; height: 24; radius: 8; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 2 }
