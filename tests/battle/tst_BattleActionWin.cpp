@@ -35,6 +35,7 @@ private slots:
     void missingSkinEndsWithNoChange();
     void missingUnitMoviesNeverHang();
     void informationPanels();
+    void quickBattleOnStage();
 
 private:
     static BattleActionWin *open(bool attacks = true);
@@ -325,6 +326,33 @@ void tst_BattleActionWin::informationPanels()
     QCOMPARE(b->nSceneMode, 3);
     QVERIFY(!panel->isVisible());
     QCOMPARE(text(panel, "kill"), QString());
+}
+
+void tst_BattleActionWin::quickBattleOnStage()
+{
+    TestEnvironment env(8);
+    BattleFixture f(env);
+    f.set("hero", "N1", "Content", "");
+    f.set("influence", "C2", "Money", 1000);
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    QPointer<BattleActionWin> win = open();
+    Clock::instance().advance(1500);
+    stage.click(win->part("quick_game"));
+    Clock::instance().advance(20);
+    QQuickItem *q = BattleStage::shownMessage();
+    QVERIFY(q);
+    QCOMPARE(DisplayTree::find(q, "content")->property("text").toString(),
+             QString("是否执行快速战斗？本场战斗直接忽略预备队，如有需要，请尽量派遣部队上场。"));
+    QVERIFY(answer(stage));
+    BattleModel *b = win->model();
+    QVERIFY(b->isQuickGame);
+    QVERIFY(Clock::instance().advanceUntil([&] { return b->result != 0; }, 600000, 2));
+    QVERIFY(!GlobalConstant::myLoadingMC); // the overlay is gone
+    QVERIFY(answer(stage));
+    QVERIFY(answer(stage));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!win);
 }
 
 QTEST_MAIN(tst_BattleActionWin)
