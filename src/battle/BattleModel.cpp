@@ -410,6 +410,18 @@ BattleUnitPtr BattleModel::getOne(const QString &id, bool p) const
     return {};
 }
 
+BattleUnitPtr BattleModel::unitIn(bool p, int slot) const
+{
+    const Side &s = side(p);
+    const QString &id = s.index[slot];
+    if (id.isEmpty())
+        return {};
+    const BattleUnitPtr &u = s.unit[slot];
+    if (u && u->id == id)
+        return u;
+    return getOne(id, p);
+}
+
 int BattleModel::slotOf(bool p, const QString &id, bool skipActed) const
 {
     if (id.isEmpty())
@@ -425,6 +437,7 @@ void BattleModel::placeUnit(bool p, int slot, const BattleUnitPtr &unit)
 {
     Side &s = side(p);
     s.index[slot] = unit->id;
+    s.unit[slot] = unit;
     s.occupied[slot] = true;
     s.marker[slot] = 1;
     if (m_view) {
@@ -437,6 +450,7 @@ void BattleModel::clearSlot(bool p, int slot)
 {
     Side &s = side(p);
     s.index[slot].clear();
+    s.unit[slot].reset();
     s.occupied[slot] = false;
     s.marker[slot] = 1;
     if (m_view)
@@ -449,7 +463,7 @@ void BattleModel::resetMarkers(bool p)
     for (int k = 0; k < BattleSlots::COUNT; ++k) {
         if (!s.occupied[k])
             continue;
-        const BattleUnitPtr u = getOne(s.index[k], p);
+        const BattleUnitPtr u = unitIn(p, k);
         const int m = u && u->action == BattleUnit::Acted ? 4 : 1;
         s.marker[k] = m;
         if (m_view)
@@ -565,13 +579,13 @@ QList<int> BattleModel::candidates(bool attackerPlayer, int attackerSlot, const 
             const int k = BattleSlots::item(row, c);
             if (!o.occupied[k])
                 continue;
-            const BattleUnitPtr u = getOne(o.index[k], other);
+            const BattleUnitPtr u = unitIn(other, k);
             if (u && u->blood > 0)
                 out.append(k);
         }
     for (int n = 1; n <= BattleSlots::TRAPS; ++n) {
         const int k = BattleSlots::trap(n);
-        if (getOne(o.index[k], other))
+        if (unitIn(other, k))
             out.append(k);
     }
     return out;
@@ -882,6 +896,8 @@ void BattleModel::refreshArmyPosition()
                         if (u->isFixed())
                             break;
                         s.index[k] = s.index[k2];
+                        s.unit[k] = s.unit[k2];
+                        s.unit[k2].reset();
                         s.occupied[k] = true;
                         s.marker[k] = s.marker[k2];
                         s.index[k2].clear();
@@ -1040,7 +1056,6 @@ void BattleModel::doEnermyAttackAction()
 void BattleModel::doAttackAction(bool p)
 {
     Side &s = side(p);
-    const Side &o = side(!p);
     while (!s.autoQueue.isEmpty()) {
         if (isGameOver || m_stopped)
             return;
@@ -1051,7 +1066,7 @@ void BattleModel::doAttackAction(bool p)
         QList<int> c = candidates(p, k, *u);
         if (c.isEmpty())
             continue;
-        auto rec = [&](int slot) { return getOne(o.index[slot], !p); };
+        auto rec = [&](int slot) { return unitIn(!p, slot); };
         auto col = [](int slot) { return BattleSlots::column(slot); };
         const int pref = p ? nBattleTarget : 4;
         std::stable_sort(c.begin(), c.end(), [&](int a, int b) {
@@ -1106,9 +1121,8 @@ void BattleModel::resolveAttack(bool p, const BattleUnitPtr &a, QList<int> hits,
     const RowRecordPtr st = styleRow(a->style_id);
     const double moraleLoss = st ? st->number(QStringLiteral("CityAttack")) : 0.0;
     const bool heavy = a->army_style_type != QLatin1String("S1");
-    Side &o = side(!p);
     for (int slot : hits) {
-        const BattleUnitPtr t = getOne(o.index[slot], !p);
+        const BattleUnitPtr t = unitIn(!p, slot);
         if (!t || t->blood <= 0)
             continue;
         const double factor = BattleRules::typeFactor(a->army_style_type, t->army_style_type);
@@ -1209,7 +1223,7 @@ void BattleModel::startStrike(bool p, const BattleUnitPtr &plane)
     for (int k = 0; k < BattleSlots::HEADQUARTERS; ++k) {
         if (!o.occupied[k] && BattleSlots::isItem(k))
             continue;
-        const BattleUnitPtr u = getOne(o.index[k], !p);
+        const BattleUnitPtr u = unitIn(!p, k);
         if (!u || (BattleSlots::isItem(k) && u->blood <= 0))
             continue;
         if (target < 0 || u->blood < least)

@@ -47,6 +47,7 @@ public:
         std::array<QString, BattleSlots::COUNT> index{};  // the id standing in each slot
         std::array<bool, BattleSlots::COUNT> occupied{};  // the slot holds a model (also a dying one)
         std::array<int, BattleSlots::COUNT> marker{};     // 1 normal, 2 chosen, 3 target, 4 acted
+        std::array<BattleUnitPtr, BattleSlots::COUNT> unit{}; // the record placed there (a shortcut for index)
     };
 
     BattleModel(const QString &playerHeroId, const QString &enemyHeroId, int mode, const QString &playerCityId,
@@ -74,6 +75,8 @@ public:
     int checkComplete() const;
     void showBattleResult(int result);
     BattleUnitPtr getOne(const QString &id, bool player) const;
+    // The field record standing in a slot (the one its index names), or null.
+    BattleUnitPtr unitIn(bool player, int slot) const;
     int slotOf(bool player, const QString &id, bool skipActed = true) const; // getModel2Player / getModel2Enermy; -1
     QList<int> hitArea(const QString &hitRangeId, bool player, int centre) const;
     QList<int> candidates(bool attackerPlayer, int attackerSlot, const BattleUnit &attacker) const;
