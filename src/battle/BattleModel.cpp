@@ -644,7 +644,9 @@ void BattleModel::enterPhase()
                     m_view->setMarker(p, k, 1);
             }
         hud();
+        m_bannerUp = true;
         m_view->banner(1, guard([this] {
+            m_bannerUp = false;
             if (nRound == 1 && !isSea() && !arrTrap2Player.isEmpty()) {
                 hasTrapChoice = true;
                 QPointer<BattleModel> self(this);
@@ -684,8 +686,10 @@ void BattleModel::enterPhase()
         const bool mine = playerActsIn(nSceneMode);
         isPlayerTurn = mine;
         hud();
+        m_bannerUp = true;
         if (mine) {
             m_view->banner(2, guard([this] {
+                m_bannerUp = false;
                 if (isAutoBattle) {
                     isGameAction = true;
                     hud();
@@ -697,6 +701,7 @@ void BattleModel::enterPhase()
             }));
         } else {
             m_view->banner(3, guard([this] {
+                m_bannerUp = false;
                 isGameAction = true;
                 hud();
                 setEnermyAttackAction();
@@ -823,6 +828,8 @@ void BattleModel::initBattleArmy2Enermy()
 
 void BattleModel::onGameAction()
 {
+    if (m_bannerUp)
+        return;
     if (isGameAction || isGameOver || nSceneMode == Move || !m_started || isQuickGame)
         return;
     if (nSceneMode == Deployment) {
@@ -970,6 +977,8 @@ void BattleModel::roundEnd()
 
 void BattleModel::onAutoBattle()
 {
+    if (m_bannerUp)
+        return;
     if (isGameOver || isQuickGame || (nSceneMode != AttackerTurn && nSceneMode != DefenderTurn))
         return;
     if (!isPlayerTurn) {
@@ -1055,6 +1064,8 @@ void BattleModel::doEnermyAttackAction()
 
 void BattleModel::doAttackAction(bool p)
 {
+    if (m_attacking)
+        return; // the attack under way goes on with the queue when it is resolved
     Side &s = side(p);
     while (!s.autoQueue.isEmpty()) {
         if (isGameOver || m_stopped)
@@ -1099,6 +1110,7 @@ bool BattleModel::startAttack(bool p, int attackerSlot, const BattleUnitPtr &u, 
     u->action = BattleUnit::Acted;
     side(p).marker[attackerSlot] = 1;
     m_view->setMarker(p, attackerSlot, 1);
+    m_attacking = true;
     m_view->fire(p, attackerSlot, !p, targetSlot, u->army_style_type, guard([this, p, u, hits] { resolveAttack(p, u, hits, false); }));
     return true;
 }
@@ -1158,6 +1170,8 @@ void BattleModel::resolveAttack(bool p, const BattleUnitPtr &a, QList<int> hits,
 void BattleModel::afterResolve(bool p, bool plane)
 {
     (void)p;
+    if (!plane)
+        m_attacking = false;
     hud();
     if (isGameOver || plane || m_stopped)
         return;
@@ -1185,6 +1199,8 @@ void BattleModel::killUnit(bool p, int slot, const BattleUnitPtr &unit)
 
 void BattleModel::onCallAir()
 {
+    if (m_bannerUp)
+        return;
     if (isGameOver || !isPlayerTurn || isAutoBattle || isGameAction || (nSceneMode != AttackerTurn && nSceneMode != DefenderTurn)
         || player.air.isEmpty() || m_strikeUnit)
         return;
@@ -1294,6 +1310,8 @@ void BattleModel::endPlayerStrike()
 
 void BattleModel::onPlayerSkill(int n)
 {
+    if (m_bannerUp)
+        return;
     if (!isPlayerTurn || isAutoBattle || isGameOver || (nSceneMode != AttackerTurn && nSceneMode != DefenderTurn)
         || n < 1 || n > player.skills.size())
         return;
@@ -1348,6 +1366,8 @@ void BattleModel::onPlayerSkill(int n)
 
 void BattleModel::applyPlayerSkill(bool ownSide, int slot, bool marker)
 {
+    if (m_bannerUp)
+        return;
     if (!isSelectedSkill2Player || !nSkill2Player || isGameOver)
         return;
     const RowRecordPtr s = nSkill2Player;
@@ -1526,6 +1546,8 @@ bool BattleModel::applySkill(bool actor, const RowRecordPtr &skill, bool targetS
 
 void BattleModel::onQuickGame()
 {
+    if (m_bannerUp)
+        return;
     if (nSceneMode != Deployment || isGameOver || isQuickGame || !m_started)
         return;
     m_view->confirm(QStringLiteral("是否执行快速战斗？本场战斗直接忽略预备队，如有需要，请尽量派遣部队上场。"),

@@ -184,6 +184,8 @@ private:
     bool m_strikePlayer = false;
     BattleUnitPtr m_strikeUnit;
     int m_pendingSlides = 0;
+    bool m_bannerUp = false;  // the phase banner takes every tap until it closes
+    bool m_attacking = false; // one attack at a time: its resolution starts the next
     int m_defenseCounter = 0;
     bool m_started = false;
     bool m_stopped = false;

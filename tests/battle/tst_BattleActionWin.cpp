@@ -304,6 +304,7 @@ void tst_BattleActionWin::informationPanels()
     BattleModel *b = win->model();
     stage.click(win->part("game_action"));
     Clock::instance().advanceUntil([&] { return b->nSceneMode == 2 && !b->isGameAction; }, 20000, 20);
+    Clock::instance().advance(1000); // the banner of the player's turn
     const BattleUnitPtr a1 = b->getOne("A1", true);
     a1->attack_damage = 1234567;
     a1->beat_count = 3;

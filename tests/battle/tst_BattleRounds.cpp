@@ -24,6 +24,9 @@ private slots:
     void automaticChoice();
     void completionsOfAGoneBattleDoNothing();
     void nobodyCanAttackStillEnds();
+    void bannerTakesTapsOneAttackAtATime();
+    void trapChoice_data();
+    void trapChoice();
 
 private:
     static void placeAt(BattleModel &b, bool player, int slot, const QString &id, double range, double blood,
@@ -365,6 +368,78 @@ void tst_BattleRounds::nobodyCanAttackStillEnds()
     QCOMPARE(BattleFixture::runAuto(b, view), 1);
     QCOMPARE(b.nRound, 1);
     QCOMPARE(view.attacks, 0);
+}
+
+void tst_BattleRounds::bannerTakesTapsOneAttackAtATime()
+{
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.set("hero", "N1", "Content", "");
+    f.set("army", "A4", "Position", "");
+    f.set("army", "A3", "Position", "CN1");
+    QVERIFY(f.load());
+    HeadlessBattleView view;
+    view.holdBannerFrame = 2;
+    BattleModel b("N1", "N2", 0, "CN1", "CN3", true);
+    b.setView(&view);
+    b.start();
+    view.run();
+    b.onGameAction();
+    view.run();
+    QCOMPARE(b.nSceneMode, 2);
+    // under the banner of the player's turn nothing answers
+    b.onAutoBattle();
+    b.onGameAction();
+    QVERIFY(!b.isAutoBattle);
+    QCOMPARE(b.nSceneMode, 2);
+    view.holdBannerFrame = 0;
+    view.release();
+    view.run();
+    // auto battle on, off and on again while the first attack is under way: still one attack
+    b.onAutoBattle();
+    QCOMPARE(view.attacks, 1);
+    b.onAutoBattle();
+    b.onAutoBattle();
+    QCOMPARE(view.attacks, 1);
+    view.run(1); // the first attack resolves and the next one starts
+    QCOMPARE(view.attacks, 2);
+}
+
+void tst_BattleRounds::trapChoice_data()
+{
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("trap");
+    QTest::newRow("K1 opens 7 to 12") << 0 << "K1" << 7;
+    QTest::newRow("K2 opens 1 to 6") << 1 << "K2" << 1;
+    QTest::newRow("cancel keeps them closed") << -1 << "" << 0;
+}
+
+void tst_BattleRounds::trapChoice()
+{
+    QFETCH(int, pick);
+    QFETCH(QString, chosen);
+    QFETCH(int, trap);
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.setSkills("N1", {"K1", "K4", "K2"});
+    QVERIFY(f.load());
+    HeadlessBattleView view;
+    view.pickIndex = pick;
+    BattleModel b("N1", "N2", 0, "CN1", "CN3", true);
+    b.setView(&view);
+    b.start();
+    view.run();
+    QCOMPARE(view.picks, QStringList{"选择策略"});
+    QCOMPARE(b.nTrapSkill2Player, chosen);
+    // the soldiers of A1 take the first opened trap slot; nothing else does
+    for (int n = 1; n <= 12; ++n)
+        QCOMPARE(b.player.index[BattleSlots::trap(n)], n == trap ? QString("A1") : QString());
+    // the choice comes once a battle
+    b.nSceneMode = BattleModel::RoundEnd;
+    b.refreshSceneMode();
+    view.run();
+    QCOMPARE(view.picks.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_BattleRounds)
