@@ -456,9 +456,9 @@ Item {
     Rectangle { x: 1867; y: 10; width: 113; height: 130; radius: 10; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
     Item { objectName: "enermy_leader_icon"; x: 1871; y: 14; width: 284; height: 332; scale: 0.37; transformOrigin: Item.TopLeft }
     Text { objectName: "enermy_leader_name"; x: 1490; y: 14; width: 360; color: "#e9c86a"; font.pixelSize: 40; font.bold: true; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: "" }
-    Text { objectName: "enermy_armycount"; x: 1700; y: 66; width: 150; color: "#f0e6d2"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: "" }
-    Text { x: 1620; y: 66; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
-    Text { objectName: "enermy_reserve"; x: 1400; y: 66; width: 200; color: "#9aa7b5"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: "" }
+    Text { objectName: "enermy_armycount"; x: 1690; y: 66; width: 160; color: "#f0e6d2"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
+    Text { x: 1618; y: 66; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
+    Text { objectName: "enermy_reserve"; x: 1380; y: 66; width: 200; color: "#9aa7b5"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: "" }
     Rectangle { x: 930; y: 104; width: 98; height: 34; radius: 8; color: "#7a2a24" }
     Text { objectName: "enermy_skill1"; x: 934; y: 108; width: 90; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: "" }
     Rectangle { x: 1036; y: 104; width: 98; height: 34; radius: 8; color: "#7a2a24" }
