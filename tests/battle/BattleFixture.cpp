@@ -112,7 +112,7 @@ void BattleFixture::setSkills(const QString &heroId, const QStringList &skills)
 
 std::unique_ptr<BattleModel> BattleFixture::battle(bool playerAttacks, int mode)
 {
-    return std::make_unique<BattleModel>("N1", playerAttacks ? "N2" : "N2", mode, "CN1", "CN3", playerAttacks);
+    return std::make_unique<BattleModel>("N1", "N2", mode, "CN1", "CN3", playerAttacks);
 }
 
 int BattleFixture::runAuto(BattleModel &b, HeadlessBattleView &view)

@@ -206,9 +206,11 @@ void tst_BattleActionWin::controls()
     Clock::instance().advance(1000);
     QVERIFY(pickFirst(stage));
     QCOMPARE(win->backRule(), GameWin::BackRule::Keep);
-    win->tapBackground();
+    stage.clickAt(QPointF(3, 3)); // the backdrop, outside the skin
     Clock::instance().advance(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(win);
+    QVERIFY(win->parentItem());
     QQuickItem *speed = win->part("game_speed");
     stage.click(speed);
     QCOMPARE(FramePump::instance().frameRate(), 36);
