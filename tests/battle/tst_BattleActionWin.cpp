@@ -181,6 +181,20 @@ void tst_BattleActionWin::wholeBattleByTaps()
     QVERIFY(b->isAutoBattle);
     Clock::instance().advance(6000);
     QVERIFY(stage.shot("midround_" + tag));
+    // the bars of every unit standing show its record
+    int hurt = 0;
+    for (bool p : {true, false})
+        for (int k = 0; k < BattleSlots::COUNT; ++k) {
+            const BattleUnitPtr u = b->unitIn(p, k);
+            QQuickItem *movie = win->unitMovie(p, k);
+            if (!u || !movie || u->blood <= 0)
+                continue;
+            auto *bar = qobject_cast<Movie *>(DisplayTree::find(movie, "mArmyBlood"));
+            QVERIFY(bar);
+            QCOMPARE(bar->currentFrame(), BattleRules::gaugeFrame(u->blood, u->original_blood));
+            hurt += u->blood < u->original_blood;
+        }
+    QVERIFY(hurt > 0);
     // the battle plays itself to its end
     const bool decided = Clock::instance().advanceUntil([&] { return b->result != 0; }, 3600000, 20);
     QVERIFY(decided);
