@@ -1,4 +1,5 @@
 #include "CityRegistration.h"
+#include "BattleRegistration.h"
 #include "DisplayTypes.h"
 #include "FlowRegistration.h"
 #include "Game.h"
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     GameRandom::seed(quint64(QDateTime::currentMSecsSinceEpoch()));
     DisplayTypes::registerTypes();
     FlowRegistration::install();
+    BattleRegistration::install();
     ModelRegistration::install();
     CityRegistration::install();
     // Portraits of heroes load through the asset loader.

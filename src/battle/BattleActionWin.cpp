@@ -1,0 +1,871 @@
+#include "BattleActionWin.h"
+
+#include "BattleModel.h"
+#include "BattleRules.h"
+#include "City.h"
+#include "DisplayTree.h"
+#include "FramePump.h"
+#include "GameRandom.h"
+#include "GameTimer.h"
+#include "GlobalConstant.h"
+#include "Hero.h"
+#include "Movie.h"
+#include "StoryInfo.h"
+#include "TextFields.h"
+#include "Tween.h"
+#include "util/MultiLoader.h"
+#include "win/SelectItem2MapWin.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString UNIT = QStringLiteral("unit");
+
+bool landscapeStage()
+{
+    return GlobalConstant::myStageWidth >= GlobalConstant::myStageHeight;
+}
+
+Movie *movieAt(QQuickItem *root, const QString &path)
+{
+    return root ? qobject_cast<Movie *>(DisplayTree::find(root, path)) : nullptr;
+}
+
+QList<Movie *> weaponsOf(QQuickItem *movie)
+{
+    QList<Movie *> out;
+    QQuickItem *up = movie ? DisplayTree::find(movie, QStringLiteral("mModule.upBody")) : nullptr;
+    if (!up)
+        return out;
+    for (QQuickItem *c : up->childItems())
+        if (auto *m = qobject_cast<Movie *>(c))
+            out.append(m);
+    return out;
+}
+
+int fireSound(const QString &type)
+{
+    static const QStringList cannon{"S2", "S3", "S4", "S20", "S21", "S12", "S13"};
+    static const QStringList naval{"S5", "S6", "S7", "S8", "S9", "S11"};
+    if (type == QLatin1String("S1") || type == QLatin1String("S19"))
+        return 13;
+    if (cannon.contains(type))
+        return 14;
+    if (naval.contains(type))
+        return 17;
+    return 0;
+}
+
+int deathSound(const QString &type)
+{
+    static const QStringList machines{"S2", "S3", "S4", "S20", "S21", "S5", "S6", "S7", "S8", "S9", "S11", "S12", "S13"};
+    if (type == QLatin1String("S1") || type == QLatin1String("S19"))
+        return 5;
+    return machines.contains(type) ? 15 : 0;
+}
+
+QString skillMovie(const QString &id)
+{
+    const int k = id.mid(1).toInt();
+    int n = 0;
+    if (k >= 4 && k <= 6)
+        n = 1;
+    else if (k == 7 || k == 8)
+        n = 2;
+    else if (k == 9)
+        n = 3;
+    else if (k == 13)
+        n = 4;
+    else if (k == 14)
+        n = 5;
+    else if (k == 15 || k == 18)
+        n = 6;
+    else if (k == 16 || k == 17)
+        n = 7;
+    return n ? QStringLiteral("swfs/skill/skill%1").arg(n) : QString();
+}
+
+// Off the stage at once; deleted later.
+void drop(QQuickItem *item)
+{
+    if (!item)
+        return;
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+    item->deleteLater();
+}
+
+void sound(int n)
+{
+    if (n > 0)
+        GlobalConstant::getMusicEffiect(n);
+}
+} // namespace
+
+BattleActionWin::BattleActionWin(QQuickItem *container, const QString &playerHeroId, const QString &enemyHeroId, int mode,
+                                 const QString &playerCityId, const QString &enemyCityId, bool playerAttacks)
+    : GameWin(container, landscapeStage() ? QStringLiteral("swfs/win/battlelandA") : QStringLiteral("swfs/win/battlelandB")),
+      m_landscape(landscapeStage())
+{
+    setObjectName(QStringLiteral("BattleActionWin"));
+    m_model = new BattleModel(playerHeroId, enemyHeroId, mode, playerCityId, enemyCityId, playerAttacks, this);
+    m_model->setView(this);
+    startWindow();
+}
+
+BattleActionWin::~BattleActionWin()
+{
+    if (m_model)
+        m_model->stop();
+}
+
+QQuickItem *BattleActionWin::slotItem(bool player, int slot) const
+{
+    QQuickItem *root = skin();
+    return root ? DisplayTree::find(root, BattleSlots::name(player, slot)) : nullptr;
+}
+
+QQuickItem *BattleActionWin::unitMovie(bool player, int slot) const
+{
+    QQuickItem *s = slotItem(player, slot);
+    if (!s)
+        return nullptr;
+    for (QQuickItem *c : s->childItems())
+        if (c->objectName() == UNIT && !c->childItems().isEmpty())
+            return c->childItems().first();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- set-up and lifecycle
+
+void BattleActionWin::onSkinLoadEnded()
+{
+    if (!skin()) {
+        // No field to fight on: the attack is consumed and nothing changes.
+        m_model->stop();
+        m_ended = true;
+        QPointer<BattleActionWin> self(this);
+        GlobalConstant::addInformationWin(1, QStringLiteral("战场无法载入，本次战斗取消。"));
+        soon([self] {
+            if (self)
+                self->Dispose();
+        });
+        return;
+    }
+    onLoadComplete();
+    if (!m_setUp) {
+        m_setUp = true;
+        setUpField();
+    }
+}
+
+void BattleActionWin::fillSkin() {}
+
+void BattleActionWin::setUpField()
+{
+    QQuickItem *root = skin();
+    StoryInfo *story = GlobalConstant::dataStoryInfo;
+    // The ground.
+    if (QQuickItem *land = DisplayTree::find(root, QStringLiteral("battle_land"))) {
+        QString path;
+        if (m_model->isSea()) {
+            path = m_landscape ? QStringLiteral("images/battle/H01B.jpg") : QStringLiteral("images/battle/H01A.jpg");
+        } else if (story) {
+            const City c = GlobalConstant::getCity(m_model->nTarget);
+            if (const RowRecordPtr area = story->getArea(c.AreaID()))
+                path = area->text(m_landscape ? QStringLiteral("BattleLandB") : QStringLiteral("BattleLandA"));
+        }
+        const QString file = path.isEmpty() ? QString() : GlobalConstant::getFilePath2(path);
+        if (!file.isEmpty())
+            new MultiLoader(file, land, 0, 0, m_landscape ? 1746 : 980, m_landscape ? 980 : 1746, 1, 0, {}, this);
+    }
+    for (bool p : {true, false})
+        for (int k = 0; k < BattleSlots::COUNT; ++k)
+            if (QQuickItem *s = slotItem(p, k))
+                for (QQuickItem *c : s->childItems())
+                    drop(c);
+    // Leaders and skills.
+    for (bool p : {true, false}) {
+        const QString side = p ? QStringLiteral("player") : QStringLiteral("enermy");
+        const Hero h = GlobalConstant::getHero(m_model->side(p).leaderId);
+        if (!h)
+            continue;
+        if (QQuickItem *icon = DisplayTree::find(root, side + QStringLiteral("_leader_icon")))
+            h.loadThumbIcon(icon, 0, 0, 284, 332);
+        GlobalConstant::setText(DisplayTree::find(root, side + QStringLiteral("_leader_name")), h.FullName());
+        const QList<RowRecordPtr> &skills = m_model->side(p).skills;
+        for (int i = 0; i < skills.size() && i < 5; ++i) {
+            const QString id = skills.at(i)->text(QStringLiteral("ID"));
+            if (p) {
+                const QString file = GlobalConstant::getFilePath2(QStringLiteral("images/skill/") + id + QStringLiteral(".png"));
+                QQuickItem *button = DisplayTree::find(root, QStringLiteral("player_skill%1").arg(i + 1));
+                if (button && !file.isEmpty())
+                    new MultiLoader(file, button, 0, 0, 124, 124, 1, 0, {}, this);
+            } else {
+                GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("enermy_skill%1").arg(i + 1)),
+                                        skills.at(i)->text(QStringLiteral("Name")));
+            }
+        }
+    }
+    if (m_model->player.air.isEmpty())
+        if (QQuickItem *air = DisplayTree::find(root, QStringLiteral("call_air"))) {
+            drop(air);
+        }
+    if (QQuickItem *tips = DisplayTree::find(root, QStringLiteral("turn_tips")))
+        tips->setOpacity(0);
+    setGameSpeed(1);
+    // The skill-effect layer and, above it, the number layer, in the skin's coordinates.
+    m_skillLayer = new QQuickItem(nLoader);
+    m_skillLayer->setObjectName(QStringLiteral("nSkillContainer"));
+    m_skillLayer->setZ(10);
+    m_numberLayer = new QQuickItem(nLoader);
+    m_numberLayer->setObjectName(QStringLiteral("nBloodContainer"));
+    m_numberLayer->setZ(11);
+    connect(&FramePump::instance(), &FramePump::frame, this, &BattleActionWin::onFrame);
+    m_model->start();
+}
+
+void BattleActionWin::initButtonEvent()
+{
+    if (!m_setUp && !skin())
+        return;
+    wireButton(QStringLiteral("game_speed"), [this] { setGameSpeed(m_model->nGameSpeed % 3 + 1); });
+    wireButton(QStringLiteral("battle_target"), [this] { m_model->onBattleTarget(); });
+    wireButton(QStringLiteral("game_action"), [this] { m_model->onGameAction(); });
+    wireButton(QStringLiteral("auto_battle"), [this] { m_model->onAutoBattle(); });
+    wireButton(QStringLiteral("quick_game"), [this] { m_model->onQuickGame(); });
+    if (DisplayTree::find(skin(), QStringLiteral("call_air")))
+        wireButton(QStringLiteral("call_air"), [this] { m_model->onCallAir(); });
+    for (int i = 1; i <= 5; ++i)
+        wireButton(QStringLiteral("player_skill%1").arg(i), [this, i] { m_model->onPlayerSkill(i); });
+}
+
+void BattleActionWin::onAddedToStage()
+{
+    GlobalConstant::setGameMusic(1);
+}
+
+void BattleActionWin::onRemoveFromStage()
+{
+    GlobalConstant::setGameMusic(2);
+    if (m_model) {
+        if (m_model->isQuickGame && !m_model->isGameOver)
+            GlobalConstant::closeLoading();
+        m_model->stop();
+    }
+    disconnect(&FramePump::instance(), &FramePump::frame, this, &BattleActionWin::onFrame);
+    m_frameSteps.clear();
+    closeTurnTips();
+    if (m_plane)
+        drop(m_plane);
+    FramePump::instance().setFrameRate(FramePump::DEFAULT_FRAME_RATE);
+}
+
+void BattleActionWin::onBackgroundClickHandle()
+{
+    GlobalConstant::clickMusicEffect(); // the battle stays
+}
+
+void BattleActionWin::setGameSpeed(int step)
+{
+    m_model->nGameSpeed = step;
+    FramePump::instance().setFrameRate(step == 3 ? 48 : step == 2 ? 36 : 24);
+    refreshHud();
+}
+
+void BattleActionWin::onFrame()
+{
+    // Each step runs once a frame; the finished ones are dropped. Steps added meanwhile wait
+    // for the next frame.
+    std::vector<std::function<bool()>> steps;
+    steps.swap(m_frameSteps);
+    std::vector<std::function<bool()>> keep;
+    QPointer<BattleActionWin> self(this);
+    for (auto &s : steps) {
+        const bool done = s();
+        if (!self)
+            return;
+        if (!done)
+            keep.push_back(std::move(s));
+    }
+    for (auto &s : m_frameSteps)
+        keep.push_back(std::move(s));
+    m_frameSteps.swap(keep);
+}
+
+void BattleActionWin::everyFrame(std::function<bool()> step)
+{
+    m_frameSteps.push_back(std::move(step));
+}
+
+void BattleActionWin::soon(Done done)
+{
+    GameTimer::singleShot(0, this, std::move(done));
+}
+
+QPointF BattleActionWin::slotCentre(bool player, int slot) const
+{
+    const QQuickItem *s = slotItem(player, slot);
+    return s ? QPointF(s->x() + s->width() / 2, s->y() + s->height() / 2) : QPointF();
+}
+
+double BattleActionWin::rotationFor(double facing) const
+{
+    // The models are drawn facing right; in portrait the field runs bottom to top.
+    return facing - (m_landscape ? 90 : 180);
+}
+
+// ---------------------------------------------------------------- units
+
+void BattleActionWin::placeModel(bool player, int slot, const BattleUnit &unit)
+{
+    QQuickItem *s = slotItem(player, slot);
+    if (!s)
+        return;
+    for (QQuickItem *c : s->childItems())
+        drop(c);
+    auto *holder = new QQuickItem(s);
+    holder->setObjectName(UNIT);
+    holder->setProperty("unitId", unit.id);
+    const QString file = GlobalConstant::getFilePath2(QStringLiteral("swfs/army/") + unit.style_id + QStringLiteral(".qml"));
+    if (file.isEmpty())
+        return; // the slot still holds the unit; nothing to see
+    const double facing = rotationFor(BattleSlots::facing(player, slot));
+    QPointer<QQuickItem> h(holder);
+    QPointer<BattleActionWin> self(this);
+    new MultiLoader(file, holder, 0, 0, 0, 0, 1, 0, [self, h, player, facing] {
+        if (!self || !h || h->childItems().isEmpty())
+            return;
+        QQuickItem *movie = h->childItems().first();
+        const double size = h->parentItem() ? h->parentItem()->width() : 120;
+        h->setScale(size / std::max(1.0, movie->width()));
+        h->setTransformOrigin(QQuickItem::TopLeft);
+        for (const char *part : {"mModule.downBody", "mModule.upBody"})
+            if (QQuickItem *p = DisplayTree::find(movie, QString::fromLatin1(part))) {
+                p->setTransformOrigin(QQuickItem::Center);
+                p->setRotation(facing);
+            }
+        // Bars and marker as the record stands now.
+        const QString id = h->property("unitId").toString();
+        if (const BattleUnitPtr u = self->m_model->getOne(id, player)) {
+            const int k = self->m_model->slotOf(player, id, false);
+            if (k >= 0) {
+                self->setBars(player, k, *u);
+                self->setMarker(player, k, self->m_model->side(player).marker[k]);
+            }
+        }
+    }, this);
+}
+
+void BattleActionWin::removeModel(bool player, int slot)
+{
+    if (QQuickItem *s = slotItem(player, slot))
+        for (QQuickItem *c : s->childItems())
+            drop(c);
+}
+
+void BattleActionWin::moveModel(bool player, int from, int to, int columns, Done done)
+{
+    QQuickItem *a = slotItem(player, from), *b = slotItem(player, to);
+    QQuickItem *holder = nullptr;
+    if (a)
+        for (QQuickItem *c : a->childItems())
+            if (c->objectName() == UNIT)
+                holder = c;
+    if (!holder || !b) {
+        soon(std::move(done));
+        return;
+    }
+    holder->setParentItem(b);
+    holder->setPosition(QPointF(a->x() - b->x(), a->y() - b->y()));
+    Tween::to(holder, 0.5 * columns, {{"x", 0.0}, {"y", 0.0}}, QStringLiteral("Quad.easeOut"), 0,
+              [self = QPointer(this), done = std::move(done)] {
+                  if (self)
+                      done();
+              });
+}
+
+void BattleActionWin::setBars(bool player, int slot, const BattleUnit &unit)
+{
+    QQuickItem *m = unitMovie(player, slot);
+    if (Movie *blood = movieAt(m, QStringLiteral("mArmyBlood"))) {
+        blood->gotoAndStop(BattleRules::gaugeFrame(unit.blood, unit.original_blood));
+        blood->setOpacity(1);
+    }
+    if (Movie *morale = movieAt(m, QStringLiteral("mArmyMorale"))) {
+        morale->gotoAndStop(BattleRules::gaugeFrame(unit.morale, 100));
+        morale->setOpacity(1);
+    }
+}
+
+void BattleActionWin::setMarker(bool player, int slot, int marker)
+{
+    if (Movie *m = movieAt(unitMovie(player, slot), QStringLiteral("mMoveStatus")))
+        m->gotoAndStop(std::clamp(marker, 1, 4));
+}
+
+void BattleActionWin::fire(bool player, int slot, bool targetPlayer, int targetSlot, const QString &type, Done done)
+{
+    QQuickItem *movie = unitMovie(player, slot);
+    const QList<Movie *> weapons = weaponsOf(movie);
+    QQuickItem *up = movie ? DisplayTree::find(movie, QStringLiteral("mModule.upBody")) : nullptr;
+    if (!movie || weapons.isEmpty() || !up) {
+        sound(fireSound(type));
+        soon(std::move(done));
+        return;
+    }
+    const QPointF from = slotCentre(player, slot), to = slotCentre(targetPlayer, targetSlot);
+    const double angle = qRadiansToDegrees(std::atan2(to.y() - from.y(), to.x() - from.x()));
+    const int rate = m_model->nGameSpeed == 3 ? 48 : m_model->nGameSpeed == 2 ? 36 : 24;
+    QPointer<QQuickItem> guard(movie);
+    QPointer<BattleActionWin> self(this);
+    Tween::to(up, 10.0 / rate, {{"rotation", angle}}, QStringLiteral("linear"), 0, [self, guard, type, done] {
+        if (!self)
+            return;
+        const QList<Movie *> ws = weaponsOf(guard);
+        if (ws.isEmpty()) {
+            self->soon(done);
+            return;
+        }
+        for (Movie *w : ws)
+            w->gotoAndPlay(2);
+        sound(fireSound(type));
+        bool first = true;
+        self->everyFrame([self, guard, done, first]() mutable {
+            if (first) {
+                first = false;
+                return false;
+            }
+            const QList<Movie *> ws2 = weaponsOf(guard);
+            bool rest = true;
+            for (Movie *w : ws2) {
+                if (w->currentFrame() == w->totalFrames() || w->currentFrame() == 1)
+                    w->gotoAndStop(1);
+                else
+                    rest = false;
+            }
+            if (rest)
+                self->soon(done);
+            return rest;
+        });
+    });
+}
+
+void BattleActionWin::hitEffect(bool player, int slot, bool heavy)
+{
+    sound(heavy ? 12 : 11);
+    Movie *m = movieAt(unitMovie(player, slot), heavy ? QStringLiteral("mModule.hitBoom") : QStringLiteral("mModule.gunBoom"));
+    if (!m || m->currentFrame() != 1)
+        return;
+    m->gotoAndPlay(2);
+    QPointer<Movie> g(m);
+    everyFrame([g] {
+        if (!g)
+            return true;
+        if (g->currentFrame() >= g->totalFrames()) {
+            g->gotoAndStop(1);
+            return true;
+        }
+        return false;
+    });
+}
+
+void BattleActionWin::die(bool player, int slot, const QString &type, Done done)
+{
+    sound(deathSound(type));
+    QQuickItem *s = slotItem(player, slot);
+    QQuickItem *movie = unitMovie(player, slot);
+    Movie *boom = movieAt(movie, QStringLiteral("mModule.dieBoom"));
+    QQuickItem *holder = movie ? movie->parentItem() : nullptr;
+    if (!boom) {
+        if (s)
+            for (QQuickItem *c : s->childItems())
+                drop(c);
+        soon(std::move(done));
+        return;
+    }
+    if (QQuickItem *module = DisplayTree::find(movie, QStringLiteral("mModule")))
+        for (QQuickItem *c : module->childItems())
+            if (c != boom)
+                c->setOpacity(0);
+    for (const char *bar : {"mArmyBlood", "mArmyMorale", "mMoveStatus"})
+        if (QQuickItem *b = DisplayTree::find(movie, QString::fromLatin1(bar)))
+            b->setOpacity(0);
+    boom->gotoAndPlay(2);
+    QPointer<Movie> g(boom);
+    QPointer<QQuickItem> h(holder);
+    QPointer<BattleActionWin> self(this);
+    everyFrame([self, g, h, done] {
+        if (g && g->currentFrame() != 1 && g->currentFrame() < g->totalFrames())
+            return false;
+        if (h)
+            drop(h);
+        self->soon(done);
+        return true;
+    });
+}
+
+void BattleActionWin::floatNumber(bool player, int slot, double value)
+{
+    if (!m_numberLayer)
+        return;
+    const QPointF c = slotCentre(player, slot);
+    TextFormat f;
+    f.size = 44;
+    f.bold = true;
+    f.color = value > 0 ? qRgb(0x5c, 0xe0, 0x6a) : qRgb(0xff, 0x4a, 0x3a);
+    f.align = TextFormat::Align::Center;
+    const QString family = GlobalConstant::fontFamilyFor();
+    if (!family.isEmpty())
+        f.font = family;
+    QQuickItem *t = TextFields::create(QString::number(qint64(std::fabs(value))), 240, 56, c.x() - 120,
+                                       c.y() - 60 + (GameRandom::next() * 4 - 2), f, false, false, m_numberLayer);
+    t->setProperty("style", 1); // outlined
+    t->setProperty("styleColor", QColor(0, 0, 0));
+    int life = m_model->nGameSpeed == 3 ? 48 : m_model->nGameSpeed == 2 ? 36 : 24;
+    QPointer<QQuickItem> g(t);
+    everyFrame([g, life]() mutable {
+        if (!g)
+            return true;
+        if (life <= 0) {
+            drop(g);
+            return true;
+        }
+        g->setY(g->y() - 4);
+        --life;
+        return false;
+    });
+}
+
+void BattleActionWin::skillEffect(const QString &skillId, bool player, int slot)
+{
+    const QString path = skillMovie(skillId);
+    const QString file = path.isEmpty() ? QString() : GlobalConstant::getFilePath2(path + QStringLiteral(".qml"));
+    if (file.isEmpty() || !m_skillLayer)
+        return;
+    const QPointF c = slotCentre(player, slot);
+    auto *holder = new QQuickItem(m_skillLayer);
+    holder->setPosition(QPointF(c.x() - 80, c.y() - 80));
+    QPointer<QQuickItem> h(holder);
+    QPointer<BattleActionWin> self(this);
+    new MultiLoader(file, holder, 0, 0, 0, 0, 1, 0, [self, h] {
+        if (!self || !h)
+            return;
+        Movie *m = h->childItems().isEmpty() ? nullptr : qobject_cast<Movie *>(h->childItems().first());
+        if (!m && !h->childItems().isEmpty())
+            m = h->childItems().first()->findChild<Movie *>();
+        int spare = 96; // at most four seconds at the slowest speed
+        QPointer<Movie> g(m);
+        if (m)
+            m->gotoAndPlay(1);
+        self->everyFrame([h, g, spare]() mutable {
+            if (!h)
+                return true;
+            if (--spare <= 0 || !g || g->currentFrame() >= g->totalFrames()) {
+                drop(h);
+                return true;
+            }
+            return false;
+        });
+    }, this);
+}
+
+void BattleActionWin::shake(Done done)
+{
+    QPointer<BattleActionWin> self(this);
+    GlobalConstant::setWindowShake(nLoader, [self, done] {
+        if (self)
+            done();
+    });
+}
+
+// ---------------------------------------------------------------- planes
+
+void BattleActionWin::flyPlane(bool player, const BattleUnit &unit, bool targetPlayer, int targetSlot, Done onFire, Done onGone)
+{
+    removePlane(player);
+    const QString file = GlobalConstant::getFilePath2(QStringLiteral("swfs/army/") + unit.style_id + QStringLiteral(".qml"));
+    QQuickItem *root = skin();
+    if (file.isEmpty() || !root) {
+        // No plane to show: the strike is dealt at once.
+        soon([onFire, onGone] {
+            onFire();
+            onGone();
+        });
+        return;
+    }
+    auto *plane = new QQuickItem(nLoader);
+    plane->setObjectName(player ? QStringLiteral("air_player") : QStringLiteral("air_enermy"));
+    plane->setProperty("index", unit.id);
+    plane->setZ(9);
+    plane->setOpacity(0);
+    m_plane = plane;
+    const QPointF target = slotCentre(targetPlayer, targetSlot);
+    const double W = root->width(), H = root->height();
+    QPointer<QQuickItem> p(plane);
+    QPointer<BattleActionWin> self(this);
+    const bool landscape = m_landscape;
+    new MultiLoader(file, plane, 0, 0, 0, 0, 1, 0, [self, p, player, target, W, H, landscape, onFire, onGone] {
+        if (!self || !p)
+            return;
+        QQuickItem *movie = p->childItems().isEmpty() ? nullptr : p->childItems().first();
+        const double size = movie ? movie->width() : 120;
+        const double facing = self->rotationFor(player ? 90 : -90);
+        if (movie)
+            for (const char *part : {"mModule.downBody", "mModule.upBody"})
+                if (QQuickItem *q = DisplayTree::find(movie, QString::fromLatin1(part))) {
+                    q->setTransformOrigin(QQuickItem::Center);
+                    q->setRotation(facing);
+                }
+        for (const char *bar : {"mArmyBlood", "mArmyMorale", "mMoveStatus"})
+            if (QQuickItem *b = movie ? DisplayTree::find(movie, QString::fromLatin1(bar)) : nullptr)
+                b->setVisible(false);
+        if (landscape)
+            p->setPosition(QPointF(player ? -size : W, target.y() - size / 2));
+        else
+            p->setPosition(QPointF(target.x() - size / 2, player ? H : -size));
+        p->setOpacity(1);
+        sound(10);
+        // Ten units a frame across the field; it fires once it is within 200 of the target.
+        int state = 0; // 0 flying, 1 firing, 2 fired
+        int firingFrames = 0;
+        self->everyFrame([self, p, player, target, W, H, landscape, size, onFire, onGone, state, firingFrames]() mutable {
+            if (!p)
+                return true;
+            const double step = 10;
+            if (landscape)
+                p->setX(p->x() + (player ? step : -step));
+            else
+                p->setY(p->y() + (player ? -step : step));
+            const QPointF c(p->x() + size / 2, p->y() + size / 2);
+            const bool gone = landscape ? (player ? p->x() > W : p->x() + size < 0) : (player ? p->y() + size < 0 : p->y() > H);
+            if (gone) {
+                drop(p);
+                self->soon(onGone);
+                return true;
+            }
+            QQuickItem *movie = p->childItems().isEmpty() ? nullptr : p->childItems().first();
+            if (state == 0 && std::fabs(landscape ? c.x() - target.x() : c.y() - target.y()) < 200) {
+                state = 1;
+                for (Movie *w : weaponsOf(movie))
+                    w->gotoAndPlay(2);
+                sound(14);
+            } else if (state == 1) {
+                bool rest = true;
+                for (Movie *w : weaponsOf(movie))
+                    if (w->currentFrame() != 1 && w->currentFrame() < w->totalFrames())
+                        rest = false;
+                if (rest || ++firingFrames > 48) {
+                    state = 2;
+                    self->soon(onFire);
+                }
+            }
+            return false;
+        });
+    }, this);
+}
+
+void BattleActionWin::removePlane(bool player)
+{
+    (void)player;
+    if (m_plane) {
+        drop(m_plane);
+        m_plane.clear();
+    }
+}
+
+// ---------------------------------------------------------------- phases, questions, HUD
+
+void BattleActionWin::banner(int frame, Done done)
+{
+    if (frame == 1)
+        closeTurnTips();
+    static const QStringList texts{QStringLiteral("部署阶段"), QStringLiteral("我方回合"), QStringLiteral("敌方回合")};
+    QQuickItem *root = skin();
+    if (!root || !m_numberLayer) {
+        soon(std::move(done));
+        return;
+    }
+    TextFormat f;
+    f.size = 96;
+    f.bold = true;
+    f.color = frame == 3 ? qRgb(0xff, 0x6a, 0x5a) : qRgb(0xe9, 0xc8, 0x6a);
+    f.align = TextFormat::Align::Center;
+    const QString family = GlobalConstant::fontFamilyFor();
+    if (!family.isEmpty())
+        f.font = family;
+    QQuickItem *t = TextFields::create(texts.value(frame - 1), root->width(), 130, 0, root->height() / 2 - 65, f, false,
+                                       false, m_numberLayer);
+    t->setProperty("style", 1);
+    t->setProperty("styleColor", QColor(0, 0, 0));
+    QPointer<QQuickItem> g(t);
+    QPointer<BattleActionWin> self(this);
+    GameTimer::singleShot(900, this, [self, g, frame, done] {
+        if (g)
+            drop(g);
+        if (!self)
+            return;
+        done();
+        if (frame == 1 && self->m_model->nSceneMode == BattleModel::Deployment && !self->m_model->isQuickGame)
+            self->showTurnTips();
+    });
+}
+
+void BattleActionWin::showTurnTips()
+{
+    QQuickItem *tips = skin() ? DisplayTree::find(skin(), QStringLiteral("turn_tips")) : nullptr;
+    if (!tips)
+        return;
+    closeTurnTips();
+    const quint64 gen = ++m_tipGeneration;
+    Tween::to(tips, 0.5, {{"opacity", 1.0}});
+    QPointer<QQuickItem> g(tips);
+    QPointer<BattleActionWin> self(this);
+    GameTimer::singleShot(3000, this, [self, g, gen] {
+        if (self && g && self->m_tipGeneration == gen)
+            Tween::to(g, 0.5, {{"opacity", 0.0}});
+    });
+}
+
+void BattleActionWin::closeTurnTips()
+{
+    ++m_tipGeneration;
+    QQuickItem *tips = skin() ? DisplayTree::find(skin(), QStringLiteral("turn_tips")) : nullptr;
+    if (tips) {
+        Tween::killTweensOf(tips);
+        tips->setOpacity(0);
+    }
+}
+
+void BattleActionWin::pick(const QString &title, const QVariantList &items, std::function<void(const QVariantMap &)> done)
+{
+    QPointer<BattleActionWin> self(this);
+    const bool closable = title == QLatin1String("选择空军"); // the trap choice must be made
+    new SelectItem2MapWin(GlobalConstant::winContainer, title, items, [self, done](const QVariantList &picked) {
+        if (self && !picked.isEmpty())
+            done(picked.first().toMap());
+    }, closable);
+}
+
+void BattleActionWin::alert(const QString &text, Done closed)
+{
+    GlobalConstant::addInformationWin(1, text, false, QString(), MessageAction(std::move(closed)));
+}
+
+void BattleActionWin::confirm(const QString &text, Done yes, Done no)
+{
+    GlobalConstant::addInformationWin(2, text, false, QString(), MessageAction(std::move(yes)), MessageAction(std::move(no)));
+}
+
+void BattleActionWin::setFrame(const QString &name, int frame)
+{
+    if (Movie *m = movieAt(skin(), name))
+        m->gotoAndStop(frame);
+}
+
+void BattleActionWin::refreshHud()
+{
+    QQuickItem *root = skin();
+    if (!root || !m_model)
+        return;
+    const BattleModel &b = *m_model;
+    const QString reserve = QString::number(b.player.reserve.size());
+    GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("player_reserve")),
+                            GlobalConstant::myStageWidth > GlobalConstant::myStageHeight ? reserve : QStringLiteral("预备队") + reserve);
+    GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("enermy_reserve")),
+                            QStringLiteral("预备队") + QString::number(b.enemy.reserve.size()));
+    GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("player_armycount")),
+                            GlobalConstant::doNumber(b.headCount(true), 2));
+    GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("enermy_armycount")),
+                            GlobalConstant::doNumber(b.headCount(false), 2));
+    const Hero leader = GlobalConstant::getHero(b.player.leaderId);
+    setFrame(QStringLiteral("player_stratagem"),
+             leader ? BattleRules::gaugeFrame(b.player.stratagem, leader.getHeroMaxStratagem()) : 1);
+    setFrame(QStringLiteral("game_speed"), b.nGameSpeed);
+    setFrame(QStringLiteral("battle_target"), b.nBattleTarget);
+    setFrame(QStringLiteral("game_action"), b.isGameAction ? 2 : 1);
+    setFrame(QStringLiteral("auto_battle"), b.isAutoBattle ? 2 : 1);
+    const bool deployment = b.nSceneMode == BattleModel::Deployment && !b.isQuickGame && !b.isGameOver;
+    if (QQuickItem *q = DisplayTree::find(root, QStringLiteral("quick_game"))) {
+        q->setVisible(deployment);
+        q->setOpacity(deployment ? 1 : 0);
+    }
+    const bool byHand = (b.nSceneMode == 2 || b.nSceneMode == 3) && b.isPlayerTurn && !b.isGameAction && !b.isAutoBattle
+                        && !b.isGameOver;
+    if (QQuickItem *a = DisplayTree::find(root, QStringLiteral("call_air"))) {
+        a->setVisible(byHand);
+        a->setOpacity(byHand ? 1 : 0);
+    }
+    if (b.nSceneMode == BattleModel::Move)
+        closeTurnTips();
+    if (b.nSceneMode != m_hudPhase) {
+        m_hudPhase = b.nSceneMode; // every phase change hides both panels
+        showBattleInfo(true);
+        showBattleInfo(false);
+    }
+}
+
+void BattleActionWin::showBattleInfo(bool player, int slot)
+{
+    QQuickItem *panel = skin() ? DisplayTree::find(skin(), player ? QStringLiteral("player_info") : QStringLiteral("enermy_info"))
+                               : nullptr;
+    if (!panel)
+        return;
+    QQuickItem *strength = player ? DisplayTree::find(panel, QStringLiteral("strength")) : nullptr;
+    if (strength) {
+        strength->setVisible(false);
+        strength->setOpacity(0);
+    }
+    const QStringList keys{QStringLiteral("attack"), QStringLiteral("defense"), QStringLiteral("blood"), QStringLiteral("morale"),
+                           player ? QStringLiteral("kill") : QStringLiteral("attack_range"), QStringLiteral("attack_speed")};
+    const BattleModel &b = *m_model;
+    if (!b.isPlayerTurn || slot < 0 || slot >= BattleSlots::COUNT) {
+        panel->setVisible(false);
+        panel->setOpacity(0);
+        for (const QString &k : keys)
+            GlobalConstant::setText(DisplayTree::find(panel, k), QString());
+        return;
+    }
+    panel->setVisible(true);
+    panel->setOpacity(1);
+    const BattleUnitPtr u = b.getOne(b.side(player).index[slot], player);
+    if (!u)
+        return;
+    auto set = [panel](const QString &k, const QString &v) { GlobalConstant::setText(DisplayTree::find(panel, k), v); };
+    set(keys[0], GlobalConstant::doNumber(BattleRules::attackPower(*u), 2));
+    set(keys[1], GlobalConstant::doNumber(u->defense, 2));
+    set(keys[2], QString::number(qint64(GlobalConstant::round(u->blood / std::max(1.0, u->original_blood) * 100))) + QLatin1Char('%'));
+    set(keys[3], QString::number(u->morale));
+    set(keys[4], player ? GlobalConstant::doNumber(u->attack_damage, 2) + QStringLiteral("·") + GlobalConstant::doNumber(u->beat_count, 2)
+                        : QString::number(u->attack_range));
+    set(keys[5], QString::number(u->attack_speed));
+    if (strength && u->strength > 0) {
+        if (auto *m = qobject_cast<Movie *>(strength))
+            m->gotoAndStop(u->strength);
+        strength->setVisible(true);
+        strength->setOpacity(1);
+    }
+}
+
+void BattleActionWin::setLoading(bool on)
+{
+    if (on)
+        GlobalConstant::setLoadingText(QStringLiteral("速战中..."));
+    else
+        GlobalConstant::closeLoading();
+}
+
+void BattleActionWin::finished()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    QPointer<BattleActionWin> self(this);
+    soon([self] {
+        if (self)
+            self->Dispose();
+    });
+}

@@ -1,0 +1,376 @@
+#include "BattleActionWin.h"
+#include "BattleFixture.h"
+#include "BattleModel.h"
+#include "BattleRegistration.h"
+#include "BattleStage.h"
+#include "City.h"
+#include "Clock.h"
+#include "DisplayTree.h"
+#include "DisplayTypes.h"
+#include "FramePump.h"
+#include "GlobalConstant.h"
+#include "Movie.h"
+#include "BattleRules.h"
+#include "TestEnvironment.h"
+#include "WindowRegistry.h"
+#include "win/SelectItem2MapWin.h"
+#include "AppPaths.h"
+
+#include <QtTest>
+
+// The battle window on a stage: the shipped skins with every part, a whole battle played
+// by real taps on its buttons with screenshots, and the window's own rules (back key,
+// backdrop, speed button, a missing skin).
+class tst_BattleActionWin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { DisplayTypes::registerTypes(); }
+    void init() { BattleRegistration::install(); }
+    void skinParts_data();
+    void skinParts();
+    void wholeBattleByTaps_data();
+    void wholeBattleByTaps();
+    void controls();
+    void missingSkinEndsWithNoChange();
+    void missingUnitMoviesNeverHang();
+    void informationPanels();
+    void quickBattleOnStage();
+
+private:
+    static BattleActionWin *open(bool attacks = true);
+    // Closes the message shown now by a tap on it (a question: on its confirm button).
+    static bool answer(BattleStage &stage);
+    // Taps the first row of the pick list shown now.
+    static bool pickFirst(BattleStage &stage);
+};
+
+BattleActionWin *tst_BattleActionWin::open(bool attacks)
+{
+    QQuickItem *w = WindowRegistry::open("BattleActionWin", {"N1", "N2", 0, "CN1", "CN3", attacks});
+    return qobject_cast<BattleActionWin *>(w);
+}
+
+bool tst_BattleActionWin::answer(BattleStage &stage)
+{
+    QQuickItem *m = BattleStage::shownMessage();
+    if (!m)
+        return false;
+    if (QQuickItem *yes = DisplayTree::find(m, "confirm"))
+        stage.click(yes);
+    else
+        stage.clickAt(QPointF(5, 5));
+    Clock::instance().advance(50);
+    return true;
+}
+
+bool tst_BattleActionWin::pickFirst(BattleStage &stage)
+{
+    SelectItem2MapWin *list = nullptr;
+    for (QQuickItem *c : GlobalConstant::winContainer->childItems())
+        if (auto *l = qobject_cast<SelectItem2MapWin *>(c))
+            list = l;
+    if (!list || list->rowCount() == 0)
+        return false;
+    stage.click(list->row(0));
+    Clock::instance().advance(50);
+    return true;
+}
+
+void tst_BattleActionWin::skinParts_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<QString>("skin");
+    QTest::newRow("landscape") << 1680 << 1050 << "swfs/win/battlelandA";
+    QTest::newRow("portrait") << 800 << 1280 << "swfs/win/battlelandB";
+    QTest::newRow("square counts as landscape") << 1000 << 1000 << "swfs/win/battlelandA";
+}
+
+void tst_BattleActionWin::skinParts()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(QString, skin);
+    TestEnvironment env;
+    BattleFixture f(env);
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), w, h);
+    QPointer<BattleActionWin> win = open();
+    QVERIFY(win);
+    Clock::instance().advance(10);
+    QCOMPARE(win->skinPath(), skin);
+    QVERIFY(win->skin());
+    QStringList parts{"battle_land", "player_headquarters", "enermy_headquarters", "player_leader_icon", "enermy_leader_icon",
+                      "player_leader_name", "enermy_leader_name", "player_info", "enermy_info", "player_armycount",
+                      "enermy_armycount", "player_reserve", "enermy_reserve", "player_stratagem", "game_speed",
+                      "battle_target", "game_action", "auto_battle", "call_air", "quick_game", "turn_tips",
+                      "player_info.attack", "player_info.kill", "player_info.strength", "enermy_info.attack_range"};
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 1; c <= 5; ++c)
+            parts << QString("player_item%1%2").arg(r).arg(c) << QString("enermy_item%1%2").arg(r).arg(c)
+                  << QString("player_item%1%2_add").arg(r).arg(c);
+    for (int n = 1; n <= 12; ++n)
+        parts << QString("player_trap%1").arg(n) << QString("enermy_trap%1").arg(n) << QString("player_trap%1_add").arg(n);
+    for (int n = 1; n <= 5; ++n)
+        parts << QString("player_skill%1").arg(n) << QString("enermy_skill%1").arg(n);
+    for (const QString &p : parts)
+        QVERIFY2(DisplayTree::find(win->skin(), p), qPrintable(p));
+    auto frames = [&](const QString &p) { return qobject_cast<Movie *>(DisplayTree::find(win->skin(), p))->totalFrames(); };
+    QCOMPARE(frames("player_stratagem"), 100);
+    QCOMPARE(frames("game_speed"), 3);
+    QCOMPARE(frames("battle_target"), 5);
+    QCOMPARE(frames("game_action"), 2);
+    QCOMPARE(frames("auto_battle"), 2);
+    // every slot lies inside the skin and no two slots of the field overlap
+    QList<QRectF> rects;
+    for (bool p : {true, false})
+        for (int k = 0; k < BattleSlots::COUNT; ++k) {
+            QQuickItem *s = win->slotItem(p, k);
+            const QRectF r(s->x(), s->y(), s->width(), s->height());
+            QVERIFY(QRectF(0, 0, win->skin()->width(), win->skin()->height()).contains(r));
+            for (const QRectF &o : rects)
+                QVERIFY2(!o.intersects(r), qPrintable(BattleSlots::name(p, k)));
+            rects << r;
+        }
+    // the skin fits the stage
+    const QRectF onStage = win->holder()->mapRectToScene(QRectF(0, 0, win->skin()->width(), win->skin()->height()));
+    QVERIFY(QRectF(0, 0, w, h).contains(onStage));
+}
+
+void tst_BattleActionWin::wholeBattleByTaps_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::newRow("landscape") << 1680 << 1050;
+    QTest::newRow("portrait") << 800 << 1280;
+}
+
+void tst_BattleActionWin::wholeBattleByTaps()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    TestEnvironment env(11);
+    BattleFixture f(env);
+    f.set("influence", "C2", "Money", 3000000);
+    f.set("influence", "C2", "ArmyStyleAI", "LA1,LA3,LA5,AR2");
+    f.set("army", "A3", "Position", "CN1");
+    f.addArmy({"A9", "第1坦克师", "LA6", "T3", 18000, "CN1", "AG1"});
+    f.addArmy({"A10", "第2坦克师", "LA6", "T3", 18000, "CN1", "AG1"});
+    f.addArmy({"A11", "第2炮兵师", "LA4", "T3", 18000, "CN1", "AG1"});
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), w, h);
+    QPointer<BattleActionWin> win = open();
+    QVERIFY(win);
+    BattleModel *b = win->model();
+    Clock::instance().advance(1000); // the deployment banner, then the trap choice
+    QVERIFY(pickFirst(stage));
+    Clock::instance().advance(600);
+    QCOMPARE(b->nTrapSkill2Player, QString("K1"));
+    QCOMPARE(b->nSceneMode, 0);
+    QVERIFY(b->player.field.size() > 1);
+    QVERIFY(win->unitMovie(true, b->slotOf(true, "A1")));
+    QVERIFY(stage.shot("deployment_" + tag));
+    // end the deployment, then switch automatic battle on in the player's turn
+    stage.click(win->part("game_action"));
+    QVERIFY(b->nSceneMode >= 1);
+    Clock::instance().advanceUntil([&] { return b->nSceneMode == 2 && b->isPlayerTurn; }, 20000, 20);
+    Clock::instance().advance(1000);
+    stage.click(win->part("auto_battle"));
+    QVERIFY(b->isAutoBattle);
+    Clock::instance().advance(6000);
+    QVERIFY(stage.shot("midround_" + tag));
+    // the bars of every unit standing show its record
+    int hurt = 0;
+    for (bool p : {true, false})
+        for (int k = 0; k < BattleSlots::COUNT; ++k) {
+            const BattleUnitPtr u = b->unitIn(p, k);
+            QQuickItem *movie = win->unitMovie(p, k);
+            if (!u || !movie || u->blood <= 0)
+                continue;
+            auto *bar = qobject_cast<Movie *>(DisplayTree::find(movie, "mArmyBlood"));
+            QVERIFY(bar);
+            QCOMPARE(bar->currentFrame(), BattleRules::gaugeFrame(u->blood, u->original_blood));
+            hurt += u->blood < u->original_blood;
+        }
+    QVERIFY(hurt > 0);
+    // the battle plays itself to its end
+    const bool decided = Clock::instance().advanceUntil([&] { return b->result != 0; }, 3600000, 20);
+    QVERIFY(decided);
+    Clock::instance().advance(100);
+    QVERIFY(BattleStage::shownMessage());
+    QVERIFY(answer(stage)); // the result
+    QVERIFY(answer(stage)); // the report
+    Clock::instance().advance(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!win);
+    QCOMPARE(FramePump::instance().frameRate(), 24);
+    QCOMPARE(GlobalConstant::winContainer->childItems().size(), 0);
+    QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString("C1"));
+}
+
+void tst_BattleActionWin::controls()
+{
+    TestEnvironment env;
+    BattleFixture f(env);
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    QPointer<BattleActionWin> win = open();
+    Clock::instance().advance(1000);
+    QVERIFY(pickFirst(stage));
+    QCOMPARE(win->backRule(), GameWin::BackRule::Keep);
+    stage.clickAt(QPointF(3, 3)); // the backdrop, outside the skin
+    Clock::instance().advance(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(win);
+    QVERIFY(win->parentItem());
+    QQuickItem *speed = win->part("game_speed");
+    stage.click(speed);
+    QCOMPARE(FramePump::instance().frameRate(), 36);
+    stage.click(speed);
+    QCOMPARE(FramePump::instance().frameRate(), 48);
+    QCOMPARE(qobject_cast<Movie *>(speed)->currentFrame(), 3);
+    stage.click(speed);
+    QCOMPARE(FramePump::instance().frameRate(), 24);
+    stage.click(speed);
+    stage.click(win->part("battle_target"));
+    QCOMPARE(win->model()->nBattleTarget, 2);
+    QCOMPARE(qobject_cast<Movie *>(win->part("battle_target"))->currentFrame(), 2);
+    // the quick battle asks first; "no" leaves the deployment as it was
+    QVERIFY(win->part("quick_game")->isVisible());
+    stage.click(win->part("quick_game"));
+    QQuickItem *q = BattleStage::shownMessage();
+    QVERIFY(q);
+    stage.click(DisplayTree::find(q, "cancel"));
+    Clock::instance().advance(10);
+    QVERIFY(!win->model()->isQuickGame);
+    // a resize keeps the units and the phase
+    const int units = int(win->model()->player.field.size());
+    GlobalConstant::applyStageSize(1280, 800);
+    GlobalConstant::refreshWindowsSize();
+    QCOMPARE(int(win->model()->player.field.size()), units);
+    QCOMPARE(win->model()->nSceneMode, 0);
+    // leaving at speed 2 sets 24 again
+    QCOMPARE(FramePump::instance().frameRate(), 36);
+    win->Dispose();
+    Clock::instance().advance(10);
+    QCOMPARE(FramePump::instance().frameRate(), 24);
+}
+
+void tst_BattleActionWin::missingSkinEndsWithNoChange()
+{
+    TestEnvironment env;
+    BattleFixture f(env);
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    const QString app = env.root() + "/emptyapp";
+    QDir().mkpath(app + "/asset");
+    AppPaths::setAppDir(app);
+    QPointer<BattleActionWin> win = open();
+    Clock::instance().advance(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!win);
+    QQuickItem *m = BattleStage::shownMessage();
+    QVERIFY(m);
+    QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString("C2"));
+    AppPaths::setAppDir(TestEnvironment::appDir());
+}
+
+void tst_BattleActionWin::missingUnitMoviesNeverHang()
+{
+    TestEnvironment env(4);
+    BattleFixture f(env);
+    f.set("hero", "N1", "Content", ""); // no trap choice
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    // the skins are there, the unit movies are not
+    const QString app = env.root() + "/app";
+    QDir(TestEnvironment::appDir() + "/asset/swfs/win").entryList(QDir::Files);
+    QDir().mkpath(app + "/asset/swfs/win");
+    for (const QString &name : QDir(TestEnvironment::appDir() + "/asset/swfs/win").entryList(QDir::Files))
+        QFile::copy(TestEnvironment::appDir() + "/asset/swfs/win/" + name, app + "/asset/swfs/win/" + name);
+    AppPaths::setAppDir(app);
+    QPointer<BattleActionWin> win = open();
+    Clock::instance().advance(1500);
+    BattleModel *b = win->model();
+    QVERIFY(b->player.field.size() > 1);
+    QVERIFY(!win->unitMovie(true, b->slotOf(true, "A1")));
+    stage.click(win->part("game_action"));
+    const bool decided = Clock::instance().advanceUntil([&] {
+        if (b->isPlayerTurn && !b->isAutoBattle && b->nSceneMode >= 2)
+            stage.click(win->part("auto_battle"));
+        return b->result != 0;
+    }, 600000, 50);
+    AppPaths::setAppDir(TestEnvironment::appDir());
+    QVERIFY(decided);
+}
+
+void tst_BattleActionWin::informationPanels()
+{
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.set("hero", "N1", "Content", "");
+    f.set("army", "A4", "Position", "");
+    f.set("army", "A1", "Content", "{\"army_strength\":2}");
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    QPointer<BattleActionWin> win = open();
+    Clock::instance().advance(1500);
+    BattleModel *b = win->model();
+    stage.click(win->part("game_action"));
+    Clock::instance().advanceUntil([&] { return b->nSceneMode == 2 && !b->isGameAction; }, 20000, 20);
+    Clock::instance().advance(1000); // the banner of the player's turn
+    const BattleUnitPtr a1 = b->getOne("A1", true);
+    a1->attack_damage = 1234567;
+    a1->beat_count = 3;
+    win->showBattleInfo(true, b->slotOf(true, "A1"));
+    QQuickItem *panel = win->part("player_info");
+    QVERIFY(panel->isVisible());
+    auto text = [](QQuickItem *p, const char *k) { return DisplayTree::find(p, k)->property("text").toString(); };
+    QCOMPARE(text(panel, "kill"), QString("123.5万·3"));
+    QCOMPARE(text(panel, "blood"), QString("100%"));
+    QCOMPARE(text(panel, "attack"), GlobalConstant::doNumber(BattleRules::attackPower(*a1), 2));
+    QCOMPARE(DisplayTree::find(panel, "strength")->isVisible(), a1->strength > 0);
+    const BattleUnitPtr e = b->enemy.field.last();
+    win->showBattleInfo(false, b->slotOf(false, e->id));
+    QCOMPARE(text(win->part("enermy_info"), "attack_range"), QString::number(e->attack_range));
+    // the next phase hides both and empties them
+    stage.click(win->part("game_action"));
+    Clock::instance().advance(50);
+    QVERIFY(answer(stage)); // units have not attacked: the question
+    Clock::instance().advance(100);
+    QCOMPARE(b->nSceneMode, 3);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(text(panel, "kill"), QString());
+}
+
+void tst_BattleActionWin::quickBattleOnStage()
+{
+    TestEnvironment env(8);
+    BattleFixture f(env);
+    f.set("hero", "N1", "Content", "");
+    f.set("influence", "C2", "Money", 1000);
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    QPointer<BattleActionWin> win = open();
+    Clock::instance().advance(1500);
+    stage.click(win->part("quick_game"));
+    Clock::instance().advance(20);
+    QQuickItem *q = BattleStage::shownMessage();
+    QVERIFY(q);
+    QCOMPARE(DisplayTree::find(q, "content")->property("text").toString(),
+             QString("是否执行快速战斗？本场战斗直接忽略预备队，如有需要，请尽量派遣部队上场。"));
+    QVERIFY(answer(stage));
+    BattleModel *b = win->model();
+    QVERIFY(b->isQuickGame);
+    QVERIFY(Clock::instance().advanceUntil([&] { return b->result != 0; }, 600000, 2));
+    QVERIFY(!GlobalConstant::myLoadingMC); // the overlay is gone
+    QVERIFY(answer(stage));
+    QVERIFY(answer(stage));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!win);
+}
+
+QTEST_MAIN(tst_BattleActionWin)
+#include "tst_BattleActionWin.moc"

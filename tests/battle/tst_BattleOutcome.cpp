@@ -1,0 +1,209 @@
+#include "Army.h"
+#include "BattleFixture.h"
+#include "BattleModel.h"
+#include "BattleOutcome.h"
+#include "City.h"
+#include "GlobalConstant.h"
+#include "Hero.h"
+#include "Influence.h"
+#include "RecordingMainGame.h"
+#include "StoryInfo.h"
+#include "TestEnvironment.h"
+
+#include <QtTest>
+
+// What a decided battle writes into the game, followed by a save and a reload.
+class tst_BattleOutcome : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wonAttack();
+    void lostAttackAndCountFloor();
+    void lostDefenceRetreats();
+    void lostDefenceOfTheLastCity();
+    void resultTexts();
+
+private:
+    static BattleUnitPtr record(const QString &armyId, double original, double blood, double kills, int beats);
+};
+
+BattleUnitPtr tst_BattleOutcome::record(const QString &armyId, double original, double blood, double kills, int beats)
+{
+    const Army a = GlobalConstant::getArmy(armyId);
+    auto u = std::make_shared<BattleUnit>();
+    u->id = armyId;
+    u->style_id = a.ArmyStyle();
+    u->army_style_type = a.getArmyTypeID2Style();
+    u->original_blood = original;
+    u->blood = blood;
+    u->attack_damage = kills;
+    u->beat_count = beats;
+    u->single_blood = a.getArmyBlood2();
+    return u;
+}
+
+void tst_BattleOutcome::wonAttack()
+{
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.set("army", "A1", "Content", "{\"auto_supply\":0}");
+    f.set("city", "CN5", "InfluenceID", "C3"); // CN3 is C2's last city
+    QVERIFY(f.load());
+    RecordingMainGame map;
+    GlobalConstant::myMainGame = &map;
+    const double playerMoney = GlobalConstant::getInfluence("C1").Money();
+    const double credit = GlobalConstant::getHero("N2").Credit();
+    const double leaderCredit = GlobalConstant::getHero("N1").Credit();
+
+    // A1: 18 000 soldiers of 50 HP, ends at half its HP with 90 000 kills: score > 5, level 1
+    BattleUnitPtr a1 = record("A1", 900000, 450000, 90000, 0);
+    BattleUnitPtr a4 = record("A4", 800000, 800000, 5000, 3); // air: no HP lost
+    auto fort = std::make_shared<BattleUnit>();
+    fort->id = "defense1";
+    fort->style_id = "G5";
+    fort->army_style_type = "S20";
+    fort->is_defense = true;
+    fort->original_blood = 520000;
+    fort->blood = 208000; // 40 %: pays back floor(0.4 x 80) = 32
+    auto enemyUnit = std::make_shared<BattleUnit>();
+    enemyUnit->id = "enermy_0";
+    enemyUnit->style_id = "LA3";
+    enemyUnit->army_style_type = "S2";
+    enemyUnit->original_blood = 100;
+    enemyUnit->blood = 50; // pays floor(0.5 x 144) = 72 to C2 (which then surrenders)
+    auto hq = std::make_shared<BattleUnit>();
+    hq->id = "player_headquarters";
+    hq->headquarters = true;
+    hq->style_id = "Z1";
+    hq->army_style_type = "S30";
+    BattleOutcome::Input in{"CN1", "CN3", "N2", true, false, {hq, a1, fort}, {a4}, {enemyUnit}};
+    const BattleOutcome::Report rep = BattleOutcome::apply(in, 1);
+
+    QCOMPARE(rep.rows.size(), 2);
+    const QVariantMap best = rep.rows.first().toMap();
+    QCOMPARE(best.value("id").toString(), QString("A1"));
+    const double hurt = GlobalConstant::getArmy("A1").getArmyHurt();
+    const double lost = std::ceil(450000.0 / 50 * (1 - hurt));
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), 18000 - lost);
+    QCOMPARE(best.value("exp").toDouble(), 50.0); // capped
+    QCOMPARE(rep.medalArmy, QString("A1"));
+    QCOMPARE(rep.medal, QString("MA1"));
+    QCOMPARE(GlobalConstant::getArmy("A1").getArmyMedal(), QStringList{"MA1"});
+    QCOMPARE(GlobalConstant::getHero("N1").Credit(), leaderCredit + 5);
+    const double c = GlobalConstant::getHero("N2").Credit() - credit;
+    QVERIFY(c >= 1 && c <= 3);
+    QCOMPARE(GlobalConstant::getArmy("A4").ArmyCount(), 500.0); // air units lose nobody
+    QCOMPARE(GlobalConstant::getInfluence("C1").Money(), playerMoney + 32);
+    // the city changes hands, the armies on the field move in, the air army stays
+    QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString("C1"));
+    QCOMPARE(GlobalConstant::getArmy("A1").Position(), QString("CN3"));
+    QCOMPARE(GlobalConstant::getArmy("A4").Position(), QString("CN4"));
+    // C2 has no city left: it surrenders
+    QVERIFY(!GlobalConstant::getInfluence("C2"));
+    QCOMPARE(map.calls.filter("showSurrenderWin").size(), 1);
+
+    GlobalConstant::myMainGame = nullptr;
+    QVERIFY(f.model.saveAndReload());
+    QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString("C1"));
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), 18000 - lost);
+    QCOMPARE(GlobalConstant::getArmy("A1").Experience(), 50.0);
+    QCOMPARE(GlobalConstant::getArmy("A1").getArmyMedal(), QStringList{"MA1"});
+    QCOMPARE(GlobalConstant::getArmy("A1").Position(), QString("CN3"));
+    QCOMPARE(GlobalConstant::getHero("N1").Credit(), leaderCredit + 5);
+    QCOMPARE(GlobalConstant::getInfluence("C1").Money(), playerMoney + 32);
+}
+
+void tst_BattleOutcome::lostAttackAndCountFloor()
+{
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.set("army", "A1", "ArmyCount", 10);
+    f.set("army", "A2", "Content", "{\"auto_supply\":1}");
+    QVERIFY(f.load());
+    const double money = GlobalConstant::getInfluence("C2").Money();
+    // more HP lost than the army has soldiers: the count stops at 0
+    BattleUnitPtr a1 = record("A1", 900000, 0, 0, 0);
+    BattleUnitPtr a2 = record("A2", 9000 * 40.0, 9000 * 20.0, 1000, 1);
+    auto enemyUnit = std::make_shared<BattleUnit>();
+    enemyUnit->id = "enermy_0";
+    enemyUnit->style_id = "LA3";
+    enemyUnit->army_style_type = "S2";
+    enemyUnit->original_blood = 100;
+    enemyUnit->blood = 100;
+    BattleOutcome::Input in{"CN1", "CN3", "N2", true, false, {a1, a2}, {}, {enemyUnit}};
+    const BattleOutcome::Report rep = BattleOutcome::apply(in, -1);
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), 0.0);
+    QVERIFY(GlobalConstant::getArmy("A1")); // not dismissed
+    QCOMPARE(rep.rows.size(), 2);
+    QCOMPARE(rep.rows.at(0).toMap().value("id").toString(), QString("A1")); // field order after a loss
+    QVERIFY(rep.medal.isEmpty());
+    // A2 was resupplied automatically
+    const QVariantMap r2 = rep.rows.at(1).toMap();
+    QVERIFY(r2.value("supply_count").toDouble() > 0);
+    QVERIFY(r2.value("supply_money").toDouble() > 0);
+    QCOMPARE(r2.value("full").toInt(), GlobalConstant::getArmy("A2").ArmyCount() >= GlobalConstant::getArmy("A2").getMaxArmyCount() ? 1 : 0);
+    QCOMPARE(GlobalConstant::getInfluence("C2").Money(), money + 144);
+    QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString("C2"));
+    QVERIFY(f.model.saveAndReload());
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), 0.0);
+    QCOMPARE(GlobalConstant::getArmy("A2").ArmyCount(), r2.value("supply_count").toDouble() + 9000
+                                                          - std::ceil(9000 * 20.0 / 40 * (1 - GlobalConstant::getArmy("A2").getArmyHurt())));
+}
+
+void tst_BattleOutcome::lostDefenceRetreats()
+{
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.addArmy({"A8", "第1舰队", "NV1", "T7", 100, "CN1", "AG4"});
+    f.story("army_group").rows.append({"AG4", "C1", "第一舰队", "N1", 1, 1});
+    QVERIFY(f.load());
+    QString dismissed = BattleOutcome::retreat("CN1");
+    // land armies go to the nearest neighbour by days (CN4, 1 day); no port: the fleet is dismissed
+    QCOMPARE(GlobalConstant::getArmy("A1").Position(), QString("CN4"));
+    QVERIFY(!GlobalConstant::getArmy("A8"));
+    QVERIFY(dismissed.endsWith("因无处可逃，被逼解散。"));
+    QVERIFY(dismissed.startsWith("第一舰队"));
+    BattleOutcome::Input in{"CN1", "CN3", "N2", false, false, {}, {}, {}};
+    QCOMPARE(BattleOutcome::resultText(in, -1, dismissed),
+             QString("我军失利，【北城】已被【南方王国】占领。") + dismissed);
+    BattleOutcome::apply(in, -1);
+    QCOMPARE(GlobalConstant::getCity("CN1").InfluenceID(), QString("C2"));
+    QVERIFY(GlobalConstant::getInfluence("C1")); // still holds CN2 and CN4
+    QVERIFY(f.model.saveAndReload());
+    QCOMPARE(GlobalConstant::getCity("CN1").InfluenceID(), QString("C2"));
+    QCOMPARE(GlobalConstant::getArmy("A1").Position(), QString("CN4"));
+    QVERIFY(!GlobalConstant::getArmy("A8"));
+}
+
+void tst_BattleOutcome::lostDefenceOfTheLastCity()
+{
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.set("city", "CN2", "InfluenceID", "C3");
+    f.set("city", "CN4", "InfluenceID", "C3");
+    QVERIFY(f.load());
+    const QString dismissed = BattleOutcome::retreat("CN1");
+    QVERIFY(!GlobalConstant::getArmy("A1"));
+    QVERIFY(dismissed.contains(QString("第一军团")));
+    BattleOutcome::apply({"CN1", "CN3", "N2", false, false, {}, {}, {}}, -1);
+    QCOMPARE(GlobalConstant::getCity("CN1").InfluenceID(), QString("C2"));
+    QVERIFY(!GlobalConstant::getInfluence("C1")); // surrendered
+}
+
+void tst_BattleOutcome::resultTexts()
+{
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.set("city", "CN6", "InfluenceID", "");
+    QVERIFY(f.load());
+    BattleOutcome::Input attack{"CN1", "CN3", "N2", true, false, {}, {}, {}};
+    BattleOutcome::Input defence{"CN1", "CN3", "N2", false, false, {}, {}, {}};
+    BattleOutcome::Input noOwner{"CN1", "CN6", "", false, false, {}, {}, {}};
+    QCOMPARE(BattleOutcome::resultText(attack, 1, {}), QString("我军胜利，已占领【南港】。"));
+    QCOMPARE(BattleOutcome::resultText(attack, -1, {}), QString("我军失利，占领【南港】失败。"));
+    QCOMPARE(BattleOutcome::resultText(defence, 1, {}), QString("我军胜利，已击退【南方王国】的入侵。"));
+    QCOMPARE(BattleOutcome::resultText(noOwner, 1, {}), QString("我军胜利，已击退【荒岛】的入侵。"));
+}
+
+QTEST_GUILESS_MAIN(tst_BattleOutcome)
+#include "tst_BattleOutcome.moc"
