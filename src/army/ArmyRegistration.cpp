@@ -1,0 +1,7 @@
+#include "ArmyRegistration.h"
+
+#include "WindowRegistry.h"
+
+void ArmyRegistration::install()
+{
+}
