@@ -1,3 +1,4 @@
+#include "ArmyRegistration.h"
 #include "DisplayTypes.h"
 #include "FlowRegistration.h"
 #include "Game.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     GameRandom::seed(quint64(QDateTime::currentMSecsSinceEpoch()));
     DisplayTypes::registerTypes();
     FlowRegistration::install();
+    ArmyRegistration::install();
     ModelRegistration::install();
     // Portraits of heroes load through the asset loader.
     Hero::onLoadThumbIcon = [](QObject *holder, const QString &path, double x, double y, double w, double h) {

@@ -2,6 +2,7 @@
 
 #include "Army.h"
 #include "ArmyGroup.h"
+#include "Backdrop.h"
 #include "DisplayTree.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
@@ -92,4 +93,18 @@ void ArmyPanel::fillFigures(QQuickItem *skin, const Army &army, bool detail)
         setText(skin, QStringLiteral("experience"), GlobalConstant::doNumber(army.Experience(), 2));
     else
         setText(skin, QStringLiteral("money"), plain(army.getArmyMoney()));
+}
+
+void ArmyPanel::blockTaps(QQuickItem *skin)
+{
+    if (!skin)
+        return;
+    for (QQuickItem *c : skin->childItems())
+        if (c->objectName() == QLatin1String("__panelBlocker"))
+            return;
+    auto *blocker = new Backdrop(skin);
+    blocker->setObjectName(QStringLiteral("__panelBlocker"));
+    blocker->setColor(Qt::transparent);
+    blocker->setZ(-1e6);
+    blocker->setSize(QSizeF(skin->width(), skin->height()));
 }

@@ -31,6 +31,9 @@ public:
     // The figures: blood, attack, attack_speed, defense, attack_range, hurt, and money (the
     // raising windows, plain) or experience (the detail windows, compact).
     static void fillFigures(QQuickItem *skin, const Army &army, bool detail);
+    // Lays a transparent backdrop under the skin's parts (once), so a tap on the panel
+    // itself does not reach the window's backdrop and close the window.
+    static void blockTaps(QQuickItem *skin);
     // A mark value of an army's extra content (0 for anything but a whole number 1..4).
     static int markOf(const Army &army, int index);
 };
