@@ -5,6 +5,7 @@
 #include "ConfirmWin.h"
 #include "DisplayTypes.h"
 #include "GameWin.h"
+#include "DisplayTree.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
 #include "Member.h"
@@ -15,6 +16,8 @@
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
 #include "util/MultiLoader.h"
+#include "win/InputKeyboardWin.h"
+#include "win/SelectItem2MapWin.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -211,4 +214,60 @@ bool ArmyStage::grab(const QString &path)
 {
     settle();
     return m_window->grabWindow().save(path);
+}
+
+namespace {
+template<typename T>
+T *topOf()
+{
+    if (!GlobalConstant::winContainer)
+        return nullptr;
+    const QList<QQuickItem *> children = GlobalConstant::winContainer->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (auto *w = qobject_cast<T *>(*it))
+            return w;
+    return nullptr;
+}
+} // namespace
+
+QStringList ArmyStage::pickNames()
+{
+    QStringList out;
+    if (auto *w = topOf<SelectItem2MapWin>())
+        for (const QVariant &v : w->items())
+            out << v.toMap().value(QStringLiteral("name")).toString();
+    return out;
+}
+
+bool ArmyStage::pick(const QString &name)
+{
+    auto *w = topOf<SelectItem2MapWin>();
+    if (!w)
+        return false;
+    for (int i = 0; i < w->items().size(); ++i) {
+        if (w->items().at(i).toMap().value(QStringLiteral("name")).toString() == name && w->row(i)) {
+            click(w->row(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+void ArmyStage::closePick()
+{
+    if (auto *w = topOf<SelectItem2MapWin>())
+        clickAt(w->mapToScene(QPointF(5, 5)));
+}
+
+bool ArmyStage::type(const QString &text, bool confirm)
+{
+    auto *w = topOf<InputKeyboardWin>();
+    if (!w)
+        return false;
+    w->typeText(text);
+    QQuickItem *button = w->panel() ? DisplayTree::find(w->panel(), confirm ? QStringLiteral("mConfirm") : QStringLiteral("mClose")) : nullptr;
+    if (!button)
+        return false;
+    click(button);
+    return true;
 }

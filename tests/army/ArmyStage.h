@@ -45,6 +45,14 @@ public:
     static QQuickItem *topWindow();
     static int windowCount();
 
+    // The pick list shown on top: its item names in list order, and a click on the row of a
+    // name (false when there is no such row); closing it without a pick.
+    static QStringList pickNames();
+    bool pick(const QString &name);
+    void closePick();
+    // The text entry on top: types the text and confirms (or cancels).
+    bool type(const QString &text, bool confirm = true);
+
     // The message shown now ("" when none), and answering it: yes taps confirm, no cancel.
     static QString message();
     void answer(bool yes = true);
