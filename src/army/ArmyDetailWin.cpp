@@ -19,6 +19,7 @@
 #include "win/SelectItem2MapWin.h"
 
 #include <QMouseEvent>
+#include <memory>
 #include <QQuickWindow>
 
 namespace {
@@ -284,13 +285,14 @@ void ArmyDetailWin::offer(const QString &fromStyle, const QString &toStyle, cons
         GlobalConstant::addInformationWin(1, ArmyEquip::lackMessage(cost));
         return;
     }
-    const int serial = ++m_offer;
+    // Each confirmation answers once; the change is tested again when it comes.
+    auto answered = std::make_shared<bool>(false);
     QPointer<ArmyDetailWin> self(this);
     GlobalConstant::addInformationWin(2, ArmyEquip::question(styleName, newName, cost), false, QString(),
-                                      [self, serial, fromStyle, toStyle, newName](const QVariant &) {
-        if (!self || serial != self->m_offer || self->m_answered >= serial)
+                                      [self, answered, fromStyle, toStyle, newName](const QVariant &) {
+        if (!self || *answered)
             return;
-        self->m_answered = serial;
+        *answered = true;
         const QString failed = ArmyEquip::apply(self->nArmyID, fromStyle, toStyle, newName);
         if (!failed.isEmpty()) {
             GlobalConstant::addInformationWin(1, failed);

@@ -54,6 +54,4 @@ private:
     double m_contentStartX = 0;
     QPointer<QQuickItem> m_nameField;
     QPointer<QObject> m_window;
-    int m_offer = 0;   // the latest offered change; a confirmation answers only its own
-    int m_answered = 0;
 };
