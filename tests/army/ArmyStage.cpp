@@ -104,7 +104,23 @@ bool ArmyStage::saveAndReload()
 {
     if (m_model)
         return m_model->saveAndReload();
-    return false;
+    if (!m_shipped)
+        return false;
+    static int saves = 0;
+    const QString path = GlobalConstant::getSavePath(QStringLiteral("army_%1.sqlite").arg(++saves));
+    int ok = 0, fail = 0;
+    m_shipped->saveData(path, [&ok] { ++ok; }, [&fail](const QString &) { ++fail; });
+    Clock::instance().advanceUntil([&] { return ok + fail > 0; }, 600000, 10);
+    if (ok != 1 || fail != 0)
+        return false;
+    const QString player = GlobalConstant::InfluenceID;
+    GlobalConstant::dataStoryInfo = nullptr;
+    m_shipped = std::make_unique<StoryInfo>(path);
+    if (!m_shipped->isLoaded)
+        return false;
+    GlobalConstant::dataStoryInfo = m_shipped.get();
+    GlobalConstant::InfluenceID = player;
+    return true;
 }
 
 StoryInfo *ArmyStage::story() const
