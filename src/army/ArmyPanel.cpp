@@ -28,8 +28,13 @@ QQuickItem *ArmyPanel::find(QQuickItem *skin, const QString &name)
 
 void ArmyPanel::setText(QQuickItem *skin, const QString &name, const QString &text)
 {
-    if (QQuickItem *f = find(skin, name))
+    QQuickItem *f = find(skin, name);
+    if (!f)
+        return;
+    if (f->inherits("QQuickText"))
         GlobalConstant::setText(f, text);
+    else if (f->inherits("QQuickTextInput"))
+        f->setProperty("text", text); // an editable field (plain text by nature)
 }
 
 void ArmyPanel::setFrame(QQuickItem *skin, const QString &name, int frame)

@@ -21,14 +21,14 @@ Item {
     }
     Text {
         objectName: "army_name"
-        x: 124; y: 46; width: 330; height: 48
-        color: "#ffffff"; font.pixelSize: 40; elide: Text.ElideRight
+        x: 124; y: 46; width: 390; height: 48
+        color: "#ffffff"; font.pixelSize: 36; elide: Text.ElideRight
         text: ""
     }
     Text {
         objectName: "medel"
-        x: 460; y: 46; width: 110; height: 48
-        color: "#e9c86a"; font.pixelSize: 32; elide: Text.ElideRight
+        x: 520; y: 46; width: 56; height: 48
+        color: "#e9c86a"; font.pixelSize: 24; elide: Text.ElideRight
         text: ""
     }
     Text { x: 580; y: 10; width: 110; height: 34; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 26; text: "天数" }

@@ -3,7 +3,7 @@ import Kelvanor 1.0
 
 // A medal's card: badge, name, level, description and its five factors.
 Item {
-    width: 1300; height: 760
+    width: 1300; height: 680
 
     Rectangle {
         anchors.fill: parent

@@ -3,7 +3,7 @@ import Kelvanor 1.0
 
 // An army's details: group and leader, marks, figures, the medal strip and re-equipping.
 Item {
-    width: 1600; height: 1000
+    width: 1600; height: 1190
 
     Rectangle {
         anchors.fill: parent
@@ -165,13 +165,13 @@ Item {
     Text { objectName: "hurt"; x: 1350; y: 454; width: 210; height: 54; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; color: "#f0e6d2"; font.pixelSize: 38; text: "" }
     Text { x: 1240; y: 518; width: 110; height: 54; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignLeft; color: "#9aa7b5"; font.pixelSize: 30; text: "经验" }
     Text { objectName: "experience"; x: 1350; y: 518; width: 210; height: 54; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; color: "#f0e6d2"; font.pixelSize: 38; text: "" }
-    Text { x: 40; y: 632; width: 330; height: 46; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignLeft; color: "#9aa7b5"; font.pixelSize: 30; text: "勋章" }
-    Rectangle { x: 36; y: 676; width: 1168; height: 290; radius: 12; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Item { objectName: "contentmask"; x: 40; y: 680; width: 1160; height: 282; }
-    Item { objectName: "content"; x: 40; y: 680; width: 0; height: 145; }
+    Text { x: 40; y: 866; width: 330; height: 46; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignLeft; color: "#9aa7b5"; font.pixelSize: 30; text: "勋章" }
+    Rectangle { x: 36; y: 910; width: 1528; height: 240; radius: 12; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+    Item { objectName: "contentmask"; x: 44; y: 918; width: 1512; height: 224; }
+    Item { objectName: "content"; x: 44; y: 918; width: 0; height: 145; }
     Rectangle {
         objectName: "exchange"
-        x: 1240; y: 860; width: 320; height: 110; radius: 16
+        x: 1240; y: 640; width: 320; height: 110; radius: 16
         border.color: "#e9c86a"; border.width: 3
         gradient: Gradient {
             GradientStop { position: 0.0; color: "#b8432f" }
