@@ -9,6 +9,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QtTest>
 
 // The shared row list: rows named by index, their skins filled once, the tap test with real
@@ -79,6 +80,28 @@ private slots:
         l.rows->scroller()->setContentY(-30);
         l.rows->rebuild(2);
         QCOMPARE(l.rows->scroller()->contentY(), l.mask->y());
+    }
+
+    // Long lists load the rows within reach of the mask only; scrolling loads the others.
+    void lazyFill()
+    {
+        TestEnvironment env;
+        ArmyStage stage(env);
+        List l;
+        make(l, 350);
+        l.rows->rebuild(200);
+        ArmyStage::settle();
+        QCOMPARE(l.rows->count(), 200);
+        QVERIFY(l.filled.size() >= 4 && l.filled.size() <= 10);
+        QVERIFY(!l.rows->isFilled(199));
+        l.rows->scroller()->setContentY(l.mask->y() - (l.content->height() - l.mask->height()));
+        ArmyStage::settle();
+        QVERIFY(l.rows->isFilled(199) && l.rows->isFilled(196));
+        QVERIFY(!l.rows->isFilled(100));
+        QVERIFY(l.filled.size() <= 20);
+        QCOMPARE(QSet<int>(l.filled.begin(), l.filled.end()).size(), int(l.filled.size())); // each once
+        stage.click(l.rows->row(198));
+        QCOMPARE(l.tapped, QList<int>{198});
     }
 
     void tapTest_data()
