@@ -68,7 +68,43 @@ class tst_MoveArmies : public QObject
                 o.doAction();
     }
 
+    // Counts the route searches.
+    struct CountingMap : RecordingMainGame
+    {
+        int searches = 0;
+        QVariantList getMapLine(const QString &from, const QString &to, const QString &influence, int kind,
+                                int maxLegs) override
+        {
+            ++searches;
+            return RecordingMainGame::getMapLine(from, to, influence, kind, maxLegs);
+        }
+    };
+
 private slots:
+    // Gathering searches a route once per source city, not once per army.
+    void oneRoutePerSource()
+    {
+        TestEnvironment env;
+        ArmyStage stage(env);
+        if (!stage.loadShipped())
+            QSKIP("the shipped scenario is not built");
+        CountingMap map;
+        GlobalConstant::myMainGame = &map;
+        // Three armies of the first group in CN6 and CN5 gathered into CN1: two sources.
+        armyNamed("第4装甲车师").setGroupID(groupNamed("第1集团军"));
+        auto *w = new MoveGroupWin(GlobalConstant::winContainer, "CN1", groupNamed("第1集团军"));
+        ArmyStage::settle();
+        QCOMPARE(w->gathering().entries().size(), 4);
+        QCOMPARE(map.searches, 2);
+        stage.resize(800, 1280); // a layout pass searches nothing again
+        QCOMPARE(map.searches, 2);
+        stage.click(w->part("confirm"));
+        stage.answer();
+        QCOMPARE(orders().size(), 2);
+        QCOMPARE(map.count("addMapModel"), 2);
+        GlobalConstant::myMainGame = &stage.map();
+    }
+
     void chooseAndMove()
     {
         TestEnvironment env;

@@ -15,19 +15,19 @@ Item {
     }
     Text {
         objectName: "group_name"
-        x: 124; y: 10; width: 440; height: 40
+        x: 124; y: 10; width: 240; height: 40
         color: "#9aa7b5"; font.pixelSize: 30; elide: Text.ElideRight
         text: ""
     }
     Text {
         objectName: "army_name"
-        x: 124; y: 46; width: 390; height: 48
+        x: 124; y: 46; width: 450; height: 48
         color: "#ffffff"; font.pixelSize: 36; elide: Text.ElideRight
         text: ""
     }
     Text {
         objectName: "medel"
-        x: 520; y: 46; width: 56; height: 48
+        x: 360; y: 10; width: 210; height: 40; horizontalAlignment: Text.AlignRight
         color: "#e9c86a"; font.pixelSize: 24; elide: Text.ElideRight
         text: ""
     }
