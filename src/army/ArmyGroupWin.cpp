@@ -26,6 +26,7 @@ void ArmyGroupWin::getArmyGroup2City()
 
 void ArmyGroupWin::fillSkin()
 {
+    ArmyPanel::blockTaps(skin());
     if (QQuickItem *flag = part(QStringLiteral("flag"))) {
         MultiLoader::resetHolder(flag);
         const City city = GlobalConstant::getCity(nCityID);

@@ -36,6 +36,7 @@ RaiseArmyWin *RaiseArmyWin::open(int mode, QQuickItem *container, const QString 
 void RaiseArmyWin::fillSkin()
 {
     QQuickItem *s = skin();
+    ArmyPanel::blockTaps(s);
     ArmyPanel::setText(s, QStringLiteral("title"), QStringLiteral("组建部队"));
     DisplayTree::setVisible(ArmyPanel::find(s, QStringLiteral("hero_details")), false);
     const City city = GlobalConstant::getCity(nCityID);

@@ -33,6 +33,7 @@ SetCommanderWin::SetCommanderWin(QQuickItem *container, const QString &cityId, i
 
 void SetCommanderWin::fillSkin()
 {
+    ArmyPanel::blockTaps(skin());
     refreshHero();
 }
 

@@ -305,6 +305,25 @@ private slots:
         QCOMPARE(a.ArmyCount(), 18000.0);
     }
 
+    // A tap on the panel keeps the window; a tap on the dark backdrop closes it unraised.
+    void panelAndBackdrop()
+    {
+        TestEnvironment env;
+        ArmyStage stage(env);
+        if (!stage.loadShipped())
+            QSKIP("the shipped scenario is not built");
+        int called = 0;
+        auto *w = new SetLandArmyWin(GlobalConstant::winContainer, "CN1", [&called] { ++called; });
+        ArmyStage::settle();
+        const int armies = int(GlobalConstant::dataStoryInfo->getAllArmy().size());
+        stage.clickAt(w->skin()->mapToScene(QPointF(30, 700)));
+        QCOMPARE(ArmyStage::windowCount(), 1);
+        stage.clickAt(QPointF(3, 3));
+        QCOMPARE(ArmyStage::windowCount(), 0);
+        QCOMPARE(called, 0);
+        QCOMPARE(int(GlobalConstant::dataStoryInfo->getAllArmy().size()), armies);
+    }
+
     void raisesOnce()
     {
         TestEnvironment env;
