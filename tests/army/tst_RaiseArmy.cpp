@@ -14,6 +14,7 @@
 #include "SetNavyArmyWin.h"
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
+#include "util/TextFilter.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -213,6 +214,12 @@ private slots:
         stage.click(ArmyStage::part("select_name"));
         QVERIFY(stage.type("<b>海狼</b>号一二三四五六七"));
         QCOMPARE(text("army_name"), QString("<b>海狼</b>号一二"));
+        // The word filter rewrites what it matches; the changed name is what is kept.
+        TextFilter::setWords({"坏词"});
+        stage.click(ArmyStage::part("select_name"));
+        QVERIFY(stage.type("坏词号"));
+        QCOMPARE(text("army_name"), GlobalConstant::DEFAULT_TEXT_FILTER + "号");
+        TextFilter::setWords({});
         stage.click(ArmyStage::part("select_name"));
         QVERIFY(stage.type("海狼号"));
         QCOMPARE(text("army_name"), QString("海狼号"));
