@@ -73,7 +73,7 @@ void MoveArmyWin::onRowTap(int index)
 {
     if (!isOnStage() || m_closing)
         return;
-    const bool chosen = const_cast<MoveChoice &>(m_choice).toggle(index);
+    const bool chosen = m_choice.toggle(index);
     if (nRows->isFilled(index))
         ArmyPanel::setFrame(nRows->rowSkin(index), QStringLiteral("status"), chosen ? 2 : 1);
     showTarget();
@@ -94,7 +94,7 @@ void MoveArmyWin::onSelectCity()
     map->initMoveContainer({1}, [self, kind](const QVariantMap &picked) {
         if (!self || self->m_closing)
             return;
-        const_cast<MoveChoice &>(self->m_choice).acceptTarget(picked.value(QStringLiteral("city")).toString(), kind);
+        self->m_choice.acceptTarget(picked.value(QStringLiteral("city")).toString(), kind);
         self->showTarget();
     });
 }
@@ -103,7 +103,7 @@ void MoveArmyWin::onConfirm()
 {
     if (m_closing)
         return;
-    MoveChoice &choice = const_cast<MoveChoice &>(m_choice);
+    MoveChoice &choice = m_choice;
     const QString failed = choice.check();
     if (!failed.isEmpty()) {
         showTarget();
@@ -149,7 +149,7 @@ void MoveArmyWin::initButtonEvent()
                               [self](const QVariantList &picked) {
             if (!self || picked.isEmpty())
                 return;
-            const_cast<MoveChoice &>(self->m_choice).chooseGroup(picked.first().toMap().value(QStringLiteral("id")).toString());
+            self->m_choice.chooseGroup(picked.first().toMap().value(QStringLiteral("id")).toString());
             self->setChosens();
         });
     });
@@ -158,7 +158,7 @@ void MoveArmyWin::initButtonEvent()
                               [self](const QVariantList &picked) {
             if (!self || picked.isEmpty())
                 return;
-            const_cast<MoveChoice &>(self->m_choice).chooseMode(picked.first().toMap().value(QStringLiteral("order")).toInt());
+            self->m_choice.chooseMode(picked.first().toMap().value(QStringLiteral("order")).toInt());
             self->setChosens();
         });
     });

@@ -50,7 +50,7 @@ void MoveGroupWin::onConfirm()
         return;
     }
     m_closing = true;
-    const int stored = const_cast<GroupGathering &>(m_gathering).doAction();
+    const int stored = m_gathering.doAction();
     GlobalConstant::addInformationWin(1, stored > 0 ? QStringLiteral("军队马上安排。") : QStringLiteral("数据异常。"));
     Dispose();
 }
