@@ -1,5 +1,6 @@
 #include "CityRegistration.h"
 #include "BattleRegistration.h"
+#include "ArmyRegistration.h"
 #include "DisplayTypes.h"
 #include "FlowRegistration.h"
 #include "Game.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     DisplayTypes::registerTypes();
     FlowRegistration::install();
     BattleRegistration::install();
+    ArmyRegistration::install();
     ModelRegistration::install();
     CityRegistration::install();
     // Portraits of heroes load through the asset loader.

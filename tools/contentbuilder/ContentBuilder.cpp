@@ -610,13 +610,13 @@ bool ContentBuilder::writeIcons(QString *error)
     // medals and their badge movie: one frame per medal, labelled by its ID
     const TsvTable &medals = m_rules[QStringLiteral("medal")];
     static const QColor ribbons[] = {QColor(0xB22222), QColor(0x2F5FC4), QColor(0x2E8B57), QColor(0x8E5BC9), QColor(0xE0A21B)};
-    QString badge = QStringLiteral("import QtQuick\nimport Kelvanor 1.0\n\n// Medal badges, one frame per medal.\nMovie {\n    width: 96\n    height: 120\n");
+    QString badge = QStringLiteral("import QtQuick\nimport Kelvanor 1.0\n\n// Medal badges, one frame per medal, square (the 96 x 120 picture centred).\nMovie {\n    width: 120\n    height: 120\n");
     for (int r = 0; r < medals.rows.size(); ++r) {
         const QString id = medals.value(r, QStringLiteral("ID"));
         const int set = qHash(id.left(2)) % 5;
         if (!save(IconPainter::medalBadge(medals.value(r, QStringLiteral("Level")).toInt(), ribbons[set]), QStringLiteral("images/medal/%1.png").arg(id), error))
             return false;
-        badge += QStringLiteral("    Frame { label: \"%1\"; Picture { source: \"../../images/medal/%1.png\" } }\n").arg(id);
+        badge += QStringLiteral("    Frame { label: \"%1\"; Picture { x: 12; source: \"../../images/medal/%1.png\" } }\n").arg(id);
     }
     badge += QStringLiteral("}\n");
     if (!saveText(QStringLiteral("swfs/medal/badge.qml"), badge, error))

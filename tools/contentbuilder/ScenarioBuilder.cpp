@@ -597,7 +597,7 @@ bool ScenarioBuilder::writeStory(QString *error)
                                 {QStringLiteral("deaths"), 0},
                                 {QStringLiteral("army_style"), landKind},
                                 {QStringLiteral("army_special"), 1 + int(stable(gid, a) * 3.99)},
-                                {QStringLiteral("army_strength"), int(stable(gid, a + 40) * 4.99)},
+                                {QStringLiteral("army_strength"), 1 + int(stable(gid, a + 40) * 3.99)},
                                 {QStringLiteral("add_round"), year * 12 + month}};
             const double fill = arm.value(QStringLiteral("Fill")).toDouble(1.0);
             const QVariantMap row{{QStringLiteral("ID"), QStringLiteral("A") + sha1(m_src.key + QStringLiteral("/army/") + QString::number(g) + QLatin1Char('/') + QString::number(a))},

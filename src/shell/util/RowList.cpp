@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cmath>
 
 RowList::RowList(QQuickItem *content, QQuickItem *mask, const QSizeF &rowSize, const QString &rowSkinPath,
                  QObject *parent)
@@ -62,6 +63,7 @@ void RowList::clear()
     }
     m_rows.clear();
     m_filled.clear();
+    m_requested.clear();
     if (!m_content || !m_mask)
         return;
     m_content->setHeight(0);
@@ -76,8 +78,7 @@ void RowList::rebuild(int count)
     clear();
     if (!m_content || !m_mask)
         return;
-    const quint64 generation = m_generation;
-    const QString file = GlobalConstant::getFilePath2(m_skinPath + QStringLiteral(".qml"));
+    m_skinFile = GlobalConstant::getFilePath2(m_skinPath + QStringLiteral(".qml"));
     for (int i = 0; i < count; ++i) {
         auto *holder = new QQuickItem(m_content);
         holder->setObjectName(QString::number(i));
@@ -89,20 +90,39 @@ void RowList::rebuild(int count)
         hit->setSize(m_rowSize);
         m_rows.append(holder);
         m_filled.append(false);
+        m_requested.append(false);
     }
     m_content->setWidth(m_rowSize.width() * m_columns);
     m_content->setHeight(m_rowSize.height() * ((count + m_columns - 1) / m_columns));
+    if (!m_scroller) {
+        m_scroller = new EasingAction(m_content, m_mask);
+        connect(m_content, &QQuickItem::yChanged, this, &RowList::loadInReach);
+    } else {
+        m_scroller->refreshScrollBar();
+    }
     // Loads start after every holder exists, so a fill never meets a half-built list.
-    for (int i = 0; i < count; ++i) {
-        QQuickItem *holder = m_rows.at(i);
-        new MultiLoader(file, holder, 0, 0, m_rowSize.width(), m_rowSize.height(), 1, 0,
+    loadInReach();
+    listen();
+}
+
+void RowList::loadInReach()
+{
+    if (!m_content || !m_mask || m_rowSize.height() <= 0 || m_rows.isEmpty())
+        return;
+    // The content's top in the mask's coordinates (the scroller puts it inside the mask).
+    const double top = m_content->parentItem() == m_mask ? -m_content->y() : m_mask->y() - m_content->y();
+    const double reach = m_mask->height();
+    const int first = std::max(0, int(std::floor((top - reach) / m_rowSize.height())) * m_columns);
+    const int last = std::min(int(m_rows.size()) - 1,
+                              (int(std::ceil((top + 2 * reach) / m_rowSize.height())) + 1) * m_columns - 1);
+    const quint64 generation = m_generation;
+    for (int i = first; i <= last; ++i) {
+        if (m_requested.at(i) || !m_rows.at(i))
+            continue;
+        m_requested[i] = true;
+        new MultiLoader(m_skinFile, m_rows.at(i), 0, 0, m_rowSize.width(), m_rowSize.height(), 1, 0,
                         [this, generation] { onRowSkinArrived(generation); }, this);
     }
-    if (!m_scroller)
-        m_scroller = new EasingAction(m_content, m_mask);
-    else
-        m_scroller->refreshScrollBar();
-    listen();
 }
 
 void RowList::onRowSkinArrived(quint64 generation)

@@ -29,6 +29,9 @@ class QQuickItem;
 //   size. onFill runs once per row, when its skin has arrived (the filled mark): a row whose
 //   skin is missing is never filled, and a row skin never lands in a rebuilt list (the holder
 //   is reset before every reload, stale loads are dropped).
+// - Skins are loaded lazily: only for the rows that lie in the mask or within one mask height
+//   below or above it; scrolling loads the rows coming into reach. So a list of thousands of
+//   rows opens at the cost of the rows on show.
 // - Tap test: a release is a tap of row i when the press was on row i, lasted less than
 //   500 ms and moved less than 20 px on each axis, and the release is on row i too (its hit
 //   rectangle or a part of its row skin, not covered by a window above). onTap gets the
@@ -82,6 +85,8 @@ protected:
 private:
     void onRowSkinArrived(quint64 generation);
     void listen();
+    // Starts the skin loads of the rows within reach of the mask.
+    void loadInReach();
 
     QPointer<QQuickItem> m_content;
     QPointer<QQuickItem> m_mask;
@@ -89,6 +94,8 @@ private:
     QString m_skinPath;
     QList<QPointer<QQuickItem>> m_rows;
     QList<bool> m_filled;
+    QList<bool> m_requested;
+    QString m_skinFile;
     EasingAction *m_scroller = nullptr;
     QPointer<QObject> m_window;
     TapTracker m_tap;
