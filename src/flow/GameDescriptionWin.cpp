@@ -3,6 +3,7 @@
 #include "Backdrop.h"
 #include "DisplayTree.h"
 #include "GlobalConstant.h"
+#include "PressShield.h"
 #include "Movie.h"
 #include "util/MultiLoader.h"
 
@@ -96,6 +97,8 @@ void GameDescriptionWin::layout()
                             if (auto *m = qobject_cast<Movie *>(clip))
                                 m->gotoAndStop(1);
                             guard->setSize(QSizeF(clip->width(), clip->height()));
+                            // A tap on a page turns nothing and closes nothing.
+                            PressShield::cover(guard);
                             GlobalConstant::fixWindow(guard, 0.9);
                             const QSizeF d = DisplayTree::displayedSize(guard);
                             guard->setPosition(QPointF((W - d.width()) / 2, (H - d.height()) / 2));

@@ -1,6 +1,7 @@
 #include "GameFunctionWin.h"
 
 #include "GlobalConstant.h"
+#include "PressShield.h"
 #include "Movie.h"
 #include "WindowRegistry.h"
 
@@ -15,6 +16,7 @@ GameFunctionWin::GameFunctionWin(QQuickItem *container) : GameWin(container, QSt
 
 void GameFunctionWin::fillSkin()
 {
+    PressShield::cover(skin());
     if (auto *load = qobject_cast<Movie *>(part(QStringLiteral("loadgame"))))
         load->gotoAndStop(1);
 }

@@ -3,6 +3,7 @@
 #include "DisplayTree.h"
 #include "GameSettings.h"
 #include "GlobalConstant.h"
+#include "PressShield.h"
 #include "LogUpload.h"
 #include "Member.h"
 #include "Movie.h"
@@ -27,6 +28,7 @@ void GameSettingWin::showFrame(const QString &name, int frame)
 
 void GameSettingWin::fillSkin()
 {
+    PressShield::cover(skin());
     for (const GameSettings::Option &o : GameSettings::speedOptions())
         GlobalConstant::setText(part(o.part + QStringLiteral(".content")), o.caption);
     for (const GameSettings::Option &o : GameSettings::autoSaveOptions())

@@ -1,6 +1,7 @@
 #include "GameStatementWin.h"
 
 #include "GlobalConstant.h"
+#include "PressShield.h"
 #include "util/EasingAction.h"
 #include "util/MultiLoader.h"
 
@@ -27,6 +28,7 @@ QQuickItem *GameStatementWin::page() const
 
 void GameStatementWin::fillSkin()
 {
+    PressShield::cover(skin());
     QQuickItem *content = part(QStringLiteral("content"));
     if (!content)
         return;

@@ -3,10 +3,10 @@ import Kelvanor 1.0
 
 // The help book: one page per frame, in reading order.
 Movie {
-    width: 900; height: 1400
+    width: 900; height: 1200
     Frame {
         label: "page1"
-        Rectangle { width: 900; height: 1400; radius: 22; border.color: "#c9a44c"; border.width: 4
+        Rectangle { width: 900; height: 1200; radius: 22; border.color: "#c9a44c"; border.width: 4
             gradient: Gradient { GradientStop { position: 0.0; color: "#243447" } GradientStop { position: 1.0; color: "#101822" } } }
         Text { x: 60; y: 40; width: 780; horizontalAlignment: Text.AlignHCenter; color: "#e9c86a"; font.pixelSize: 56; font.bold: true; text: "征途开始" }
         Rectangle { x: 60; y: 130; width: 780; height: 3; color: "#c9a44c" }
@@ -18,7 +18,7 @@ Movie {
     }
     Frame {
         label: "page2"
-        Rectangle { width: 900; height: 1400; radius: 22; border.color: "#c9a44c"; border.width: 4
+        Rectangle { width: 900; height: 1200; radius: 22; border.color: "#c9a44c"; border.width: 4
             gradient: Gradient { GradientStop { position: 0.0; color: "#243447" } GradientStop { position: 1.0; color: "#101822" } } }
         Text { x: 60; y: 40; width: 780; horizontalAlignment: Text.AlignHCenter; color: "#e9c86a"; font.pixelSize: 56; font.bold: true; text: "城市与国库" }
         Rectangle { x: 60; y: 130; width: 780; height: 3; color: "#c9a44c" }
@@ -30,7 +30,7 @@ Movie {
     }
     Frame {
         label: "page3"
-        Rectangle { width: 900; height: 1400; radius: 22; border.color: "#c9a44c"; border.width: 4
+        Rectangle { width: 900; height: 1200; radius: 22; border.color: "#c9a44c"; border.width: 4
             gradient: Gradient { GradientStop { position: 0.0; color: "#243447" } GradientStop { position: 1.0; color: "#101822" } } }
         Text { x: 60; y: 40; width: 780; horizontalAlignment: Text.AlignHCenter; color: "#e9c86a"; font.pixelSize: 56; font.bold: true; text: "军队与进攻" }
         Rectangle { x: 60; y: 130; width: 780; height: 3; color: "#c9a44c" }
@@ -42,7 +42,7 @@ Movie {
     }
     Frame {
         label: "page4"
-        Rectangle { width: 900; height: 1400; radius: 22; border.color: "#c9a44c"; border.width: 4
+        Rectangle { width: 900; height: 1200; radius: 22; border.color: "#c9a44c"; border.width: 4
             gradient: Gradient { GradientStop { position: 0.0; color: "#243447" } GradientStop { position: 1.0; color: "#101822" } } }
         Text { x: 60; y: 40; width: 780; horizontalAlignment: Text.AlignHCenter; color: "#e9c86a"; font.pixelSize: 56; font.bold: true; text: "战斗" }
         Rectangle { x: 60; y: 130; width: 780; height: 3; color: "#c9a44c" }
@@ -54,7 +54,7 @@ Movie {
     }
     Frame {
         label: "page5"
-        Rectangle { width: 900; height: 1400; radius: 22; border.color: "#c9a44c"; border.width: 4
+        Rectangle { width: 900; height: 1200; radius: 22; border.color: "#c9a44c"; border.width: 4
             gradient: Gradient { GradientStop { position: 0.0; color: "#243447" } GradientStop { position: 1.0; color: "#101822" } } }
         Text { x: 60; y: 40; width: 780; horizontalAlignment: Text.AlignHCenter; color: "#e9c86a"; font.pixelSize: 56; font.bold: true; text: "存档与设置" }
         Rectangle { x: 60; y: 130; width: 780; height: 3; color: "#c9a44c" }

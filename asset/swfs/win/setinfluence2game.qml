@@ -67,7 +67,7 @@ Item {
     // thumb map, 491 x 295 units enlarged by 1.6
     Rectangle {
         x: 794; y: 146; width: 794; height: 480; radius: 10
-        color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3
+        color: "#1d4668"; border.color: "#7d6a3a"; border.width: 3
     }
     Item { objectName: "contentmask"; x: 798; y: 150; width: 491; height: 295; scale: 1.6; transformOrigin: Item.TopLeft }
     Item { objectName: "content"; x: 798; y: 150; width: 491; height: 295; scale: 1.6; transformOrigin: Item.TopLeft }
