@@ -147,6 +147,17 @@ void FlowWorld::hold(const QPoint &p, int ms, int dx, int dy)
     release(p + QPoint(dx, dy));
 }
 
+void FlowWorld::typeText(const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(window(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(window(), &release);
+    }
+    settle(0);
+}
+
 QString FlowWorld::message()
 {
     QQuickItem *m = top(GlobalConstant::infoContainer);

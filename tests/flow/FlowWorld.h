@@ -74,6 +74,8 @@ public:
     void release(const QPoint &scenePos);
     // A press on a point held for ms (manual clock), then a release moved by (dx, dy).
     void hold(const QPoint &scenePos, int ms, int dx = 0, int dy = 0);
+    // Real key events carrying the text, one per character, to the focused item.
+    void typeText(const QString &text);
 
     // The message shown now: its text ("" for none) and whether it is a confirmation.
     static QString message();
