@@ -32,14 +32,16 @@ private:
         auto *m = qobject_cast<Movie *>(win->part(part));
         return m ? m->currentFrame() : -1;
     }
-    // The settings as the next start reads them.
-    static Member *restarted()
+    // The settings as the next start reads them (a second record that does not stay the
+    // game's own).
+    struct Restarted
     {
-        static Member *m = nullptr;
-        delete m;
-        m = new Member();
-        return m;
-    }
+        Member *running = GlobalConstant::myMember;
+        Member fresh;
+        ~Restarted() { GlobalConstant::myMember = running; }
+        Member *operator->() { GlobalConstant::myMember = running; return &fresh; }
+    };
+    static std::unique_ptr<Restarted> restarted() { return std::make_unique<Restarted>(); }
 
 private slots:
     void toggles_data()
@@ -67,9 +69,12 @@ private slots:
         w.click(win->part(part));
         QCOMPARE(*field, after);
         QCOMPARE(frame(win, part), after != 0 ? 1 : 2);
-        Member *fresh = restarted();
-        QCOMPARE(part == "music_background" ? fresh->MusicBackground : part == "music_effect" ? fresh->MusicEffect : fresh->FullView,
+        auto fresh = restarted();
+        QCOMPARE(part == "music_background" ? (*fresh)->MusicBackground
+                 : part == "music_effect"   ? (*fresh)->MusicEffect
+                                            : (*fresh)->FullView,
                  after);
+        fresh.reset();
         if (part == "music_background") {
             // The title's window starts the opening music.
             QCOMPARE(bool(GlobalConstant::myGameMusic), after > 0);
@@ -99,14 +104,14 @@ private slots:
             QCOMPARE(m->GameSpeed, s.second);
             for (int i = 1; i <= 3; ++i)
                 QCOMPARE(frame(win, QString("gamespeed%1").arg(i)), QString("gamespeed%1").arg(i) == s.first ? 2 : 1);
-            QCOMPARE(restarted()->GameSpeed, s.second);
+            QCOMPARE((*restarted())->GameSpeed, s.second);
         }
         w.click(win->part("autosave2"));
-        QCOMPARE(restarted()->AutoSave, 300000);
+        QCOMPARE((*restarted())->AutoSave, 300000);
         // Changed in memory only: a tap on the chosen option stores nothing.
         m->GameSpeed = 2;
         w.click(win->part("autosave2"));
-        QCOMPARE(restarted()->GameSpeed, 1);
+        QCOMPARE((*restarted())->GameSpeed, 1);
         w.click(win->part("close"));
         QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 0);
     }
@@ -172,7 +177,7 @@ private slots:
         FlowWorld::settle(10);
         w.click(list->row(2));
         QCOMPARE(m->MusicMode, 3);
-        QCOMPARE(restarted()->MusicMode, 3);
+        QCOMPARE((*restarted())->MusicMode, 3);
         QCOMPARE(win->part("music")->property("text").toString(), QStringLiteral("中华盛世"));
         QCOMPARE(GlobalConstant::myGameMusic->trackPath(), QString("sound/bgmusic/C1.BF900.mp3"));
         w.click(win->part("music_background")); // off
