@@ -68,30 +68,27 @@ void GameSettingWin::setFullView()
         showFrame(QStringLiteral("full_view"), m->FullView != 0 ? 1 : 2);
 }
 
+void GameSettingWin::showChosen(const QList<GameSettings::Option> &options, int chosen)
+{
+    for (int i = 0; i < options.size(); ++i)
+        showFrame(options.at(i).part, i == chosen ? 2 : 1);
+}
+
 void GameSettingWin::setAutoSave()
 {
     const Member *m = GlobalConstant::myMember;
-    const int chosen = m ? GameSettings::chosenAutoSave(m->AutoSave) : -1;
-    const QList<GameSettings::Option> &o = GameSettings::autoSaveOptions();
-    for (int i = 0; i < o.size(); ++i)
-        showFrame(o.at(i).part, i == chosen ? 2 : 1);
+    showChosen(GameSettings::autoSaveOptions(), m ? GameSettings::chosenAutoSave(m->AutoSave) : -1);
 }
 
 void GameSettingWin::setGameSpeed()
 {
     const Member *m = GlobalConstant::myMember;
-    const int chosen = m ? GameSettings::chosenSpeed(m->GameSpeed) : -1;
-    const QList<GameSettings::Option> &o = GameSettings::speedOptions();
-    for (int i = 0; i < o.size(); ++i)
-        showFrame(o.at(i).part, i == chosen ? 2 : 1);
+    showChosen(GameSettings::speedOptions(), m ? GameSettings::chosenSpeed(m->GameSpeed) : -1);
 }
 
 void GameSettingWin::setWindowMode()
 {
-    const int chosen = GameSettings::chosenScreen(GlobalConstant::WindowMode);
-    const QList<GameSettings::Option> o = GameSettings::screenOptions();
-    for (int i = 0; i < o.size(); ++i)
-        showFrame(o.at(i).part, i == chosen ? 2 : 1);
+    showChosen(GameSettings::screenOptions(), GameSettings::chosenScreen(GlobalConstant::WindowMode));
 }
 
 void GameSettingWin::onMusicBackgroundClickHandle()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameSettings.h"
 #include "GameWin.h"
 
 // The settings window of the title screen: background music, sound effects and full view
@@ -38,4 +39,5 @@ protected:
 
 private:
     void showFrame(const QString &part, int frame);
+    void showChosen(const QList<GameSettings::Option> &options, int chosen);
 };

@@ -94,63 +94,25 @@ int GameSettings::toggled(int value)
 }
 
 namespace {
-Member *member()
+// Sets one setting of the record and stores the record; with onlyChange, a value already
+// held writes nothing (false).
+bool store(int Member::*field, int value, bool onlyChange)
 {
-    return GlobalConstant::myMember;
+    Member *m = GlobalConstant::myMember;
+    if (!m || (onlyChange && m->*field == value))
+        return false;
+    m->*field = value;
+    m->saveShareObject();
+    return true;
 }
 } // namespace
 
-bool GameSettings::setGameSpeed(int value)
-{
-    Member *m = member();
-    if (!m || m->GameSpeed == value)
-        return false;
-    m->GameSpeed = value;
-    m->saveShareObject();
-    return true;
-}
-
-bool GameSettings::setAutoSave(int value)
-{
-    Member *m = member();
-    if (!m || m->AutoSave == value)
-        return false;
-    m->AutoSave = value;
-    m->saveShareObject();
-    return true;
-}
-
-void GameSettings::setMusicBackground(int value)
-{
-    if (Member *m = member()) {
-        m->MusicBackground = value;
-        m->saveShareObject();
-    }
-}
-
-void GameSettings::setMusicEffect(int value)
-{
-    if (Member *m = member()) {
-        m->MusicEffect = value;
-        m->saveShareObject();
-    }
-}
-
-void GameSettings::setFullView(int value)
-{
-    if (Member *m = member()) {
-        m->FullView = value;
-        m->saveShareObject();
-    }
-}
-
-void GameSettings::setMusicMode(int number)
-{
-    if (Member *m = member()) {
-        m->MusicMode = number;
-        m->saveShareObject();
-    }
-}
+bool GameSettings::setGameSpeed(int value) { return store(&Member::GameSpeed, value, true); }
+bool GameSettings::setAutoSave(int value) { return store(&Member::AutoSave, value, true); }
+void GameSettings::setMusicBackground(int value) { store(&Member::MusicBackground, value, false); }
+void GameSettings::setMusicEffect(int value) { store(&Member::MusicEffect, value, false); }
+void GameSettings::setFullView(int value) { store(&Member::FullView, value, false); }
+void GameSettings::setMusicMode(int number) { store(&Member::MusicMode, number, false); }
 
 bool GameSettings::setWindowMode(double mode)
 {

@@ -33,24 +33,13 @@ void LoadGameWin::initButtonEvent()
 
 void LoadGameWin::onSlotTap(const SaveSlot &slot)
 {
-    QPointer<LoadGameWin> self(this);
-    const QString path = GlobalConstant::getSavePath(slot.path);
-    GlobalConstant::addInformationWin(2, QStringLiteral("是否读取存档") + slotText(slot) + QStringLiteral("？"), false,
-                                      QString(), MessageAction([self, path] {
-                                          if (self)
-                                              self->loadGame(path);
-                                      }));
+    askAboutSlot(QStringLiteral("是否读取存档"), slot,
+                 [this](const QString &name) { loadGame(GlobalConstant::getSavePath(name)); });
 }
 
 void LoadGameWin::onSlotLongPress(const SaveSlot &slot)
 {
-    QPointer<LoadGameWin> self(this);
-    const QString name = slot.path;
-    GlobalConstant::addInformationWin(2, QStringLiteral("是否删除存档") + slotText(slot) + QStringLiteral("？"), false,
-                                      QString(), MessageAction([self, name] {
-                                          if (self)
-                                              self->deleteGame(name);
-                                      }));
+    askAboutSlot(QStringLiteral("是否删除存档"), slot, [this](const QString &name) { deleteGame(name); });
 }
 
 bool LoadGameWin::loadGame(const QString &path)

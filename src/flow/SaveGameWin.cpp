@@ -40,13 +40,7 @@ void SaveGameWin::onAddSaveClickHandle()
 
 void SaveGameWin::onSlotTap(const SaveSlot &slot)
 {
-    QPointer<SaveGameWin> self(this);
-    const QString name = slot.path;
-    GlobalConstant::addInformationWin(2, QStringLiteral("确定覆盖存档") + slotText(slot) + QStringLiteral("？"), false,
-                                      QString(), MessageAction([self, name] {
-                                          if (self)
-                                              self->saveGame(name);
-                                      }));
+    askAboutSlot(QStringLiteral("确定覆盖存档"), slot, [this](const QString &name) { saveGame(name); });
 }
 
 void SaveGameWin::saveNew(const QString &typedName)

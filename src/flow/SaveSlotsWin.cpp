@@ -7,6 +7,8 @@
 #include "util/EasingAction.h"
 #include "util/MultiLoader.h"
 
+#include <QPointer>
+
 SaveSlotsWin::SaveSlotsWin(QQuickItem *container, const QString &swfPath) : GameWin(container, swfPath)
 {
     nBackgroundAlpha = 0.6;
@@ -37,6 +39,18 @@ SaveSlotsWin::~SaveSlotsWin()
 QString SaveSlotsWin::slotText(const SaveSlot &slot)
 {
     return QStringLiteral("“") + slot.story_name + QStringLiteral("”的") + slot.influence_name;
+}
+
+void SaveSlotsWin::askAboutSlot(const QString &question, const SaveSlot &slot,
+                                std::function<void(const QString &fileName)> onYes)
+{
+    QPointer<SaveSlotsWin> self(this);
+    const QString name = slot.path;
+    GlobalConstant::addInformationWin(2, question + slotText(slot) + QStringLiteral("？"), false, QString(),
+                                      MessageAction([self, name, onYes] {
+                                          if (self && onYes)
+                                              onYes(name);
+                                      }));
 }
 
 QQuickItem *SaveSlotsWin::row(const QString &fileName) const

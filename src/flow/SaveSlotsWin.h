@@ -34,6 +34,9 @@ protected:
     void onRemoveFromStage() override;
     virtual void onSlotTap(const SaveSlot &slot) = 0;
     virtual void onSlotLongPress(const SaveSlot &slot) { Q_UNUSED(slot); }
+    // Asks question + "“scenario”的influence？"; yes hands the slot's file name on (not when
+    // the window is gone by then).
+    void askAboutSlot(const QString &question, const SaveSlot &slot, std::function<void(const QString &fileName)> onYes);
 
 private:
     void clearRows();

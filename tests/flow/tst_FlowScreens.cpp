@@ -33,17 +33,7 @@ private:
     static void grab(FlowWorld &w, const QString &name)
     {
         FlowWorld::settle(50);
-        const QImage img = w.window()->grabWindow();
-        QVERIFY(!img.isNull());
-        const QRgb first = img.pixel(img.width() / 2, img.height() / 2);
-        bool varied = false;
-        for (int y = 0; y < img.height() && !varied; y += 13)
-            for (int x = 0; x < img.width() && !varied; x += 13)
-                varied = img.pixel(x, y) != first;
-        QVERIFY2(varied, qPrintable(name));
-        const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
-        if (!dir.isEmpty())
-            img.save(dir + '/' + name + QStringLiteral(".png"));
+        FlowStage::grab(w.window(), name);
     }
     // Every part of the windows' skins, by skin.
     static QList<QPair<QString, QStringList>> skinParts()
