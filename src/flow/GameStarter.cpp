@@ -14,6 +14,15 @@ QPointer<StoryInfo> &owned()
     return story;
 }
 
+// Without a map screen nothing is torn down: the player keeps the screen and is told.
+bool mapAvailable()
+{
+    if (WindowRegistry::isInstalled(GameStarter::MAIN_GAME))
+        return true;
+    GlobalConstant::addInformationWin(1, WindowRegistry::NOT_AVAILABLE);
+    return false;
+}
+
 void openMap()
 {
     WindowRegistry::open(GameStarter::MAIN_GAME, {}, GlobalConstant::objContainer);
@@ -66,7 +75,7 @@ bool GameStarter::isPlayable(const StoryInfo &story)
 bool GameStarter::startNewGame(const QString &influenceId)
 {
     StoryInfo *story = GlobalConstant::dataStoryInfo;
-    if (influenceId.isEmpty() || !story)
+    if (influenceId.isEmpty() || !story || !mapAvailable())
         return false;
     GlobalConstant::closeLoading();
     GlobalConstant::clearContainer();
@@ -80,6 +89,8 @@ bool GameStarter::startNewGame(const QString &influenceId)
 
 bool GameStarter::loadGame(const QString &path)
 {
+    if (!mapAvailable())
+        return false;
     auto *story = new StoryInfo(path, true);
     if (!isPlayable(*story)) {
         GlobalConstant::Log(QStringLiteral("save not loaded: ") + path

@@ -185,6 +185,24 @@ private slots:
         QCOMPARE(FlowWorld::count(GlobalConstant::openningContainer), 1);
     }
 
+    // Without a map screen installed neither a load nor a new game tears the screen down.
+    void noMapKeepsScreen()
+    {
+        FlowWorld w;
+        makeSaves(w);
+        new FrontCoverWin(GlobalConstant::openningContainer);
+        WindowRegistry::uninstall(GameStarter::MAIN_GAME);
+        LoadGameWin *win = open();
+        w.click(win->row("slot0.sqlite"));
+        w.answer(true);
+        QCOMPARE(FlowWorld::message(), WindowRegistry::NOT_AVAILABLE);
+        w.answer();
+        QVERIFY(!GameStarter::startNewGame(QStringLiteral("C1")));
+        QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 1);
+        QCOMPARE(FlowWorld::count(GlobalConstant::openningContainer), 1);
+        QVERIFY(!GlobalConstant::myLoadingMC);
+    }
+
     void autoSaveMissingThenLoaded()
     {
         FlowWorld w;
