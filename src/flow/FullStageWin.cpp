@@ -97,7 +97,7 @@ void FullStageWin::layoutStage()
                 row->deleteLater();
             }
             content->setHeight(0);
-            if (mask)
+            if (mask && !nEasingAction)
                 content->setY(mask->y());
             rebuildRows(content);
             if (mask) {

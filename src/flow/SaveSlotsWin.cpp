@@ -85,10 +85,15 @@ void SaveSlotsWin::clearRows()
     }
     content->setHeight(0);
     content->setWidth(ROW_WIDTH);
-    if (QQuickItem *mask = part(QStringLiteral("contentmask")))
-        content->setY(mask->y());
-    if (nEasingAction)
-        nEasingAction->refreshScrollBar();
+    // Back to the top (the scroller keeps the list inside the mask once it exists).
+    if (QQuickItem *mask = part(QStringLiteral("contentmask"))) {
+        if (nEasingAction) {
+            nEasingAction->setContentY(mask->y());
+            nEasingAction->refreshScrollBar();
+        } else {
+            content->setY(mask->y());
+        }
+    }
 }
 
 void SaveSlotsWin::addRow(int index)

@@ -108,6 +108,8 @@ private slots:
         for (int i = 0; i < 6; ++i)
             Clock::instance().advance(100);
         QCOMPARE(rowNames(win).first(), QString("newest.sqlite"));
+        // The rebuilt list starts again at the top of its area.
+        QCOMPARE(win->row("newest.sqlite")->mapToScene(QPointF(0, 0)), win->part("contentmask")->mapToScene(QPointF(0, 0)));
         w.answer(true);
         QCOMPARE(FlowWorld::message(), QStringLiteral("删除成功"));
         QVERIFY(!QFile::exists(w.saveFolder() + "/slot1.sqlite"));

@@ -7,6 +7,7 @@
 #include "GlobalConstant.h"
 #include "InfluencePreview.h"
 #include "LoadingMC.h"
+#include "Movie.h"
 #include "NewGameWin.h"
 #include "NewStoryInfo.h"
 #include "NewStoryWin.h"
@@ -129,6 +130,16 @@ private slots:
         // Shown and selectable only, by ID as text ignoring case, four to a row.
         QCOMPARE(choice->influences(), QStringList({"C1", "C10", "C2", "c4"}));
         QCOMPARE(choice->part("tool.content")->childItems().at(2)->position(), QPointF(400, 0));
+        // A turn of the device lays both out again in physical pixels: art of the new shape,
+        // the rows rebuilt from the top, the panel 0.8 x the stage width high.
+        w.stage->resize(800, 1280);
+        FlowWorld::settle(20);
+        QCOMPARE(qobject_cast<Movie *>(choice->part("tank"))->currentFrame(), 2);
+        QCOMPARE(choice->part("tool.content")->childItems().size(), 4);
+        QCOMPARE(choice->scroller()->contentY(), choice->part("tool.contentmask")->y());
+        QCOMPARE(DisplayTree::displayedSize(list->part("tool")).height(), 0.8 * 800);
+        QCOMPARE(list->part("tool.content")->childItems().size(), 3);
+        QCOMPARE(list->scale(), 1.0);
     }
 
     // The preview's figures and the thumb map fitted on the influence's cities.
