@@ -22,7 +22,7 @@ void tst_Startup::firstScreenIsDrawn()
     pe.insert("KELVANOR_DATA_ROOT", env.dataRoot());
     pe.insert("KELVANOR_CONFIG_ROOT", env.configRoot());
     pe.insert("KELVANOR_SCREENSHOT", shot);
-    pe.insert("KELVANOR_SCREENSHOT_AFTER_MS", "4000");
+    pe.insert("KELVANOR_SCREENSHOT_AFTER_MS", "5500"); // every shipped layout is compiled first, one a frame
     pe.insert("KELVANOR_REPORT_FIRST_FRAME", "1");
     game.setProcessEnvironment(pe);
     game.setProcessChannelMode(QProcess::MergedChannels);
