@@ -110,8 +110,19 @@ private slots:
         auto *statement = FlowWorld::topAs<GameStatementWin>(GlobalConstant::winContainer);
         QVERIFY(statement);
         QCOMPARE(statement->url(), QString("swfs/help/statement2"));
+        // Turned twice before the page arrived: one copy of it.
+        w.stage->resize(800, 1280);
+        w.stage->resize(1680, 1050);
         FlowWorld::settle(20);
         QVERIFY(statement->page());
+        QCOMPARE(statement->part("content")->childItems().size(), 1);
+        // The list beneath, rebuilt by both turns, holds one picture a row; the row whose
+        // picture is missing keeps its place, blank.
+        QCOMPARE(content->childItems().size(), 3);
+        QCOMPARE(content->childItems().at(0)->childItems().size(), 2);
+        QCOMPARE(content->childItems().at(1)->childItems().size(), 2);
+        QCOMPARE(content->childItems().at(2)->childItems().size(), 1);
+        QCOMPARE(content->childItems().at(2)->y(), 800.0);
         // A tap beside it goes back to the list without the influence choice.
         w.click(QPoint(3, 3));
         QCOMPARE(FlowWorld::top(GlobalConstant::winContainer), list);
