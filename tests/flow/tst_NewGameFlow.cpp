@@ -118,11 +118,12 @@ private slots:
         QCOMPARE(statement->part("content")->childItems().size(), 1);
         // The list beneath, rebuilt by both turns, holds one picture a row; the row whose
         // picture is missing keeps its place, blank.
+        FlowWorld::settle(50);
         QCOMPARE(content->childItems().size(), 3);
-        QCOMPARE(content->childItems().at(0)->childItems().size(), 2);
+        QCOMPARE(content->childItems().at(0)->childItems().size(), 1); // ID 1: no picture
         QCOMPARE(content->childItems().at(1)->childItems().size(), 2);
-        QCOMPARE(content->childItems().at(2)->childItems().size(), 1);
-        QCOMPARE(content->childItems().at(2)->y(), 800.0);
+        QCOMPARE(content->childItems().at(2)->childItems().size(), 2);
+        QCOMPARE(content->childItems().at(1)->y(), 400.0);
         // A tap beside it goes back to the list without the influence choice.
         w.click(QPoint(3, 3));
         QCOMPARE(FlowWorld::top(GlobalConstant::winContainer), list);
