@@ -14,20 +14,19 @@ QPointer<StoryInfo> &owned()
     return story;
 }
 
-// Without a map screen nothing is torn down: the player keeps the screen and is told.
-bool mapAvailable()
-{
-    if (WindowRegistry::isInstalled(GameStarter::MAIN_GAME))
-        return true;
-    GlobalConstant::addInformationWin(1, WindowRegistry::NOT_AVAILABLE);
-    return false;
-}
-
 void openMap()
 {
     WindowRegistry::open(GameStarter::MAIN_GAME, {}, GlobalConstant::objContainer);
 }
 } // namespace
+
+bool GameStarter::canStart()
+{
+    if (WindowRegistry::isInstalled(MAIN_GAME))
+        return true;
+    GlobalConstant::addInformationWin(1, WindowRegistry::NOT_AVAILABLE);
+    return false;
+}
 
 StoryInfo *GameStarter::ownedStory()
 {
@@ -75,7 +74,7 @@ bool GameStarter::isPlayable(const StoryInfo &story)
 bool GameStarter::startNewGame(const QString &influenceId)
 {
     StoryInfo *story = GlobalConstant::dataStoryInfo;
-    if (influenceId.isEmpty() || !story || !mapAvailable())
+    if (influenceId.isEmpty() || !story || !canStart())
         return false;
     GlobalConstant::closeLoading();
     GlobalConstant::clearContainer();
@@ -89,7 +88,7 @@ bool GameStarter::startNewGame(const QString &influenceId)
 
 bool GameStarter::loadGame(const QString &path)
 {
-    if (!mapAvailable())
+    if (!canStart())
         return false;
     auto *story = new StoryInfo(path, true);
     if (!isPlayable(*story)) {

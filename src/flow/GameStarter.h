@@ -34,6 +34,9 @@ public:
     // influence that its influence table holds, and at least one city.
     static bool isPlayable(const StoryInfo &story);
 
+    // Whether a game can start (the map screen is installed); otherwise the player is told
+    // and nothing is torn down.
+    static bool canStart();
     // The new-game start for the running scenario: empties the layers, shows the loading
     // overlay, makes the influence the player's, marks the game as new and opens the map.
     // Nothing happens for an empty ID or without a running scenario.

@@ -95,7 +95,7 @@ void NewGameWin::onRowTap(int index)
 
 void NewGameWin::startGame(const QString &influenceId)
 {
-    if (influenceId.isEmpty())
+    if (influenceId.isEmpty() || !GameStarter::canStart())
         return;
     Dispose();
     GameStarter::startNewGame(influenceId);

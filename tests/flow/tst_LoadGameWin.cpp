@@ -3,6 +3,7 @@
 #include "FrontCoverWin.h"
 #include "GameStarter.h"
 #include "GlobalConstant.h"
+#include "GameWin.h"
 #include "LoadGameWin.h"
 #include "StoryFixture.h"
 #include "StoryInfo.h"
@@ -199,7 +200,15 @@ private slots:
         w.answer(true);
         QCOMPARE(FlowWorld::message(), WindowRegistry::NOT_AVAILABLE);
         w.answer();
-        QVERIFY(!GameStarter::startNewGame(QStringLiteral("C1")));
+        w.click(win->part("close"));
+        // The preview's confirmation keeps the influence choice.
+        auto *choice = WindowRegistry::open("NewGameWin", {QVariantMap{{"DatabasePath", "game/s1.sqlite"}}});
+        FlowWorld::settle(20);
+        w.click(qobject_cast<GameWin *>(choice)->part("tool.content")->childItems().at(0));
+        w.click(qobject_cast<GameWin *>(FlowWorld::top(GlobalConstant::winContainer))->part("confirm"));
+        QCOMPARE(FlowWorld::message(), WindowRegistry::NOT_AVAILABLE);
+        w.answer();
+        QCOMPARE(FlowWorld::top(GlobalConstant::winContainer), choice);
         QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 1);
         QCOMPARE(FlowWorld::count(GlobalConstant::openningContainer), 1);
         QVERIFY(!GlobalConstant::myLoadingMC);

@@ -265,6 +265,8 @@ private slots:
         FlowWorld::settle(20);
         const int index = int(choice->influences().indexOf(influence));
         QQuickItem *cell = choice->part("tool.content")->childItems().at(index);
+        QCOMPARE(cell->property("index").toInt(), 1); // its flag has arrived
+        QCOMPARE(cell->position(), QPointF((index % 4) * 200, (index / 4) * 200));
         // Far cells are scrolled into view first.
         if (auto *sc = choice->scroller(); sc && sc->isScrollable())
             sc->setContentY(sc->contentY() - cell->y());
