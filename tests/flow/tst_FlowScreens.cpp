@@ -60,6 +60,18 @@ private:
     }
 
 private slots:
+    // Every window of the flow is known to the registry and installed by the flow.
+    void flowWindowsInstalled()
+    {
+        FlowWorld w;
+        for (const char *name : {"NewStoryWin", "GameStatementWin", "NewGameWin", "SetInfluence2GameWin", "LoadGameWin",
+                                 "SaveGameWin", "GameFunctionWin", "GameDescriptionWin", "GameSettingWin",
+                                 "GameSetting2Win"}) {
+            QVERIFY2(WindowRegistry::knownWindows().contains(QLatin1String(name)), name);
+            QVERIFY2(WindowRegistry::isInstalled(QLatin1String(name)), name);
+        }
+    }
+
     void skinsHoldTheirParts()
     {
         FlowWorld w;
