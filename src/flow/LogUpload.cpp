@@ -92,6 +92,12 @@ void LogUpload::doSendLog()
     Member *m = GlobalConstant::myMember;
     if (!m)
         return;
+    // A log gone meanwhile: the client says so itself, and the upload ends without a word.
+    if (!QFileInfo(Member::logFilePath()).isFile()) {
+        end();
+        m->sendLog();
+        return;
+    }
     // What is in the log now is what goes; later lines are kept.
     s_sentBytes = QFileInfo(Member::logFilePath()).size();
     m->sendLog(current(&LogUpload::doSendLogSuc), current(&LogUpload::doSendLogFail));

@@ -5,6 +5,7 @@
 #include "OnlineTestWorld.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 // The error-log upload of the settings windows against the local game server: the log is
@@ -57,6 +58,25 @@ private slots:
         TestEnvironment::writeFile(Member::logFilePath(), "a\n");
         LogUpload::onUploadLogClickHandle();
         QCOMPARE(lastMessage(), QStringLiteral("上传日志文件将有助于官方解决游戏漏洞，是否执行？"));
+        QCOMPARE(server().countTo("log.save.php"), 0);
+    }
+
+    // The log gone by the time of the upload: the client's own message, nothing more.
+    void logGoneMeanwhile()
+    {
+        login();
+        TestEnvironment::writeFile(Member::logFilePath(), "a\n");
+        server().misbehave("token.get.php", GameServerFixture::hold(), 1);
+        m->nHasToken = false;
+        LogUpload::getToken();
+        QTRY_COMPARE(server().heldCount(), 1);
+        QFile::remove(Member::logFilePath());
+        server().releaseHeld();
+        QTRY_COMPARE(OnlineTestWorld::messageCount(), 1);
+        QCOMPARE(OnlineTestWorld::closeMessage(), QStringLiteral("日志文件不存在，上传失败!"));
+        QTest::qWait(100);
+        QCOMPARE(OnlineTestWorld::messageCount(), 0);
+        QVERIFY(!LogUpload::isRunning());
         QCOMPARE(server().countTo("log.save.php"), 0);
     }
 
