@@ -13,6 +13,9 @@ public:
     // Shows the stage window, so pointer events reach it as in the game.
     bool show();
     QQuickWindow *window() const { return m_window; }
+    // Grabs the window and checks that something is drawn (the picture is not one flat
+    // colour); with KELVANOR_SHOT_DIR set the picture is kept there as name.png.
+    static void grab(QQuickWindow *window, const QString &name);
 
 private:
     QQuickWindow *m_window = nullptr;

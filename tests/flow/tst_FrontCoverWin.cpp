@@ -127,8 +127,8 @@ private slots:
         }
     }
 
-    // Turning the stage re-lays out without fading again; buttons tell that the screen
-    // is not available yet; the music of the title plays.
+    // Turning the stage re-lays out without fading again; the buttons open their windows;
+    // the music of the title plays.
     void resizeButtonsAndMusic()
     {
         TestEnvironment env;
@@ -141,15 +141,26 @@ private slots:
         FrontCoverWin *c = cover();
         QCOMPARE(c->holder()->opacity(), 1.0);
         QCOMPARE(qobject_cast<Movie *>(c->part("tank"))->currentFrame(), 2);
-        for (const char *b : {"tool.newgame", "tool.savegame", "tool.setting", "tool.account"}) {
-            QVERIFY(c->tapControl(QLatin1String(b)));
-            QVERIFY(GlobalConstant::infoContainer->childItems().size() == 1);
-            QCOMPARE(GlobalConstant::infoContainer->childItems().first()->property("objectName").toString(),
-                     QString("AlertWin"));
-            GlobalConstant::infoContainer->childItems().first()->setParentItem(nullptr);
+        // New game, load and settings open their windows above the title; the account
+        // screens have not landed and say so.
+        const QList<QPair<const char *, QString>> opens = {{"tool.newgame", "NewStoryWin"},
+                                                           {"tool.savegame", "LoadGameWin"},
+                                                           {"tool.setting", "GameSettingWin"}};
+        for (const auto &o : opens) {
+            QVERIFY(c->tapControl(QLatin1String(o.first)));
+            QCOMPARE(GlobalConstant::winContainer->childItems().size(), 1);
+            QCOMPARE(GlobalConstant::winContainer->childItems().first()->objectName(), o.second);
+            GlobalConstant::winContainer->childItems().first()->setParentItem(nullptr);
             QCoreApplication::processEvents();
         }
+        QVERIFY(c->tapControl(QStringLiteral("tool.account")));
+        QCOMPARE(GlobalConstant::infoContainer->childItems().size(), 1);
+        QCOMPARE(GlobalConstant::infoContainer->childItems().first()->property("objectName").toString(),
+                 QString("AlertWin"));
+        GlobalConstant::infoContainer->childItems().first()->setParentItem(nullptr);
+        QCoreApplication::processEvents();
         QCOMPARE(GlobalConstant::winContainer->childItems().size(), 0);
+        QVERIFY(cover());
     }
 
     // The four buttons open their windows through the registry, clicked on the stage; the

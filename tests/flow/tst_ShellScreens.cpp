@@ -21,21 +21,7 @@ class tst_ShellScreens : public QObject
 {
     Q_OBJECT
 private:
-    static void grab(FlowStage &stage, const QString &name)
-    {
-        const QImage img = stage.window()->grabWindow();
-        QVERIFY(!img.isNull());
-        // Something is drawn: the picture is not one flat colour.
-        const QRgb first = img.pixel(img.width() / 2, img.height() / 2);
-        bool varied = false;
-        for (int y = 0; y < img.height() && !varied; y += 17)
-            for (int x = 0; x < img.width() && !varied; x += 17)
-                varied = img.pixel(x, y) != first;
-        QVERIFY2(varied, qPrintable(name));
-        const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
-        if (!dir.isEmpty())
-            img.save(dir + '/' + name + QStringLiteral(".png"));
-    }
+    static void grab(FlowStage &stage, const QString &name) { FlowStage::grab(stage.window(), name); }
 
 private slots:
     void init() { FlowRegistration::install(); }
