@@ -4,6 +4,7 @@
 #include "DisplayTypes.h"
 #include "FlowRegistration.h"
 #include "Game.h"
+#include "GlobalConstant.h"
 #include "GameRandom.h"
 #include "GameTimer.h"
 #include "Hero.h"
@@ -48,14 +49,42 @@ int main(int argc, char *argv[])
     }
     game.start();
 
-    // For automated looks at the screen: grab the stage after a while and quit.
+    // For automated looks at the screen: grab the stage and quit, either a while after the
+    // start (KELVANOR_SCREENSHOT_AFTER_MS) or a while after a screen of that name has come
+    // up (KELVANOR_SCREENSHOT_OF, e.g. "FrontCoverWin"; at most a minute of waiting).
     const QByteArray shot = qgetenv("KELVANOR_SCREENSHOT");
     if (!shot.isEmpty()) {
         const int after = qEnvironmentVariableIntValue("KELVANOR_SCREENSHOT_AFTER_MS");
-        GameTimer::singleShot(after > 0 ? after : 3000, &game, [&game, shot] {
+        const QString screen = qEnvironmentVariable("KELVANOR_SCREENSHOT_OF");
+        const auto grab = [&game, shot] {
             game.stage()->grabWindow().save(QString::fromLocal8Bit(shot));
             QCoreApplication::exit(0);
-        });
+        };
+        if (screen.isEmpty()) {
+            GameTimer::singleShot(after > 0 ? after : 3000, &game, grab);
+        } else {
+            auto *watch = new GameTimer(&game);
+            watch->setInterval(200);
+            QObject::connect(watch, &GameTimer::timeout, &game, [watch, screen, after, grab, waited = 0]() mutable {
+                waited += 200;
+                std::function<bool(QQuickItem *)> shows = [&](QQuickItem *item) {
+                    if (!item)
+                        return false;
+                    if (item->objectName() == screen)
+                        return true;
+                    for (QQuickItem *c : item->childItems())
+                        if (shows(c))
+                            return true;
+                    return false;
+                };
+                const bool up = shows(GlobalConstant::mainContainer);
+                if (!up && waited < 60000)
+                    return;
+                watch->stop();
+                GameTimer::singleShot(after > 0 ? after : 1500, watch, grab);
+            });
+            watch->start();
+        }
     }
     return app.exec();
 }

@@ -8,7 +8,7 @@
 #include "Hero.h"
 #include "Influence.h"
 #include "StoryInfo.h"
-#include "ThumbMapMovie.h"
+#include "util/ThumbMapMovie.h"
 #include "WindowRegistry.h"
 #include "util/MultiLoader.h"
 
@@ -58,18 +58,13 @@ void InfluenceDetailsWin::fillSkin()
     loadThumbMap();
 }
 
-QQuickItem *InfluenceDetailsWin::thumbMap() const
-{
-    QQuickItem *content = part(QStringLiteral("content"));
-    return content && !content->childItems().isEmpty() ? content->childItems().first() : nullptr;
-}
+QQuickItem *InfluenceDetailsWin::thumbMap() const { return ThumbMapMovie::rootOf(part(QStringLiteral("content"))); }
 
 void InfluenceDetailsWin::loadThumbMap()
 {
     QQuickItem *content = part(QStringLiteral("content"));
     if (!content || !GlobalConstant::dataStoryInfo)
         return;
-    MultiLoader::resetHolder(content);
     if (QQuickItem *mask = part(QStringLiteral("contentmask"))) {
         // The mask clips: the mini-map holder lies under the mask and is cut to it.
         mask->setClip(true);
@@ -79,57 +74,36 @@ void InfluenceDetailsWin::loadThumbMap()
             content->setPosition(at);
         }
     }
-    const QString file = ThumbMapMovie::file();
-    const quint64 generation = ++m_mapGeneration;
-    if (file.isEmpty())
-        return;
-    new MultiLoader(file, content, 0, 0, 0, 0, 1, 0,
-                    [this, generation] { onThumbMapArrived(generation); }, this);
+    ThumbMapMovie::load(content, GlobalConstant::dataStoryInfo->nCityThumbMap,
+                        [this](QQuickItem *movie) { onThumbMapArrived(movie); }, this);
 }
 
-void InfluenceDetailsWin::onThumbMapArrived(quint64 generation)
+void InfluenceDetailsWin::onThumbMapArrived(QQuickItem *movie)
 {
-    if (generation != m_mapGeneration)
-        return;
-    QQuickItem *movie = thumbMap();
     const Influence influence = GlobalConstant::getInfluence(m_influenceId);
-    QQuickItem *mainCity = movie ? DisplayTree::find(movie, QStringLiteral("MainCity")) : nullptr;
-    if (!movie || !mainCity || !influence || !GlobalConstant::dataStoryInfo)
+    if (!movie || !ThumbMapMovie::mainCity(movie) || !influence || !GlobalConstant::dataStoryInfo)
         return;
     const QRgb colour = 0xff000000u | ThumbMapMovie::colourOf(influence.Color());
-    double left = -100000, top = -100000, right = 0, bottom = 0;
-    bool first = true;
+    QStringList own;
     for (const RowRecordPtr &row : GlobalConstant::dataStoryInfo->getAllCity()) {
         const City city(row);
-        if (QQuickItem *overlay = DisplayTree::find(mainCity, city.CityID() + QStringLiteral("a"))) {
+        if (QQuickItem *overlay = ThumbMapMovie::overlay(movie, city.CityID())) {
             overlay->setVisible(false);
             overlay->setOpacity(0);
             overlay->setEnabled(false);
         }
-        QQuickItem *marker = nullptr;
-        for (QQuickItem *child : movie->childItems()) {
-            if (child->objectName() == city.CityID()) {
-                marker = child;
-                break;
-            }
-        }
+        QQuickItem *marker = ThumbMapMovie::marker(movie, city.CityID());
         if (!marker)
             continue;
         marker->setEnabled(false);
         if (city.InfluenceID() != m_influenceId)
             continue;
         GlobalConstant::setMovieColor(marker, colour);
-        const QSizeF size = DisplayTree::displayedSize(marker);
-        const double x = marker->x(), y = marker->y();
-        if (first) {
-            left = x, top = y, right = x + size.width(), bottom = y + size.height();
-            first = false;
-        } else {
-            left = std::min(left, x), top = std::min(top, y);
-            right = std::max(right, x + size.width()), bottom = std::max(bottom, y + size.height());
-        }
+        own.append(city.CityID());
     }
-    const Fit f = fitBox(left, top, right, bottom);
+    // Without a marker of the influence the box keeps its start values: the whole map, small.
+    const QRectF box = ThumbMapMovie::cityBox(movie, own);
+    const Fit f = box.isNull() ? fitBox(-100000, -100000, 0, 0) : fitBox(box.left(), box.top(), box.right(), box.bottom());
     DisplayTree::setScale(movie, f.scale);
     movie->setPosition(QPointF(f.x, f.y));
 }

@@ -36,7 +36,6 @@ protected:
 
 private:
     void loadThumbMap();
-    void onThumbMapArrived(quint64 generation);
+    void onThumbMapArrived(QQuickItem *movie);
     QString m_influenceId;
-    quint64 m_mapGeneration = 0;
 };

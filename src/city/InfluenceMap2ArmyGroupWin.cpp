@@ -9,7 +9,7 @@
 #include "Influence.h"
 #include "StoryInfo.h"
 #include "TapArea.h"
-#include "ThumbMapMovie.h"
+#include "util/ThumbMapMovie.h"
 #include "util/EasingAction.h"
 
 #include <QSet>
@@ -58,7 +58,7 @@ void InfluenceMap2ArmyGroupWin::layoutExtras(double W, double H)
 void InfluenceMap2ArmyGroupWin::onMapArrived(QQuickItem *movie)
 {
     nMinScale = std::min(nMinScale, nFullScreenScale);
-    QQuickItem *mainCity = DisplayTree::find(movie, QStringLiteral("MainCity"));
+    QQuickItem *mainCity = ThumbMapMovie::mainCity(movie);
     const ArmyGroup group = GlobalConstant::getArmyGroup(nGroupID);
     const Influence influence = group ? group.nInfluence() : Influence();
     if (!mainCity || !influence || !GlobalConstant::dataStoryInfo)
@@ -80,13 +80,10 @@ void InfluenceMap2ArmyGroupWin::onMapArrived(QQuickItem *movie)
         const City city(row);
         if (city.InfluenceID() != influence.InfluenceID())
             continue;
-        if (QQuickItem *overlay = DisplayTree::find(mainCity, city.CityID() + QStringLiteral("a")))
+        if (QQuickItem *overlay = ThumbMapMovie::overlay(movie, city.CityID()))
             if (GlobalConstant::isFrameLabel(overlay, influence.InfluenceID()))
                 QMetaObject::invokeMethod(overlay, "gotoAndStop", Q_ARG(QString, influence.InfluenceID()));
-        QQuickItem *marker = nullptr;
-        for (QQuickItem *c : movie->childItems())
-            if (c->objectName() == city.CityID())
-                marker = c;
+        QQuickItem *marker = ThumbMapMovie::marker(movie, city.CityID());
         if (!marker)
             continue;
         GlobalConstant::setMovieColor(marker, positions.contains(city.CityID()) ? HIGHLIGHT : colour);

@@ -6,7 +6,7 @@
 #include "Influence.h"
 #include "MainGameBase.h"
 #include "StoryInfo.h"
-#include "ThumbMapMovie.h"
+#include "util/ThumbMapMovie.h"
 #include "WindowRegistry.h"
 #include "util/MultiLoader.h"
 #include "win/SelectItem2MapWin.h"
@@ -31,7 +31,7 @@ void InfluenceMapWin::onMapArrived(QQuickItem *movie)
     nNameContainer->setObjectName(QStringLiteral("nNameContainer"));
     nNameContainer->setEnabled(false);
     nNameContainer->setZ(1000);
-    QQuickItem *mainCity = DisplayTree::find(movie, QStringLiteral("MainCity"));
+    QQuickItem *mainCity = ThumbMapMovie::mainCity(movie);
     if (!mainCity || !GlobalConstant::dataStoryInfo)
         return;
     struct Owner
@@ -54,14 +54,11 @@ void InfluenceMapWin::onMapArrived(QQuickItem *movie)
                 ownerOrder.append(ownerId);
             }
         }
-        if (QQuickItem *overlay = DisplayTree::find(mainCity, city.CityID() + QStringLiteral("a"))) {
+        if (QQuickItem *overlay = ThumbMapMovie::overlay(movie, city.CityID())) {
             if (GlobalConstant::isFrameLabel(overlay, ownerId))
                 QMetaObject::invokeMethod(overlay, "gotoAndStop", Q_ARG(QString, ownerId));
         }
-        QQuickItem *marker = nullptr;
-        for (QQuickItem *c : movie->childItems())
-            if (c->objectName() == city.CityID())
-                marker = c;
+        QQuickItem *marker = ThumbMapMovie::marker(movie, city.CityID());
         if (!marker || !owners.contains(ownerId))
             continue;
         Owner &o = owners[ownerId];

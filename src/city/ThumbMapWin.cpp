@@ -5,8 +5,8 @@
 #include "GlobalConstant.h"
 #include "MapDragSurface.h"
 #include "Movie.h"
-#include "ThumbMapMovie.h"
-#include "util/MultiLoader.h"
+#include "util/ThumbMapMovie.h"
+#include "StoryInfo.h"
 
 #include <algorithm>
 
@@ -17,21 +17,9 @@ ThumbMapWin::ThumbMapWin(QQuickItem *container, const QString &swfPath) : GameWi
 
 QQuickItem *ThumbMapWin::mapHolder() const { return part(QStringLiteral("content")); }
 
-QQuickItem *ThumbMapWin::map() const
-{
-    QQuickItem *holder = mapHolder();
-    if (!holder)
-        return nullptr;
-    for (QQuickItem *c : holder->childItems())
-        return c;
-    return nullptr;
-}
+QQuickItem *ThumbMapWin::map() const { return ThumbMapMovie::rootOf(mapHolder()); }
 
-QQuickItem *ThumbMapWin::mainCity() const
-{
-    QQuickItem *m = map();
-    return m ? DisplayTree::find(m, QStringLiteral("MainCity")) : nullptr;
-}
+QQuickItem *ThumbMapWin::mainCity() const { return ThumbMapMovie::mainCity(map()); }
 
 void ThumbMapWin::setPosition()
 {
@@ -146,17 +134,9 @@ void ThumbMapWin::layout()
 void ThumbMapWin::loadMap()
 {
     QQuickItem *content = mapHolder();
-    if (!content)
+    if (!content || !GlobalConstant::dataStoryInfo)
         return;
-    MultiLoader::resetHolder(content);
-    const quint64 generation = ++m_mapGeneration;
-    const QString file = ThumbMapMovie::file();
-    if (file.isEmpty())
-        return;
-    new MultiLoader(file, content, 0, 0, 0, 0, 1, 0, [this, generation] {
-        if (generation != m_mapGeneration)
-            return;
-        QQuickItem *m = map();
+    ThumbMapMovie::load(content, GlobalConstant::dataStoryInfo->nCityThumbMap, [this](QQuickItem *m) {
         if (!m)
             return;
         m->setEnabled(false); // its parts take no pointer input: the surface below does

@@ -68,7 +68,6 @@ private:
     void layout();
     void loadMap();
     QPointer<MapDragSurface> m_surface;
-    quint64 m_mapGeneration = 0;
     bool m_dragging = false;
     QPointF m_dragFrom, m_mapFrom;
 };

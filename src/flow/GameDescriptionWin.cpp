@@ -18,6 +18,10 @@ GameDescriptionWin::GameDescriptionWin(QQuickItem *container)
     setObjectName(QStringLiteral("GameDescriptionWin"));
     nBackgroundAlpha = 0.8;
     startWindow();
+    // The skin lies over the whole stage: only the help pages themselves (shielded when they
+    // arrive) and the buttons keep a press from the backdrop.
+    if (nBackground)
+        nBackground->setKeepOut(nullptr);
     setPosition();
 }
 

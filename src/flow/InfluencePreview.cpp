@@ -6,7 +6,7 @@
 #include "Hero.h"
 #include "Influence.h"
 #include "StoryInfo.h"
-#include "ThumbMapMovie.h"
+#include "util/ThumbMapMovie.h"
 
 #include <QQuickItem>
 

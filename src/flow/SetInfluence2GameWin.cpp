@@ -5,7 +5,7 @@
 #include "Hero.h"
 #include "InfluencePreview.h"
 #include "StoryInfo.h"
-#include "ThumbMapMovie.h"
+#include "util/ThumbMapMovie.h"
 #include "util/MultiLoader.h"
 
 #include <QPointer>

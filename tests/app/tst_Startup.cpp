@@ -22,7 +22,7 @@ void tst_Startup::firstScreenIsDrawn()
     pe.insert("KELVANOR_DATA_ROOT", env.dataRoot());
     pe.insert("KELVANOR_CONFIG_ROOT", env.configRoot());
     pe.insert("KELVANOR_SCREENSHOT", shot);
-    pe.insert("KELVANOR_SCREENSHOT_AFTER_MS", "10000"); // the title screen, after both splashes
+    pe.insert("KELVANOR_SCREENSHOT_OF", "FrontCoverWin"); // the title screen, once it has faded in
     pe.insert("KELVANOR_REPORT_FIRST_FRAME", "1");
     game.setProcessEnvironment(pe);
     game.setProcessChannelMode(QProcess::MergedChannels);

@@ -8,7 +8,7 @@
 #include "InfluenceDetailsWin.h"
 #include "RecordingMainGame.h"
 #include "ShowNearCityWin.h"
-#include "ThumbMapMovie.h"
+#include "util/ThumbMapMovie.h"
 #include "StoryFixture.h"
 #include "StoryInfo.h"
 #include "util/RowList.h"

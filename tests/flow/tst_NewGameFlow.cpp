@@ -1,3 +1,5 @@
+#include <QDirIterator>
+#include "AppPaths.h"
 #include "Clock.h"
 #include "DisplayTree.h"
 #include "FlowWorld.h"
@@ -14,7 +16,7 @@
 #include "SetInfluence2GameWin.h"
 #include "StoryFixture.h"
 #include "StoryInfo.h"
-#include "ThumbMapMovie.h"
+#include "util/ThumbMapMovie.h"
 #include "WindowRegistry.h"
 #include "util/EasingAction.h"
 
@@ -27,6 +29,29 @@ class tst_NewGameFlow : public QObject
     Q_OBJECT
 private:
     static int column(const StoryFixture::Table &t, const QString &name) { return int(t.columns.indexOf(name)); }
+
+    // A copy of the built application folder's layouts in the test's root, made the game's
+    // application folder.
+    static QString privateAppDir(FlowWorld &w)
+    {
+        const QString built = TestEnvironment::appDir();
+        const QString app = w.env.root() + "/app";
+        QDirIterator it(built + "/asset/swfs", QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            const QString to = app + '/' + QDir(built).relativeFilePath(f);
+            QDir().mkpath(QFileInfo(to).absolutePath());
+            QFile::copy(f, to);
+        }
+        // Pictures, sounds and data of the build are linked in as they are.
+        for (const QFileInfo &entry : QDir(built + "/asset").entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (entry.fileName() != "swfs")
+                QFile::link(entry.absoluteFilePath(), app + "/asset/" + entry.fileName());
+        for (const char *dir : {"fonts", "config", "sound"})
+            QFile::link(built + '/' + dir, app + '/' + dir);
+        AppPaths::setAppDir(app);
+        return app;
+    }
 
     // The small scenario, with more influences and a thumb map of its own; answers its path.
     static QString installScenario(FlowWorld &w)
@@ -55,7 +80,8 @@ private:
         inf.rows[2][column(inf, "Selectable")] = "";
         StoryFixture::Table &config = StoryFixture::find(story, "config");
         config.rows[0][column(config, "CityThumbMap")] = "swfs/test/thumb";
-        TestEnvironment::writeFile(w.env.dataFolder() + "/asset/swfs/test/thumb.qml", 
+        // Movies run only from the application folder: the test's own copy of it.
+        TestEnvironment::writeFile(privateAppDir(w) + "/asset/swfs/test/thumb.qml", 
             "import QtQuick\n"
             "import Kelvanor 1.0\n"
             "Item {\n"
@@ -83,6 +109,7 @@ private:
     }
 
 private slots:
+    void cleanup() { AppPaths::setAppDir(TestEnvironment::appDir()); }
     // Title, list (ordered by ID as numbers), statement of the tapped row, its confirmation
     // into the influence choice of that row.
     void titleToInfluenceChoice()

@@ -1,7 +1,7 @@
 #include "ThumbMapMovie.h"
 
 #include "GlobalConstant.h"
-#include "util/MultiLoader.h"
+#include "MultiLoader.h"
 
 #include <QPointer>
 #include <QQuickItem>
