@@ -5,6 +5,7 @@
 #include "GameRandom.h"
 #include "GameTimer.h"
 #include "Hero.h"
+#include "KeyboardRegistration.h"
 #include "ModelRegistration.h"
 #include "util/MultiLoader.h"
 #include "StageWindow.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     FlowRegistration::install();
     ModelRegistration::install();
     CityRegistration::install();
+    KeyboardRegistration::install();
     // Portraits of heroes load through the asset loader.
     Hero::onLoadThumbIcon = [](QObject *holder, const QString &path, double x, double y, double w, double h) {
         if (auto *item = qobject_cast<QQuickItem *>(holder))
