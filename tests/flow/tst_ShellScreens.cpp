@@ -82,6 +82,8 @@ private slots:
         GlobalConstant::winContainer->childItems().first()->setParentItem(nullptr);
         delete target;
 
+        GlobalConstant::setLoadingText("初始化游戏数据...100%");
+        grab(stage, "loading_longest_" + tag);
         GlobalConstant::setLoadingText("正在保存...50%");
         GlobalConstant::addInformationWin(2, "亲~，你就这样离开我很心疼的哦~");
         Clock::instance().advance(10);

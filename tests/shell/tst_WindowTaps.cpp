@@ -198,6 +198,51 @@ private slots:
         QCOMPARE(calls.first().first().toMap().value("id").toInt(), target);
         QVERIFY(!guard || !guard->parentItem());
     }
+
+    // The tap test on rows, through the stage: the row under the release is picked when the
+    // pointer moved less than 20 px on each axis within 500 ms; a longer move or a slow
+    // release picks nothing.
+    void rowTapTest_data()
+    {
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<int>("heldMs");
+        QTest::addColumn<int>("picked"); // row offset from the pressed row, -1 none
+        QTest::newRow("still") << 0 << 0 << 0 << 0;
+        QTest::newRow("19 px down, onto the next row") << 0 << 19 << 100 << 1;
+        QTest::newRow("20 px down: a drag") << 0 << 20 << 100 << -1;
+        QTest::newRow("20 px sideways: a drag") << 20 << 0 << 100 << -1;
+        QTest::newRow("held 499 ms") << 0 << 0 << 499 << 0;
+        QTest::newRow("held 500 ms") << 0 << 0 << 500 << -1;
+    }
+    void rowTapTest()
+    {
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(int, heldMs);
+        QFETCH(int, picked);
+        TestEnvironment env;
+        ShellFixture fx(env.dataRoot());
+        QVERIFY(fx.show());
+        QList<QVariantList> calls;
+        auto *win = new SelectItem2MapWin(GlobalConstant::winContainer, "选择目标", names(5),
+                                          [&](const QVariantList &l) { calls << l; });
+        QPointer<SelectItem2MapWin> guard(win);
+        Clock::instance().advance(10);
+        // Near the bottom of row 2, so 19 px down lands on row 3.
+        const QPoint at = ShellFixture::stagePoint(win->row(2), QPointF(300, 60));
+        QTest::mousePress(fx.window(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(fx.window(), at + QPoint(dx, dy));
+        Clock::instance().advance(heldMs);
+        QTest::mouseRelease(fx.window(), Qt::LeftButton, {}, at + QPoint(dx, dy));
+        if (picked < 0) {
+            QVERIFY(calls.isEmpty());
+            QVERIFY(guard && guard->parentItem());
+        } else {
+            QCOMPARE(calls.size(), 1);
+            QCOMPARE(calls.first().first().toMap().value("id").toInt(), 2 + picked);
+        }
+    }
 };
 
 QTEST_MAIN(tst_WindowTaps)
