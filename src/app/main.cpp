@@ -1,3 +1,4 @@
+#include "AccountRegistration.h"
 #include "CityRegistration.h"
 #include "DisplayTypes.h"
 #include "FlowRegistration.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     ModelRegistration::install();
     CityRegistration::install();
     KeyboardRegistration::install();
+    AccountRegistration::install();
     // Portraits of heroes load through the asset loader.
     Hero::onLoadThumbIcon = [](QObject *holder, const QString &path, double x, double y, double w, double h) {
         if (auto *item = qobject_cast<QQuickItem *>(holder))
