@@ -21,18 +21,18 @@ Item {
     Rectangle { x: 60; y: 118; width: 1540; height: 3; color: "#c9a44c" }
     Text { objectName: "title_username"; x: 60; y: 150; width: 460; height: 110; verticalAlignment: Text.AlignVCenter; color: "#f0e6d2"; font.pixelSize: 38; text: "" }
     Rectangle {
-        x: 540; y: 150; width: 940; height: 110; radius: 12
+        x: 540; y: 150; width: 1060; height: 110; radius: 12
         color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3
         TextInput {
             objectName: "username"
-            x: 26; y: 0; width: 888; height: 110
+            x: 26; y: 0; width: 1008; height: 110
             verticalAlignment: TextInput.AlignVCenter
             color: "#f0e6d2"; font.pixelSize: 44; clip: true
             selectionColor: "#c9a44c"; selectedTextColor: "#101822"
             text: ""
         }
     }
-    Item { objectName: "select_username"; x: 540; y: 150; width: 940; height: 110 }
+    Item { objectName: "select_username"; x: 540; y: 150; width: 1060; height: 110 }
     Text { objectName: "title_password"; x: 60; y: 290; width: 460; height: 110; verticalAlignment: Text.AlignVCenter; color: "#f0e6d2"; font.pixelSize: 38; text: "" }
     Rectangle {
         x: 540; y: 290; width: 860; height: 110; radius: 12
