@@ -8,6 +8,9 @@
 #include "KeyboardRegistration.h"
 #include "Member.h"
 #include "MessageAction.h"
+#include "SettingsStore.h"
+
+#include <QJsonDocument>
 #include "WindowRegistry.h"
 #include "util/MultiLoader.h"
 
@@ -221,4 +224,36 @@ void AccountStage::logIn(const QString &id, const QString &guid)
     m->EquipmentSn = QStringLiteral("dev-0");
     m->saveShareObject();
     m->checkNormal();
+}
+
+bool AccountStage::secretsStayHidden() const
+{
+    const QString log = m_world->errorLog();
+    SettingsStore store(GlobalConstant::myShareObjectName);
+    const QString stored = QString::fromUtf8(QJsonDocument(store.data()).toJson());
+    QStringList secrets = OnlineTestWorld::server().issuedTokens;
+    QStringList guids;
+    for (const auto &r : OnlineTestWorld::server().requests) {
+        for (const char *name : {"password", "phone_code", "validate_code", "token", "signature"})
+            if (r.hasField(QLatin1String(name)))
+                secrets << r.field(QLatin1String(name));
+        if (r.hasField(QStringLiteral("account")))
+            guids << r.field(QStringLiteral("account"));
+    }
+    guids << member()->MemberSn;
+    for (const QString &s : std::as_const(secrets)) {
+        if (s.size() < 4)
+            continue;
+        if (log.contains(s) || stored.contains(s)) {
+            qWarning("a secret reached the log or the store");
+            return false;
+        }
+    }
+    for (const QString &g : std::as_const(guids)) {
+        if (g.size() >= 4 && log.contains(g)) {
+            qWarning("the account GUID reached the log");
+            return false;
+        }
+    }
+    return true;
 }

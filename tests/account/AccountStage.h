@@ -57,6 +57,10 @@ public:
     // A logged-in account on this device (for the panel and the cloud windows).
     void logIn(const QString &id = QStringLiteral("player1"), const QString &guid = QStringLiteral("user-9"));
 
+    // No token, signature, password, code or account GUID sent to the server so far is in
+    // the error log; none but the account GUID (the account record) is in the settings store.
+    bool secretsStayHidden() const;
+
     QList<QUrl> openedPages;
 
 private:

@@ -116,6 +116,15 @@ private slots:
                                .arg(window, run.first)
                                .arg(run.second.width())
                                .arg(run.second.height()));
+            if (shots && phone && window == QLatin1String("GameLoginWin")) {
+                // The full keyboard over the login window, as phones and tablets see it.
+                stage.click(win->part(QStringLiteral("select_username")));
+                AccountStage::settle(100);
+                stage.shot(QStringLiteral("account_keyboard_%1_%2x%3.png")
+                               .arg(run.first)
+                               .arg(run.second.width())
+                               .arg(run.second.height()));
+            }
             GlobalConstant::myMainGame = nullptr;
         }
     }

@@ -1,4 +1,5 @@
 #include "AccountField.h"
+#include "AccountPages.h"
 #include "AccountStage.h"
 #include "AccountWin.h"
 #include "CodeCoolDown.h"
@@ -53,6 +54,7 @@ private slots:
         QCOMPARE(server().countTo(QStringLiteral("login.php")), 2);
         QCOMPARE(server().requestsTo(QStringLiteral("login.php")).last().field(QStringLiteral("password")),
                  QStringLiteral("pw:1 秘"));
+        QVERIFY(m_stage->secretsStayHidden());
     }
 
     void loginInputChecks_data()
@@ -223,6 +225,25 @@ private slots:
         QCOMPARE(AccountStage::windowCount(), 1);
     }
 
+    void pagesOpenOnlyForHttps_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://www.kelvanor.invalid/help" << true;
+        QTest::newRow("http") << "http://www.kelvanor.invalid/help" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("no host") << "https:///x" << false;
+    }
+    void pagesOpenOnlyForHttps()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        stage();
+        QCOMPARE(AccountPages::open(address), opened);
+        QCOMPARE(m_stage->openedPages.size(), opened ? 1 : 0);
+    }
+
     void backdropClosesWithoutRequest()
     {
         stage();
@@ -276,6 +297,7 @@ private slots:
         QVERIFY(AccountStage::waitFor([] { return AccountStage::windowCount() == 0; }));
         QVERIFY(member()->isLogin);
         QCOMPARE(server().countTo(QStringLiteral("phone.validate.send.php")), 0);
+        QVERIFY(m_stage->secretsStayHidden());
     }
 
     void coolDownEndsWithTheWindow()
@@ -343,6 +365,7 @@ private slots:
         QCOMPARE(req.field(QStringLiteral("phone")), QString());
         QCOMPARE(req.field(QStringLiteral("validate_code")), QStringLiteral("1234"));
         QCOMPARE(server().countTo(QStringLiteral("device.register.php")), 1);
+        QVERIFY(m_stage->secretsStayHidden());
     }
 
     void refusedRegistrationLogsOutThenSaysSo()

@@ -5,7 +5,6 @@
 #include "Member.h"
 #include "OnlineSaveWin.h"
 #include "SaveFiles.h"
-#include "SettingsStore.h"
 #include "TestEnvironment.h"
 #include "UploadSaveWin.h"
 #include "util/RowList.h"
@@ -192,7 +191,7 @@ private slots:
         QCOMPARE(server().cloudSlots.value(3).data,
                  TestEnvironment::readFile(m_stage->world().env().dataFolder() + QStringLiteral("/save/Save.20261201000000.sqlite")));
         QVERIFY(AccountStage::messages().isEmpty());
-        QVERIFY(secretsStayHidden());
+        QVERIFY(m_stage->secretsStayHidden());
     }
 
     void uploadWithCallbackHandsTheSlotAndCloses()
@@ -303,6 +302,29 @@ private slots:
         QVERIFY(AccountStage::waitFor([this] { return server().countTo(QStringLiteral("progress.list.php")) == 2; }));
     }
 
+    // A window closed mid-upload: the outcome shows its message, nothing else follows.
+    void closedWindowOnlyShowsTheOutcome()
+    {
+        SaveFiles::write(m_stage->world().env().dataFolder() + QStringLiteral("/save/Save.20261201000000.sqlite"));
+        OnlineSaveWin *win = openCloud();
+        server().misbehave(QStringLiteral("oss"), GameServerFixture::hold(), 1);
+        tapRowButton(win, 2, "upload");
+        auto *picker = qobject_cast<UploadSaveWin *>(AccountStage::findWindow(QStringLiteral("UploadSaveWin")));
+        QVERIFY(AccountStage::waitFor([picker] { return picker->isSkinLoadEnded(); }));
+        Clock::instance().advance(200);
+        m_stage->click(picker->row(0));
+        QVERIFY(AccountStage::waitFor([this] { return server().heldCount() == 1; }));
+        win->Dispose();
+        AccountStage::settle();
+        QCOMPARE(AccountStage::windowCount(), 0);
+        server().releaseHeld();
+        QCOMPARE(AccountStage::closeMessage(), kUploaded);
+        AccountStage::settle(200);
+        QCOMPARE(server().countTo(QStringLiteral("progress.list.php")), 1);
+        QVERIFY(AccountStage::messages().isEmpty());
+        QVERIFY(m_stage->secretsStayHidden());
+    }
+
     void resetAsksThenResets_data()
     {
         QTest::addColumn<bool>("fails");
@@ -332,6 +354,7 @@ private slots:
             QCOMPARE(server().requestsTo(QStringLiteral("progress.oss.postsave.php")).first().field(QStringLiteral("slot")),
                      QStringLiteral("2"));
         }
+        QVERIFY(m_stage->secretsStayHidden());
     }
 
     void cancelledResetSendsNothing()
@@ -417,22 +440,6 @@ private:
     {
         m_stage->click(DisplayTree::find(win->rows()->rowSkin(row), QLatin1String(button)));
         AccountStage::settle();
-    }
-    // No token, signature, password or account GUID in the error log; no token or
-    // signature in the settings store.
-    bool secretsStayHidden()
-    {
-        const QString log = m_stage->world().errorLog();
-        SettingsStore store(GlobalConstant::myShareObjectName);
-        const QString stored = QString::fromUtf8(QJsonDocument(store.data()).toJson());
-        QStringList secrets = server().issuedTokens;
-        for (const auto &r : server().requests)
-            if (r.hasField(QStringLiteral("signature")))
-                secrets << r.field(QStringLiteral("signature"));
-        for (const QString &s : secrets)
-            if (log.contains(s) || stored.contains(s))
-                return false;
-        return !log.contains(member()->MemberSn);
     }
     std::unique_ptr<AccountStage> m_stage;
 };
