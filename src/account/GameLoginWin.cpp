@@ -29,11 +29,8 @@ void GameLoginWin::fillSkin()
         bg->gotoAndStop(1);
     AccountField::setUp(this, QStringLiteral("username"), AccountField::ACCOUNT_PATTERN);
     AccountField::setUp(this, QStringLiteral("password"), QString());
-    if (!m_filled) {
-        // The password starts masked; the typed texts stay across layout passes.
-        m_filled = true;
-        setPasswordStatus(true);
-    }
+    // Every layout pass masks the password again; the typed texts stay.
+    setPasswordStatus(true);
 }
 
 void GameLoginWin::initButtonEvent()

@@ -25,5 +25,4 @@ protected:
 
 private:
     void getLogin();
-    bool m_filled = false;
 };

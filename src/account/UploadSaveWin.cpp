@@ -194,9 +194,11 @@ void UploadSaveWin::release(const QPointF &scenePos)
     m_chosen = true;
     const SavePicker::Entry entry = arrSave.at(at);
     const Callback callback = nFunction;
-    Dispose();
+    QPointer<UploadSaveWin> self(this);
     if (callback)
         callback(entry.path, entry.summary());
+    if (self)
+        Dispose();
 }
 
 bool UploadSaveWin::eventFilter(QObject *watched, QEvent *event)
