@@ -128,6 +128,50 @@ private slots:
         QVERIFY(member()->isLogin);
     }
 
+    // A misbehaving server at the login step: the player sees why, the window stays with its
+    // texts, no account is logged in and the overlay is gone.
+    void misbehavingLogin_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("held past 30 s") << 0 << "网络超时，请稍后重试";
+        QTest::newRow("500 HTML") << 1 << "网络有问题，请检查！";
+        QTest::newRow("403 XML") << 2 << "网络有问题，请检查！";
+        QTest::newRow("redirect to http") << 3 << "网络有问题，请检查！";
+        QTest::newRow("no guid") << 4 << "服务器返回数据有误，请稍后重试!";
+        QTest::newRow("dropped") << 5 << "网络有问题，请检查！";
+    }
+    void misbehavingLogin()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        stage();
+        server().addAccount(QStringLiteral("ann"), QStringLiteral("pw"), QStringLiteral("user-7"));
+        member()->EquipmentSn = QStringLiteral("dev-0");
+        const GameServerFixture::Misbehaviour m[] = {
+            GameServerFixture::hold(), GameServerFixture::status(500, "text/html", "<html>err</html>"),
+            GameServerFixture::status(403, "application/xml", "<Error/>"),
+            GameServerFixture::redirect(server().plainOrigin() + QStringLiteral("/api/login.php")),
+            GameServerFixture::dropKeys({QStringLiteral("guid")}), GameServerFixture::drop()};
+        server().misbehave(QStringLiteral("login.php"), m[kind]);
+        GameWin *win = m_stage->open(QStringLiteral("GameLoginWin"));
+        win->part(QStringLiteral("username"))->setProperty("text", QStringLiteral("ann"));
+        win->part(QStringLiteral("password"))->setProperty("text", QStringLiteral("pw"));
+        m_stage->click(win->part(QStringLiteral("login")));
+        if (kind == 0) {
+            QVERIFY(AccountStage::waitFor([this] { return server().heldCount() == 1; }));
+            Clock::instance().advance(30001);
+        }
+        QCOMPARE(m_stage->closeMessage(), message);
+        AccountStage::settle(100);
+        QVERIFY(AccountStage::messages().isEmpty());
+        QCOMPARE(AccountStage::windowCount(), 1);
+        QVERIFY(!member()->isLogin);
+        QVERIFY(!OnlineTestWorld::overlayShown());
+        QCOMPARE(AccountField::text(win, QStringLiteral("username")), QStringLiteral("ann"));
+        server().releaseHeld();
+    }
+
     // Desktops type into the fields; the account field refuses signs outside its set.
     void desktopFieldsTakeTypingWithinTheirSets()
     {

@@ -166,6 +166,41 @@ private slots:
         QVERIFY(AccountStage::messages().isEmpty());
     }
 
+    // A misbehaving slot list: its message, and the list stays as it was.
+    void misbehavingList_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("held past 30 s") << 0 << "网络超时，请稍后重试";
+        QTest::newRow("500 HTML") << 1 << "网络有问题，请检查！";
+        QTest::newRow("refused with msg") << 2 << "签名过期";
+        QTest::newRow("redirect to http") << 3 << "网络有问题，请检查！";
+    }
+    void misbehavingList()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        OnlineSaveWin *win = openCloud();
+        const GameServerFixture::Misbehaviour m[] = {
+            GameServerFixture::hold(), GameServerFixture::status(500, "text/html", "<html>err</html>"),
+            GameServerFixture::reply({{"result", false}, {"msg", "签名过期"}}),
+            GameServerFixture::redirect(server().plainOrigin() + QStringLiteral("/api/progress.list.php"))};
+        server().misbehave(QStringLiteral("progress.list.php"), m[kind]);
+        m_stage->resize(800, 1280);
+        if (kind == 0) {
+            QVERIFY(AccountStage::waitFor([this] { return server().heldCount() == 1; }));
+            Clock::instance().advance(30001);
+        }
+        QCOMPARE(AccountStage::closeMessage(), message);
+        AccountStage::settle(100);
+        QCOMPARE(win->rows()->count(), 3);
+        QCOMPARE(rowText(win, 0, "story"), QStringLiteral("云端剧本"));
+        QVERIFY(!OnlineTestWorld::overlayShown());
+        QCOMPARE(AccountStage::windowCount(), 1);
+        QVERIFY(member()->isLogin);
+        server().releaseHeld();
+    }
+
     void uploadThroughThePicker()
     {
         SaveFiles::Header h;
