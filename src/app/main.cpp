@@ -1,3 +1,4 @@
+#include "AccountRegistration.h"
 #include "CityRegistration.h"
 #include "BattleRegistration.h"
 #include "ArmyRegistration.h"
@@ -8,6 +9,7 @@
 #include "GameRandom.h"
 #include "GameTimer.h"
 #include "Hero.h"
+#include "KeyboardRegistration.h"
 #include "ModelRegistration.h"
 #include "util/MultiLoader.h"
 #include "StageWindow.h"
@@ -30,6 +32,8 @@ int main(int argc, char *argv[])
     ArmyRegistration::install();
     ModelRegistration::install();
     CityRegistration::install();
+    KeyboardRegistration::install();
+    AccountRegistration::install();
     // Portraits of heroes load through the asset loader.
     Hero::onLoadThumbIcon = [](QObject *holder, const QString &path, double x, double y, double w, double h) {
         if (auto *item = qobject_cast<QQuickItem *>(holder))

@@ -155,6 +155,32 @@ void Member::logoutAccount()
     checkNormal();
 }
 
+void Member::clearData()
+{
+    MemberID.clear();
+    MemberSn.clear();
+    MemberToken.clear();
+    nHasToken = false;
+    AutoSave = 0;
+    GameSpeed = 1;
+    SaveSpeed = 2;
+    MusicMode = 1;
+    MusicEffect = 1;
+    MusicBackground = 1;
+    FullView = 1;
+    TextFont = GlobalConstant::HEI_SIMPLIFIED;
+    MakeThief = AIEmploy = AIMutiny = AINewHero = AIMakeChild = AutoEmploy = GameHelp = 1;
+    nVersion = GlobalConstant::getGameVersion();
+    nNewNotice.clear();
+    nNewProduct.clear();
+    m_store->reload();
+    m_store->remove(kGameInfo);
+    m_store->remove(QStringLiteral("newnotice"));
+    m_store->remove(QStringLiteral("newproduct"));
+    m_store->flush();
+    checkNormal();
+}
+
 QString Member::deriveKey(const QString &text, const QList<int> &positions)
 {
     const QString hex = QString::fromLatin1(

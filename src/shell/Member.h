@@ -45,6 +45,10 @@ public:
     void saveShareObject();
     void checkNormal();
     void logoutAccount();
+    // Forgets the account and returns every setting to its default: the store loses the
+    // record "gameinfo" and the keys "newnotice" and "newproduct" ("equipment",
+    // "description" and "windowmode" stay); the data version becomes the build version.
+    void clearData();
     QString getMemberSecretCode() const { return MemberSecretCode; }
     QString getMemberInfoCode() const { return MemberInfoCode; }
 
