@@ -429,8 +429,9 @@ bool StoryInfo::addArmy(const RowRecordPtr &army)
     row->insert(K_CONTENT, GlobalConstant::encodeJSON(extra));
     row->insert(K_EXTRA, extra);
     row->insert(K_MARK, 1);
+    const int before = t->size();
     t->put(row->text(K_ID), row);
-    m_armyIndex.reset();
+    noteNewArmy(t, before, row);
     return true;
 }
 
@@ -643,6 +644,19 @@ const StoryInfo::ArmyIndex &StoryInfo::armyIndex() const
     }
     m_armyIndex = index;
     return *m_armyIndex;
+}
+
+void StoryInfo::noteNewArmy(const StoryTable *t, int sizeBefore, const RowRecordPtr &row)
+{
+    // A new ID lands at the end of the table: the built index takes it as its last entry
+    // instead of being built again at the next query. Anything else rebuilds it.
+    if (m_armyIndex && m_armyIndex->table == t && m_armyIndex->size == sizeBefore && t->size() == sizeBefore + 1) {
+        GroupColumn group;
+        m_armyIndex->byGroup[group.text(*row)].push_back({sizeBefore, row});
+        m_armyIndex->size = t->size();
+        return;
+    }
+    m_armyIndex.reset();
 }
 
 QList<RowRecordPtr> StoryInfo::getArmy2Group(const QString &groupId) const

@@ -189,6 +189,8 @@ private:
     struct ArmyIndex; // armies by GroupID with their table order (StoryInfo.cpp)
     mutable std::shared_ptr<ArmyIndex> m_armyIndex; // nullptr: built at the next query
     const ArmyIndex &armyIndex() const;
+    // Keeps a built index current after a new army row was put at the end of the table.
+    void noteNewArmy(const StoryTable *table, int sizeBefore, const RowRecordPtr &row);
 
     // save
     GameTimer *m_saveTimer = nullptr;
