@@ -1,3 +1,4 @@
+#include "CatalogRegistration.h"
 #include "DisplayTypes.h"
 #include "FlowRegistration.h"
 #include "Game.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     FlowRegistration::install();
     ModelRegistration::install();
     KeyboardRegistration::install();
+    CatalogRegistration::install();
     // Portraits of heroes load through the asset loader.
     Hero::onLoadThumbIcon = [](QObject *holder, const QString &path, double x, double y, double w, double h) {
         if (auto *item = qobject_cast<QQuickItem *>(holder))

@@ -103,7 +103,7 @@ void tst_HeroGroup::offices()
     QCOMPARE(h.Power(), 55);
     QCOMPARE(h.getHeroOffical(), QString("将军"));
     h.removeHeroOffical();
-    QCOMPARE(h.Control(), 189);
+    QCOMPARE(h.Control(), 195); // only what the post really added comes off
     QCOMPARE(h.Power(), 50);
     QCOMPARE(h.OfficalID(), QString(""));
     h.setHeroOffical("O2");
@@ -114,7 +114,7 @@ void tst_HeroGroup::offices()
     QCOMPARE(h.getHeroOffical(), QString(""));
     QCOMPARE(h.getHeroMaxStratagem(), 45); // 40 + 10 x 0.5
     QVERIFY(f.saveAndReload());
-    QCOMPARE(GlobalConstant::getHero("N2").Control(), 189);
+    QCOMPARE(GlobalConstant::getHero("N2").Control(), 195);
 }
 
 void tst_HeroGroup::skills()
