@@ -15,7 +15,7 @@ Item {
             GradientStop { position: 1.0; color: "#101822" }
         }
     }
-    Text { x: 60; y: 34; width: 1480; height: 70; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; color: "#e9c86a"; font.pixelSize: 52; font.bold: true; text: "人物资料" }
+    Text { x: 60; y: 22; width: 1480; height: 70; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; color: "#e9c86a"; font.pixelSize: 52; font.bold: true; text: "人物资料" }
     Rectangle { x: 60; y: 110; width: 258; height: 301; radius: 12; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
     Item { objectName: "hero_icon"; x: 64; y: 114; width: 250; height: 293 }
     Text { objectName: "hero_name"; x: 60; y: 420; width: 258; height: 60; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; color: "#f0e6d2"; font.pixelSize: 48; font.bold: true; text: "" }
