@@ -143,8 +143,11 @@ private slots:
         QQuickItem *target = field("a");
         QString got;
         std::function<void(const QString &)> cb = [&](const QString &t) { got = t; };
-        auto *kb = qobject_cast<FullKeyboardWin *>(WindowRegistry::open(
-            "FullKeyboardWin", {QVariant::fromValue<QObject *>(target), QVariant::fromValue(cb)}));
+        const WindowRegistry::Args args{QVariant::fromValue<QObject *>(target), QVariant::fromValue(cb)};
+        // A desktop types into its fields: no keyboard there.
+        QVERIFY(!WindowRegistry::open("FullKeyboardWin", args));
+        GlobalConstant::myOS = GlobalConstant::OS_IOS;
+        auto *kb = qobject_cast<FullKeyboardWin *>(WindowRegistry::open("FullKeyboardWin", args));
         QVERIFY(kb);
         tapKeys(stage, kb, {"mLetterZ"});
         stage.click(kb->key("mConfirm"));
