@@ -221,6 +221,8 @@ int main(int argc, char *argv[])
         styles->put(r->text(QStringLiteral("ID")), r);
     }
     landRound("with 100 generated styles");
+    for (int i = 0; i < 100; ++i)
+        styles->remove(QStringLiteral("B%1").arg(i, 3, 10, QLatin1Char('0')));
 
     // The card's redraw on the player's first hero, loads landing included.
     auto *card = new HeroDetailsWin(GlobalConstant::winContainer, {QStringLiteral("N1"), QStringLiteral("N2")}, QStringLiteral("C1"));

@@ -83,6 +83,23 @@ private slots:
             QVERIFY2(WindowRegistry::isInstalled(name), qPrintable(name));
     }
 
+    // An opener's callback passed through the registry runs after the addition.
+    void callbackThroughRegistry()
+    {
+        StageFixture stage;
+        if (!stage.loadScenario())
+            QSKIP("the shipped scenario is not built");
+        int calls = 0;
+        const std::function<void()> done = [&calls] { ++calls; };
+        auto *tool = qobject_cast<ArmyStyleWin *>(WindowRegistry::open("GetLandArmyStyleWin", {"C1", QVariant::fromValue(done)}));
+        QVERIFY(tool);
+        StageFixture::settle(50);
+        stage.click(tool->row(0));
+        stage.click(tool->part("confirm"));
+        QCOMPARE(calls, 1);
+        QCOMPARE(StageFixture::takeMessages().size(), 1);
+    }
+
     void windows_data()
     {
         QTest::addColumn<int>("index");
