@@ -21,6 +21,7 @@
 #include "ShowHeroSkillWin.h"
 #include "ShowLandArmyStyleWin.h"
 #include "ShowNavyArmyStyleWin.h"
+#include "SkinFactory.h"
 #include "StoryInfo.h"
 #include "StoryTable.h"
 #include "util/MultiLoader.h"
@@ -31,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -223,6 +225,29 @@ int main(int argc, char *argv[])
     landRound("with 100 generated styles");
     for (int i = 0; i < 100; ++i)
         styles->remove(QStringLiteral("B%1").arg(i, 3, 10, QLatin1Char('0')));
+
+    // Where a model's load goes: compiling its text (what each load does today) against
+    // making it from a component compiled once.
+    {
+        const QString path = GlobalConstant::getFilePath2(QStringLiteral("swfs/army/LA5.qml"));
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray bytes = f.readAll();
+        QList<double> fromText, fromCompiled;
+        QQmlComponent compiled(SkinFactory::engine());
+        compiled.setData(bytes, QUrl::fromLocalFile(path));
+        for (int i = 0; i < 50; ++i) {
+            QElapsedTimer e;
+            e.start();
+            delete SkinFactory::createFromData(bytes, QUrl::fromLocalFile(path));
+            fromText << e.nsecsElapsed() / 1000.0;
+            e.restart();
+            delete compiled.create();
+            fromCompiled << e.nsecsElapsed() / 1000.0;
+        }
+        std::printf("one model: compiled from its text and made %.0f us, made from a compiled component %.0f us (%.2f)\n",
+                    median(fromText), median(fromCompiled), median(fromCompiled) / median(fromText));
+    }
 
     // The card's redraw on the player's first hero, loads landing included.
     auto *card = new HeroDetailsWin(GlobalConstant::winContainer, {QStringLiteral("N1"), QStringLiteral("N2")}, QStringLiteral("C1"));
