@@ -22,7 +22,9 @@ void tst_Startup::firstScreenIsDrawn()
     pe.insert("KELVANOR_DATA_ROOT", env.dataRoot());
     pe.insert("KELVANOR_CONFIG_ROOT", env.configRoot());
     pe.insert("KELVANOR_SCREENSHOT", shot);
-    pe.insert("KELVANOR_SCREENSHOT_AFTER_MS", "4000");
+    // Mid-notice: the preloader compiles one layout a frame, so every new skin moves the
+    // splashes a little later.
+    pe.insert("KELVANOR_SCREENSHOT_AFTER_MS", "6000");
     pe.insert("KELVANOR_REPORT_FIRST_FRAME", "1");
     game.setProcessEnvironment(pe);
     game.setProcessChannelMode(QProcess::MergedChannels);
