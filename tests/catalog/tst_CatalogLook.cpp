@@ -1,3 +1,4 @@
+#include "AppPaths.h"
 #include "ArmyStyleWin.h"
 #include "CatalogRegistration.h"
 #include "DisplayTree.h"
@@ -17,6 +18,7 @@
 
 #include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Every window of the catalogues and tools on the shipped first scenario, in landscape and
@@ -98,6 +100,28 @@ private slots:
         stage.click(tool->part("confirm"));
         QCOMPARE(calls, 1);
         QCOMPARE(StageFixture::takeMessages().size(), 1);
+    }
+
+    // Without their skins (an application folder that lacks them) the windows show only the
+    // backdrop, and a tap on it closes them.
+    void missingSkins()
+    {
+        StageFixture stage;
+        if (!stage.loadScenario())
+            QSKIP("the shipped scenario is not built");
+        const QString built = AppPaths::appDir();
+        QTemporaryDir empty;
+        AppPaths::setAppDir(empty.path());
+        for (const Case &c : cases()) {
+            auto *win = qobject_cast<GameWin *>(WindowRegistry::open(c.name, c.args));
+            QVERIFY(win);
+            StageFixture::settle(50);
+            QVERIFY2(win->isSkinMissing(), qPrintable(c.name));
+            stage.click(QPointF(10, 10));
+            StageFixture::settle();
+            QVERIFY2(StageFixture::windowCount() == 0, qPrintable(c.name));
+        }
+        AppPaths::setAppDir(built);
     }
 
     void windows_data()

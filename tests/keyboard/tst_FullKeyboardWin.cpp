@@ -1,3 +1,4 @@
+#include "AppPaths.h"
 #include "DisplayTree.h"
 #include "DisplayTypes.h"
 #include "FullKeyboardWin.h"
@@ -8,6 +9,7 @@
 #include "WindowRegistry.h"
 
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The full on-screen keyboard driven by mouse presses on the stage window: typing with the
@@ -95,7 +97,7 @@ private slots:
         auto *kb = new FullKeyboardWin(GlobalConstant::winContainer, target, [&](const QString &) { ++calls; });
         QCOMPARE(kb->editLine()->property("echoMode").toInt(), int(target->property("echoMode").toInt()));
         // The backdrop takes the tap and does nothing.
-        stage.click(QPointF(5, 5));
+        stage.click(QPointF(1675, 1045));
         QCOMPARE(StageFixture::windowCount(), 1);
         // A press that slides off a key adds nothing and leaves the key undimmed.
         QQuickItem *key = kb->key("mLetterB");
@@ -133,6 +135,24 @@ private slots:
         FullKeyboardWin loose(nullptr, target, [&](const QString &) { ++calls; });
         QVERIFY(!loose.parentItem());
         QVERIFY(!loose.isOnStage());
+    }
+
+    // Without its layout a tap on the backdrop closes it, calling nothing.
+    void withoutLayout()
+    {
+        StageFixture stage;
+        QQuickItem *target = field("abc");
+        int calls = 0;
+        const QString built = AppPaths::appDir();
+        QTemporaryDir empty;
+        AppPaths::setAppDir(empty.path());
+        auto *kb = new FullKeyboardWin(GlobalConstant::winContainer, target, [&](const QString &) { ++calls; });
+        AppPaths::setAppDir(built);
+        QVERIFY(!kb->panel());
+        stage.click(QPointF(1675, 1045));
+        StageFixture::settle();
+        QCOMPARE(StageFixture::windowCount(), 0);
+        QCOMPARE(calls, 0);
     }
 
     // Through the registry, as the account windows open it.
