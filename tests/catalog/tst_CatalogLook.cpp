@@ -150,6 +150,10 @@ private slots:
         QVERIFY2(win->skin(), qPrintable(c.name));
         for (const QString &p : c.parts)
             QVERIFY2(DisplayTree::find(win->skin(), p), qPrintable(c.name + ": " + p));
+        // A tap on the panel itself (its frame, away from every part) leaves the window open.
+        stage.click(win->skin()->mapToScene(QPointF(12, win->skin()->height() / 2)));
+        StageFixture::settle();
+        QCOMPARE(StageFixture::topWindow(), win);
         if (c.choose.startsWith("row:")) {
             QQuickItem *row = rowOf(win, c.choose.mid(4).toInt());
             QVERIFY2(row, qPrintable(c.name));
