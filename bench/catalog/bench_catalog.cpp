@@ -32,7 +32,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -245,8 +247,23 @@ int main(int argc, char *argv[])
             delete compiled.create();
             fromCompiled << e.nsecsElapsed() / 1000.0;
         }
-        std::printf("one model: compiled from its text and made %.0f us, made from a compiled component %.0f us (%.2f)\n",
-                    median(fromText), median(fromCompiled), median(fromCompiled) / median(fromText));
+        // Its pictures, decoded from their files as every instance does.
+        QStringList pictures;
+        const QRegularExpression source(QStringLiteral("source: \"([^\"]+)\""));
+        for (auto m = source.globalMatch(QString::fromUtf8(bytes)); m.hasNext();)
+            pictures << QFileInfo(path).absoluteDir().absoluteFilePath(m.next().captured(1));
+        QList<double> decoding;
+        for (int i = 0; i < 50; ++i) {
+            QElapsedTimer e;
+            e.start();
+            for (const QString &pic : pictures)
+                QImage(pic).isNull();
+            decoding << e.nsecsElapsed() / 1000.0;
+        }
+        std::printf("one model: compiled from its text and made %.0f us, made from a compiled component %.0f us (%.2f); "
+                    "decoding its %d pictures %.0f us (%.2f of the making)\n",
+                    median(fromText), median(fromCompiled), median(fromCompiled) / median(fromText), int(pictures.size()),
+                    median(decoding), median(decoding) / median(fromCompiled));
     }
 
     // The card's redraw on the player's first hero, loads landing included.
