@@ -2,6 +2,7 @@
 #include "CityRegistration.h"
 #include "BattleRegistration.h"
 #include "ArmyRegistration.h"
+#include "CatalogRegistration.h"
 #include "DisplayTypes.h"
 #include "FlowRegistration.h"
 #include "Game.h"
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     CityRegistration::install();
     KeyboardRegistration::install();
     AccountRegistration::install();
+    CatalogRegistration::install();
     // Portraits of heroes load through the asset loader.
     Hero::onLoadThumbIcon = [](QObject *holder, const QString &path, double x, double y, double w, double h) {
         if (auto *item = qobject_cast<QQuickItem *>(holder))

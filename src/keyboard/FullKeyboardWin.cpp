@@ -85,6 +85,12 @@ FullKeyboardWin::FullKeyboardWin(QQuickItem *container, QQuickItem *target, Call
         GlobalConstant::Log(QStringLiteral("全键盘界面文件缺失：") + kLayout);
     mWinBackground = partOf(QStringLiteral("mWinBackground"));
     mFullKeyboardWin = partOf(QStringLiteral("mFullKeyboardWin"));
+    // Without its layout it has no key to close it: then a tap on the backdrop does, so it
+    // never holds the game.
+    connect(m_blocker, &Backdrop::tapped, this, [this] {
+        if (!m_layout && m_onStage)
+            Dispose();
+    });
     initInstance();
 }
 

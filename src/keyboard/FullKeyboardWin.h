@@ -13,7 +13,8 @@ class Backdrop;
 // a field that takes typing, its maximum length) and hands the text to the callback on
 // "确认", then closes. It never writes into the target. The backdrop takes taps but does
 // nothing; there is no cancel key; the back key takes it off without a callback. The layout
-// is the main layout "swfs/main/fullkeyboard", there from construction.
+// is the main layout "swfs/main/fullkeyboard", there from construction; without it the
+// backdrop's tap closes the keyboard.
 class FullKeyboardWin : public QQuickItem
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include <cmath>
 
 std::function<void(QObject *, const QString &, double, double, double, double)> Hero::onLoadThumbIcon;
+const char *const Hero::OFFICAL_BONUS_KEY = "offical_bonus";
 
 namespace {
 const char *levelKey(int index)
@@ -157,13 +158,26 @@ void Hero::removeHeroOffical() const
 {
     if (!m_row)
         return;
-    if (const RowRecordPtr r = officalRow(OfficalID())) {
-        if (has(r, QStringLiteral("Control")))
-            setControl(Control() - double(leadingInteger(r, QStringLiteral("Control"))));
-        if (has(r, QStringLiteral("Power")))
-            setPower(Power() - double(leadingInteger(r, QStringLiteral("Power"))));
-        if (has(r, QStringLiteral("Intelligence")))
-            setIntelligence(Intelligence() - double(leadingInteger(r, QStringLiteral("Intelligence"))));
+    // The amounts the appointment really added (after the 1 ... 199 limit) come off again;
+    // a save made before they were recorded falls back to the post's bonuses.
+    QVariantMap extra = ExtraContent();
+    const QVariantMap added = extra.value(QString::fromLatin1(OFFICAL_BONUS_KEY)).toMap();
+    const bool recorded = !added.isEmpty() && added.value(QStringLiteral("ID")).toString() == OfficalID();
+    const RowRecordPtr r = officalRow(OfficalID());
+    auto takeOff = [&](const QString &key, int current, auto setter) {
+        if (recorded) {
+            if (added.contains(key))
+                (this->*setter)(current - double(leadingInteger(added.value(key))));
+        } else if (r && has(r, key)) {
+            (this->*setter)(current - double(leadingInteger(r, key)));
+        }
+    };
+    takeOff(QStringLiteral("Control"), Control(), &Hero::setControl);
+    takeOff(QStringLiteral("Power"), Power(), &Hero::setPower);
+    takeOff(QStringLiteral("Intelligence"), Intelligence(), &Hero::setIntelligence);
+    if (extra.contains(QString::fromLatin1(OFFICAL_BONUS_KEY))) {
+        extra.remove(QString::fromLatin1(OFFICAL_BONUS_KEY));
+        setExtraContent(extra);
     }
     setOfficalID(QString(QLatin1String("")));
 }
@@ -176,12 +190,21 @@ void Hero::setHeroOffical(const QString &officalId) const
     const RowRecordPtr r = officalRow(officalId);
     if (!r)
         return;
-    if (has(r, QStringLiteral("Control")))
-        setControl(Control() + double(leadingInteger(r, QStringLiteral("Control"))));
-    if (has(r, QStringLiteral("Power")))
-        setPower(Power() + double(leadingInteger(r, QStringLiteral("Power"))));
-    if (has(r, QStringLiteral("Intelligence")))
-        setIntelligence(Intelligence() + double(leadingInteger(r, QStringLiteral("Intelligence"))));
+    QVariantMap added;
+    added.insert(QStringLiteral("ID"), officalId);
+    auto putOn = [&](const QString &key, auto getter, auto setter) {
+        if (!has(r, key))
+            return;
+        const int before = (this->*getter)();
+        (this->*setter)(before + double(leadingInteger(r, key)));
+        added.insert(key, (this->*getter)() - before);
+    };
+    putOn(QStringLiteral("Control"), &Hero::Control, &Hero::setControl);
+    putOn(QStringLiteral("Power"), &Hero::Power, &Hero::setPower);
+    putOn(QStringLiteral("Intelligence"), &Hero::Intelligence, &Hero::setIntelligence);
+    QVariantMap extra = ExtraContent();
+    extra.insert(QString::fromLatin1(OFFICAL_BONUS_KEY), added);
+    setExtraContent(extra);
     setOfficalID(officalId);
 }
 
@@ -193,19 +216,20 @@ QStringList Hero::getHeroSkill() const
     return out;
 }
 
-void Hero::addHeroSkill(const QString &skillId) const
+bool Hero::addHeroSkill(const QString &skillId) const
 {
     if (!m_row || skillId.isEmpty())
-        return;
+        return false;
     QVariantList list = getExtraContent(1).toList();
     if (list.size() > 5)
-        return;
+        return false;
     for (const QVariant &v : list) {
         if (v.toString() == skillId)
-            return;
+            return false;
     }
     list.append(skillId);
     addExtraContent(1, list);
+    return true;
 }
 
 bool Hero::isHaveSkill(const QString &skillId) const

@@ -66,11 +66,16 @@ public:
 
     QString getHeroOffical() const;
     bool isMatchOffical(const QString &officalId) const;
+    // A post's bonuses go on through the 1 ... 199 limit; the amounts really added are kept
+    // under OFFICAL_BONUS_KEY of the extra content ({"ID", "Control", "Power",
+    // "Intelligence"}), and removing the post takes exactly those off again.
     void setHeroOffical(const QString &officalId) const;
     void removeHeroOffical() const;
+    static const char *const OFFICAL_BONUS_KEY;
 
     QStringList getHeroSkill() const;
-    void addHeroSkill(const QString &skillId) const;
+    // True when the skill was added (at most six, no repeats).
+    bool addHeroSkill(const QString &skillId) const;
     bool isHaveSkill(const QString &skillId) const;
 
     // The portrait into a holder (a display item): ThumbPath resolved application first;

@@ -220,14 +220,15 @@ void Influence::addTechnology(const QString &technologyId) const
     setTechnology(t.isEmpty() ? technologyId : t + QLatin1Char(',') + technologyId);
 }
 
-void Influence::addArmyStyle(const QString &styleId) const
+bool Influence::addArmyStyle(const QString &styleId) const
 {
     if (!m_row || styleId.isEmpty())
-        return;
+        return false;
     const QString s = ArmyStyle();
     if (s.split(QLatin1Char(',')).contains(styleId))
-        return;
-    setArmyStyle(s + QLatin1Char(',') + styleId);
+        return false;
+    setArmyStyle(s.isEmpty() ? styleId : s + QLatin1Char(',') + styleId);
+    return true;
 }
 
 QList<RowRecordPtr> Influence::getInfluenceArmyStyle() const

@@ -73,7 +73,8 @@ public:
 
     QStringList getInfluenceTechnology() const;
     void addTechnology(const QString &technologyId) const;
-    void addArmyStyle(const QString &styleId) const;
+    // True when the style was added; an empty column gets the ID without a leading comma.
+    bool addArmyStyle(const QString &styleId) const;
     QList<RowRecordPtr> getInfluenceArmyStyle() const;
 
     bool isTerminal() const;

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "GlobalConstant.h"
+#include "Hero.h"
 #include "Member.h"
 #include "StoryInfo.h"
 #include "util/MultiLoader.h"
@@ -35,6 +36,11 @@ StageFixture::StageFixture(int w, int h)
     GlobalConstant::InfluenceID.clear();
     GlobalConstant::dataStoryInfo = nullptr;
     GlobalConstant::myMainGame = nullptr;
+    // Portraits load through the asset loader, as at start-up.
+    Hero::onLoadThumbIcon = [](QObject *holder, const QString &path, double x, double y, double w, double h) {
+        if (auto *item = qobject_cast<QQuickItem *>(holder))
+            new MultiLoader(path, item, x, y, w, h);
+    };
     m_member = std::make_unique<Member>();
     GlobalConstant::myMember = m_member.get();
     m_window->show();
@@ -174,7 +180,8 @@ void StageFixture::backKey()
 
 bool StageFixture::shot(const QString &name)
 {
-    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR", QDir::tempPath());
+    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR", QStringLiteral("/tmp/catalog_shots"));
+    QDir().mkpath(dir);
     const QImage img = m_window->grabWindow();
     return !img.isNull() && img.save(dir + QLatin1Char('/') + name);
 }

@@ -1,3 +1,4 @@
+#include "AppPaths.h"
 #include "DisplayTree.h"
 #include "DisplayTypes.h"
 #include "FullKeyboardWin.h"
@@ -8,6 +9,7 @@
 #include "WindowRegistry.h"
 
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The full on-screen keyboard driven by mouse presses on the stage window: typing with the
@@ -95,7 +97,7 @@ private slots:
         auto *kb = new FullKeyboardWin(GlobalConstant::winContainer, target, [&](const QString &) { ++calls; });
         QCOMPARE(kb->editLine()->property("echoMode").toInt(), int(target->property("echoMode").toInt()));
         // The backdrop takes the tap and does nothing.
-        stage.click(QPointF(5, 5));
+        stage.click(QPointF(1675, 1045));
         QCOMPARE(StageFixture::windowCount(), 1);
         // A press that slides off a key adds nothing and leaves the key undimmed.
         QQuickItem *key = kb->key("mLetterB");
@@ -135,6 +137,24 @@ private slots:
         QVERIFY(!loose.isOnStage());
     }
 
+    // Without its layout a tap on the backdrop closes it, calling nothing.
+    void withoutLayout()
+    {
+        StageFixture stage;
+        QQuickItem *target = field("abc");
+        int calls = 0;
+        const QString built = AppPaths::appDir();
+        QTemporaryDir empty;
+        AppPaths::setAppDir(empty.path());
+        auto *kb = new FullKeyboardWin(GlobalConstant::winContainer, target, [&](const QString &) { ++calls; });
+        AppPaths::setAppDir(built);
+        QVERIFY(!kb->panel());
+        stage.click(QPointF(1675, 1045));
+        StageFixture::settle();
+        QCOMPARE(StageFixture::windowCount(), 0);
+        QCOMPARE(calls, 0);
+    }
+
     // Through the registry, as the account windows open it.
     void openedByName()
     {
@@ -143,8 +163,11 @@ private slots:
         QQuickItem *target = field("a");
         QString got;
         std::function<void(const QString &)> cb = [&](const QString &t) { got = t; };
-        auto *kb = qobject_cast<FullKeyboardWin *>(WindowRegistry::open(
-            "FullKeyboardWin", {QVariant::fromValue<QObject *>(target), QVariant::fromValue(cb)}));
+        const WindowRegistry::Args args{QVariant::fromValue<QObject *>(target), QVariant::fromValue(cb)};
+        // A desktop types into its fields: no keyboard there.
+        QVERIFY(!WindowRegistry::open("FullKeyboardWin", args));
+        GlobalConstant::myOS = GlobalConstant::OS_IOS;
+        auto *kb = qobject_cast<FullKeyboardWin *>(WindowRegistry::open("FullKeyboardWin", args));
         QVERIFY(kb);
         tapKeys(stage, kb, {"mLetterZ"});
         stage.click(kb->key("mConfirm"));

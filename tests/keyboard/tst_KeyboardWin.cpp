@@ -112,6 +112,9 @@ private slots:
         for (const auto &key : KeyboardWin::keys())
             QCOMPARE(DisplayTree::find(k->part(key.first), "content")->property("text").toString(), key.second);
         QCOMPARE(k->background()->color().alpha(), 0);
+        // A tap on the panel between the keys is no tap on the backdrop.
+        stage.click(k->skin()->mapToScene(QPointF(10, 240)));
+        QCOMPARE(StageFixture::windowCount(), 1);
         stage.click(QPointF(5, 5));
         StageFixture::settle();
         QCOMPARE(StageFixture::windowCount(), 0);

@@ -110,7 +110,7 @@ void tst_HeroGroup::offices()
     QCOMPARE(h.Power(), 55);
     QCOMPARE(h.getHeroOffical(), QString("将军"));
     h.removeHeroOffical();
-    QCOMPARE(h.Control(), 189);
+    QCOMPARE(h.Control(), 195); // only what the post really added comes off
     QCOMPARE(h.Power(), 50);
     QCOMPARE(h.OfficalID(), QString(""));
     h.setHeroOffical("O2");
@@ -121,7 +121,7 @@ void tst_HeroGroup::offices()
     QCOMPARE(h.getHeroOffical(), QString(""));
     QCOMPARE(h.getHeroMaxStratagem(), 45); // 40 + 10 x 0.5
     QVERIFY(f.saveAndReload());
-    QCOMPARE(GlobalConstant::getHero("N2").Control(), 189);
+    QCOMPARE(GlobalConstant::getHero("N2").Control(), 195);
     // What the rule wrote survives a save and reload unchanged.
     const QStringList before = f.state();
     QVERIFY(f.saveAndReload());

@@ -103,15 +103,15 @@ void tst_InfluenceRules::armyStyles()
 
     const Influence empty = GlobalConstant::getInfluence("C3");
     GlobalConstant::InfluenceID = "C3";
-    empty.addArmyStyle("AS4");
-    QCOMPARE(empty.ArmyStyle(), QString(",AS4"));
-    empty.addArmyStyle("AS4");
-    empty.addArmyStyle("");
-    QCOMPARE(empty.ArmyStyle(), QString(",AS4"));
+    QVERIFY(empty.addArmyStyle("AS4"));
+    QCOMPARE(empty.ArmyStyle(), QString("AS4"));
+    QVERIFY(!empty.addArmyStyle("AS4"));
+    QVERIFY(!empty.addArmyStyle(""));
+    QCOMPARE(empty.ArmyStyle(), QString("AS4"));
     QCOMPARE(ids(empty.getInfluenceArmyStyle()), QStringList{"AS4"});
     GlobalConstant::InfluenceID = "C1";
     QVERIFY(f.saveAndReload());
-    QCOMPARE(GlobalConstant::getInfluence("C3").ArmyStyle(), QString(",AS4"));
+    QCOMPARE(GlobalConstant::getInfluence("C3").ArmyStyle(), QString("AS4"));
 }
 
 void tst_InfluenceRules::technologyLists()

@@ -1,5 +1,6 @@
 #include "ContentBuilder.h"
 
+#include "CatalogPictures.h"
 #include "DatabaseFile.h"
 #include "FlagPainter.h"
 #include "IconPainter.h"
@@ -238,7 +239,11 @@ bool ContentBuilder::run(QString *error)
     for (const QJsonObject &o : influences)
         influenceIds << o.value(QStringLiteral("ID")).toString();
     return writeFlags(influences, error) && writeIcons(error) && writeLandmarks(error) && writeBattleGrounds(error)
-        && writeMapModels(influenceIds, error) && writeArmyModels(error) && writeSkillEffects(error);
+        && writeMapModels(influenceIds, error) && writeArmyModels(error) && writeSkillEffects(error)
+        && CatalogPictures::write(
+            m_rules[QStringLiteral("army_hit_range")],
+            [&](const QImage &img, const QString &rel) { return save(img, rel, error); },
+            [&](const QString &rel, const QString &text) { return saveText(rel, text, error); });
 }
 
 bool ContentBuilder::writeSkillEffects(QString *error)
