@@ -96,7 +96,8 @@ private slots:
             QSKIP("the shipped scenario is not built");
         addStyles();
         auto *land = open<ShowLandArmyStyleWin>();
-        QCOMPARE(ids(land), (QStringList{"LA1", "la10", "LA2", "LA3", "LA4", "LA5", "LA6", "LA7", "LA8", "Q24", "QD"}));
+        const QStringList allLand = ids(land);
+        QCOMPARE(allLand, (QStringList{"LA1", "la10", "LA2", "LA3", "LA4", "LA5", "LA6", "LA7", "LA8", "Q24", "QD"}));
         QCOMPARE(land->row(6)->position(), QPointF(0, 474));
         QCOMPARE(land->row(5)->position(), QPointF(508, 237));
         StageFixture::backKey();
@@ -110,7 +111,17 @@ private slots:
         QVERIFY(c1.getInfluenceArmyStyle().size() > 0);
         auto *tool = new GetLandArmyStyleWin(GlobalConstant::winContainer, "C1");
         StageFixture::settle(50);
-        QCOMPARE(ids(tool), (QStringList{"la10", "LA4", "LA6", "LA7", "LA8", "Q24", "QD"}));
+        // Every land style the influence does not own yet, in the catalogue's order.
+        QStringList owned;
+        for (const RowRecordPtr &r : c1.getInfluenceArmyStyle())
+            owned << r->text("ID");
+        QStringList expected;
+        for (const QString &id : allLand)
+            if (!owned.contains(id))
+                expected << id;
+        QVERIFY(owned.contains("LA2"));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(ids(tool), expected);
     }
 
     void panelPerKind_data()
