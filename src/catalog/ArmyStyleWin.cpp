@@ -17,7 +17,6 @@
 #include "ShowAirArmyStyleWin.h"
 #include "ShowLandArmyStyleWin.h"
 #include "ShowNavyArmyStyleWin.h"
-#include "SkinShield.h"
 
 namespace {
 // The panel texts a kind fills (and clears); the others it leaves alone.
@@ -83,7 +82,6 @@ QQuickItem *ArmyStyleWin::panelModel() const
 
 void ArmyStyleWin::fillSkin()
 {
-    SkinShield::cover(skin());
     if (m_kind != Kind::Navy) {
         DisplayTree::setAlpha(part(QStringLiteral("hit_range")), 0);
         DisplayTree::setVisible(part(QStringLiteral("hit_range")), false);

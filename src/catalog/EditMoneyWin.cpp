@@ -4,7 +4,6 @@
 #include "Influence.h"
 #include "KeyboardWin.h"
 #include "NumberText.h"
-#include "SkinShield.h"
 
 EditMoneyWin::EditMoneyWin(QQuickItem *container, const QString &influenceId, Callback callback)
     : GameWin(container, QStringLiteral("swfs/win/editmoney")), nInfluenceID(influenceId), nFunction(std::move(callback))
@@ -15,7 +14,6 @@ EditMoneyWin::EditMoneyWin(QQuickItem *container, const QString &influenceId, Ca
 
 void EditMoneyWin::fillSkin()
 {
-    SkinShield::cover(skin());
     GlobalConstant::setText(part(QStringLiteral("money")), NumberText::plain(nMoney));
 }
 

@@ -12,7 +12,6 @@
 #include "ShowHeroSkillWin.h"
 #include "TapArea.h"
 #include "util/MultiLoader.h"
-#include "SkinShield.h"
 
 const QStringList HeroDetailsWin::GAUGES = {QStringLiteral("soldier_level"), QStringLiteral("cannon_level"),
                                             QStringLiteral("tank_level"),    QStringLiteral("armor_level"),
@@ -36,7 +35,6 @@ bool HeroDetailsWin::isPlayerCard() const
 
 void HeroDetailsWin::fillSkin()
 {
-    SkinShield::cover(skin());
     if (arrHero.size() <= 1) {
         DisplayTree::setVisible(part(QStringLiteral("last")), false);
         DisplayTree::setVisible(part(QStringLiteral("next")), false);

@@ -8,7 +8,6 @@
 #include "RowTapList.h"
 #include "StoryInfo.h"
 #include "util/MultiLoader.h"
-#include "SkinShield.h"
 
 const QString HeroSkillGridWin::CELL_FRAME = QStringLiteral("images/item/getheroskillitem.png");
 
@@ -42,7 +41,6 @@ QQuickItem *HeroSkillGridWin::cell(int index) const
 
 void HeroSkillGridWin::fillSkin()
 {
-    SkinShield::cover(skin());
     DisplayTree::setAlpha(part(QStringLiteral("hit_range")), 0);
     DisplayTree::setVisible(part(QStringLiteral("hit_range")), false);
     if (fillsChosenOnLayout() && !nChosenSkill.isEmpty() && GlobalConstant::dataStoryInfo)

@@ -5,7 +5,6 @@
 #include "Movie.h"
 #include "RowTapList.h"
 #include "util/MultiLoader.h"
-#include "SkinShield.h"
 
 #include <QColor>
 
@@ -44,7 +43,6 @@ void SetHeroOfficalWin::refreshPanel()
 
 void SetHeroOfficalWin::fillSkin()
 {
-    SkinShield::cover(skin());
     refreshPanel();
     const QString skinFile = GlobalConstant::getFilePath2(QStringLiteral("swfs/item/setheroofficalitem.qml"));
     m_list->rebuild(part(QStringLiteral("content")), part(QStringLiteral("contentmask")), int(m_choice.posts().size()),

@@ -3,7 +3,6 @@
 #include "Backdrop.h"
 #include "DisplayTree.h"
 #include "GlobalConstant.h"
-#include "PressShield.h"
 #include "Movie.h"
 #include "RowPress.h"
 #include "TapTracker.h"
@@ -76,8 +75,8 @@ void FullStageWin::layoutStage()
     }
     if (QQuickItem *root = skin()) {
         root->setSize(QSizeF(W, H));
-        // The art covers the stage: taps on it do nothing; the panel's close button leads back.
-        PressShield::cover(root);
+        // The art covers the stage, so a tap on it is no backdrop tap: the panel's close button
+        // leads back.
         if (QQuickItem *tool = part(QStringLiteral("tool"))) {
             DisplayTree::setScale(tool, 1);
             const QSizeF n = DisplayTree::naturalSize(tool);

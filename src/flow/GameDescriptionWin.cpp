@@ -3,7 +3,6 @@
 #include "Backdrop.h"
 #include "DisplayTree.h"
 #include "GlobalConstant.h"
-#include "PressShield.h"
 #include "Movie.h"
 #include "util/MultiLoader.h"
 
@@ -18,8 +17,8 @@ GameDescriptionWin::GameDescriptionWin(QQuickItem *container)
     setObjectName(QStringLiteral("GameDescriptionWin"));
     nBackgroundAlpha = 0.8;
     startWindow();
-    // The skin lies over the whole stage: only the help pages themselves (shielded when they
-    // arrive) and the buttons keep a press from the backdrop.
+    // The skin lies over the whole stage: only the help pages themselves (once they have
+    // arrived) and the buttons keep a press from the backdrop.
     if (nBackground)
         nBackground->setKeepOut(nullptr);
     setPosition();
@@ -94,7 +93,7 @@ void GameDescriptionWin::layout()
         m_bookPath = wide ? URL_SWF_A : URL_SWF_B;
         QPointer<QQuickItem> guard(content);
         new MultiLoader(GlobalConstant::getFilePath2(m_bookPath + QStringLiteral(".qml")), content, 0, 0, 0, 0, 1, 0,
-                        [guard, W, H] {
+                        [this, guard, W, H] {
                             if (!guard || guard->childItems().isEmpty())
                                 return;
                             QQuickItem *clip = guard->childItems().first();
@@ -102,7 +101,8 @@ void GameDescriptionWin::layout()
                                 m->gotoAndStop(1);
                             guard->setSize(QSizeF(clip->width(), clip->height()));
                             // A tap on a page turns nothing and closes nothing.
-                            PressShield::cover(guard);
+                            if (nBackground)
+                                nBackground->setKeepOut(guard);
                             GlobalConstant::fixWindow(guard, 0.9);
                             const QSizeF d = DisplayTree::displayedSize(guard);
                             guard->setPosition(QPointF((W - d.width()) / 2, (H - d.height()) / 2));

@@ -1,7 +1,6 @@
 #include "GameFunctionWin.h"
 
 #include "GlobalConstant.h"
-#include "PressShield.h"
 #include "Movie.h"
 #include "WindowRegistry.h"
 
@@ -16,7 +15,6 @@ GameFunctionWin::GameFunctionWin(QQuickItem *container) : GameWin(container, QSt
 
 void GameFunctionWin::fillSkin()
 {
-    PressShield::cover(skin());
     if (auto *load = qobject_cast<Movie *>(part(QStringLiteral("loadgame"))))
         load->gotoAndStop(1);
 }

@@ -3,7 +3,6 @@
 #include "DisplayTree.h"
 #include "GameSettings.h"
 #include "GlobalConstant.h"
-#include "PressShield.h"
 #include "LogUpload.h"
 #include "Member.h"
 #include "Movie.h"
@@ -28,7 +27,6 @@ void GameSettingWin::showFrame(const QString &name, int frame)
 
 void GameSettingWin::fillSkin()
 {
-    PressShield::cover(skin());
     for (const GameSettings::Option &o : GameSettings::speedOptions())
         GlobalConstant::setText(part(o.part + QStringLiteral(".content")), o.caption);
     for (const GameSettings::Option &o : GameSettings::autoSaveOptions())

@@ -1,7 +1,6 @@
 #include "GameStatementWin.h"
 
 #include "GlobalConstant.h"
-#include "PressShield.h"
 #include "util/EasingAction.h"
 #include "util/MultiLoader.h"
 
@@ -28,7 +27,6 @@ QQuickItem *GameStatementWin::page() const
 
 void GameStatementWin::fillSkin()
 {
-    PressShield::cover(skin());
     QQuickItem *content = part(QStringLiteral("content"));
     if (!content)
         return;

@@ -1,7 +1,6 @@
 #include "SaveSlotsWin.h"
 
 #include "GlobalConstant.h"
-#include "PressShield.h"
 #include "RowPress.h"
 #include "WindowRegistry.h"
 #include "util/EasingAction.h"
@@ -66,7 +65,6 @@ QQuickItem *SaveSlotsWin::row(const QString &fileName) const
 
 void SaveSlotsWin::fillSkin()
 {
-    PressShield::cover(skin());
     GlobalConstant::setText(part(QStringLiteral("title")), QStringLiteral("本地存档"));
     m_rows->setList(part(QStringLiteral("content")), part(QStringLiteral("contentmask")));
     // Every layout reads the folder afresh and starts at the top.

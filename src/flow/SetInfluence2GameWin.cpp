@@ -1,7 +1,6 @@
 #include "SetInfluence2GameWin.h"
 
 #include "GlobalConstant.h"
-#include "PressShield.h"
 #include "Hero.h"
 #include "InfluencePreview.h"
 #include "StoryInfo.h"
@@ -26,7 +25,6 @@ QQuickItem *SetInfluence2GameWin::thumbMap() const
 
 void SetInfluence2GameWin::fillSkin()
 {
-    PressShield::cover(skin());
     const InfluencePreview::Figures f = InfluencePreview::figures(nInfluenceID);
     if (!f.exists)
         return;

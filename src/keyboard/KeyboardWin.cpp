@@ -4,7 +4,6 @@
 #include "DisplayTree.h"
 #include "GlobalConstant.h"
 #include "PressArea.h"
-#include "SkinShield.h"
 
 #include <cmath>
 
@@ -59,7 +58,6 @@ void KeyboardWin::placeInCorner()
 
 void KeyboardWin::fillSkin()
 {
-    SkinShield::cover(skin());
     GlobalConstant::setText(part(QStringLiteral("content")), m_value.text());
     for (const auto &k : keys())
         GlobalConstant::setText(DisplayTree::find(part(k.first), QStringLiteral("content")), k.second);

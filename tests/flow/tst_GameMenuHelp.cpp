@@ -115,7 +115,7 @@ private slots:
         w.stage->resize(1680, 1050);
         FlowWorld::settle(20);
         QCOMPARE(help->bookPath(), GameDescriptionWin::URL_SWF_A);
-        QCOMPARE(help->part("content")->childItems().size(), 2); // one book and its shield
+        QCOMPARE(help->part("content")->childItems().size(), 1); // one book after the turn
         QCOMPARE(help->book()->currentFrame(), 1);
         w.click(help->part("close"));
         QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 0);
