@@ -4,6 +4,7 @@
 #include "GameRandom.h"
 #include "GameTimer.h"
 #include "Hero.h"
+#include "MapRegistration.h"
 #include "ModelRegistration.h"
 #include "util/MultiLoader.h"
 #include "StageWindow.h"
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     DisplayTypes::registerTypes();
     FlowRegistration::install();
     ModelRegistration::install();
+    MapRegistration::install();
     // Portraits of heroes load through the asset loader.
     Hero::onLoadThumbIcon = [](QObject *holder, const QString &path, double x, double y, double w, double h) {
         if (auto *item = qobject_cast<QQuickItem *>(holder))
