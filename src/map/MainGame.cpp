@@ -628,7 +628,9 @@ void MainGame::setMapScale(double zoom)
         return;
     const double sw = GlobalConstant::myStageWidth / GlobalConstant::myScale;
     const double sh = GlobalConstant::myStageHeight / GlobalConstant::myScale;
-    const double cx = sw / 2 + PositionX(), cy = sh / 2 + PositionY();
+    // The signed offset: before the first clamp (a capital near the map's edge) it can be
+    // above 0, and its absolute value would point at another place.
+    const double cx = sw / 2 - offset().x(), cy = sh / 2 - offset().y();
     const double before = nScale > 0 ? nScale : 1;
     nScale = zoom;
     const double x = std::min(0.0, std::max(double(nScreenWidth - nMapWidth()), sw / 2 - cx / before * zoom));

@@ -131,7 +131,8 @@ void tst_MapScreen::startViewCentresCapital()
     const bool clampedX = game->offset().x() == 0 || game->offset().x() == game->nScreenWidth - game->nMapWidth();
     const bool clampedY = game->offset().y() == 0 || game->offset().y() == game->nScreenHeight - game->nMapHeight();
     QVERIFY(clampedX || std::abs(p.x() - centre.x()) < 2);
-    QVERIFY(clampedY || std::abs(p.y() - centre.y()) < 2);
+    QVERIFY2(clampedY || std::abs(p.y() - centre.y()) < 2,
+             qPrintable(QString("%1 %2 %3").arg(p.y()).arg(centre.y()).arg(game->offset().y())));
     // Only the tiles around the view are loaded; the capital's marker shows.
     QCOMPARE(game->loadedTiles(), game->wantedTiles());
     QVERIFY(game->loadedTiles().size() < game->tilePaths().size());
