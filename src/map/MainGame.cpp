@@ -869,15 +869,14 @@ void MainGame::startEdgeWatch()
     if (GlobalConstant::isPhone() || m_edgeWatching || hasChildren(GlobalConstant::winContainer))
         return;
     m_edgeWatching = true;
-    m_edgeFrame = connect(&FramePump::instance(), &FramePump::frame, this, &MainGame::onEdgeFrame);
+    connect(&FramePump::instance(), &FramePump::frame, this, &MainGame::onEdgeFrame);
 }
 
 void MainGame::stopEdgeWatch()
 {
+    if (m_edgeWatching)
+        disconnect(&FramePump::instance(), &FramePump::frame, this, &MainGame::onEdgeFrame);
     m_edgeWatching = false;
-    if (m_edgeFrame)
-        disconnect(m_edgeFrame);
-    m_edgeFrame = {};
     if (m_edgeTimer) {
         m_edgeTimer->stop();
         m_edgeTimer->deleteLater();

@@ -207,7 +207,6 @@ private:
     // edge scrolling
     bool m_edgeWatching = false;
     QPointF m_pointer;
-    QMetaObject::Connection m_edgeFrame;
     // pick modes
     QList<int> arrSelectPathMode;
     std::function<void(const QVariantMap &)> nSelectedPathFunction;
