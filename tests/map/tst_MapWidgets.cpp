@@ -117,7 +117,7 @@ void tst_MapWidgets::landmarksMadeAndShown_data()
     QTest::addColumn<int>("probability");
     QTest::addColumn<QString>("events");
     QTest::addColumn<int>("fullView");
-    QTest::addColumn<int>("madeOf100");   // -1: "about half"
+    QTest::addColumn<int>("madeOf100");   // -1: by its chance
     QTest::addColumn<bool>("shown");
     QTest::newRow("always") << 1 << 0 << "" << 0 << 100 << true;
     QTest::newRow("sure by chance, full view") << 0 << 100 << "" << 1 << 100 << true;
