@@ -90,6 +90,12 @@ double referenceTick(StoryInfo &s, const DayLoop &loop, const QList<QVariantMap>
     return sum;
 }
 
+qlonglong storyRows(StoryInfo &s)
+{
+    return s.getAllCity().size() + s.getAllArmy().size() + s.getAllArmyGroup().size() + s.getAllHero().size()
+           + s.getActionList().size() + s.getAllInfluence2Show().size();
+}
+
 long residentKb()
 {
     QFile f("/proc/self/status");
@@ -109,8 +115,10 @@ struct Samples
 void runDays(StoryInfo &story, int days, Samples &out, bool measure)
 {
     MainGame map(nullptr); // the real map's model and landmark work, without a stage
-    GlobalConstant::myMainGame = &map;
-    DayLoop &loop = map.dayLoop();
+    const bool headless = qEnvironmentVariableIsSet("KL_BENCH_NO_MAP"); // the rules alone
+    GlobalConstant::myMainGame = headless ? nullptr : &map;
+    DayLoop standalone(map.arrBattle);
+    DayLoop &loop = headless ? standalone : map.dayLoop();
     qint64 now = 0;
     const int startDay = story.nGameDay + story.nGameMonth * 31 + story.nGameYear * 372;
     auto dayNumber = [&] { return story.nGameDay + story.nGameMonth * 31 + story.nGameYear * 372 - startDay; };
@@ -125,6 +133,8 @@ void runDays(StoryInfo &story, int days, Samples &out, bool measure)
         const DayLoop::Branch b = loop.tick(now);
         const double r2 = threadCpu();
         GlobalConstant::arrInformationWin.clear();
+        if (guard % 100 == 0) // what the event loop does between ticks in the game
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!measure)
             continue;
         QString name = b == DayLoop::Branch::NewDay ? "day advance" : b == DayLoop::Branch::Orders ? "orders"
@@ -187,11 +197,12 @@ int main(int argc, char **argv)
         Samples none;
         runDays(story, 365, none, false);
         const long year1 = residentKb();
+        const qlonglong rows1 = storyRows(story);
         runDays(story, 365 * (years - 1), none, false);
         const long end = residentKb();
         std::printf("  resident memory: start %ld kB, after 1 year %ld kB, after %d years %ld kB (growth after year 1: "
-                    "%+ld kB); orders now %lld\n",
-                    before, year1, years, end, end - year1, qlonglong(story.getActionList().size()));
+                    "%+ld kB); story rows after year 1 %lld, at the end %lld\n",
+                    before, year1, years, end, end - year1, rows1, storyRows(story));
         GlobalConstant::dataStoryInfo = nullptr;
     }
     {
