@@ -38,6 +38,7 @@ private slots:
     void pickModeDeliversOneCity();
     void overlappingMarkersAskWhich();
     void attackTargetPick();
+    void pinchZoomsOnPhones();
 
 private:
     QStringList opened; // "Class:arg"
@@ -393,6 +394,32 @@ void tst_MapInput::attackTargetPick()
     question->onConfirmClickHandle();
     Clock::instance().advance(100);
     QVERIFY(opened.last().endsWith("WarInformationWin:" + own.CityID() + "," + target.CityID()));
+}
+
+void tst_MapInput::pinchZoomsOnPhones()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env, 800, 1280);
+    GlobalConstant::myOS = GlobalConstant::OS_ANDROID;
+    QVERIFY(f.loadStory("game/s2.sqlite", false));
+    f.story()->nMapX = -2000;
+    f.story()->nMapY = -1500;
+    MainGame *game = f.openMap(true);
+    QVERIFY(game);
+    QCOMPARE(game->MapScale(), 1.0); // phones start at zoom 1
+    static QPointingDevice *touch = QTest::createTouchDevice();
+    // Fingers 200 px apart, then 300: the zoom grows by half.
+    QTest::touchEvent(f.window(), touch).press(0, QPoint(300, 600)).press(1, QPoint(500, 600));
+    QTest::touchEvent(f.window(), touch).move(0, QPoint(250, 600)).move(1, QPoint(550, 600));
+    QVERIFY2(std::abs(game->MapScale() - 1.5) < 1e-6, qPrintable(QString::number(game->MapScale())));
+    // Far apart: it stops at 2.4.
+    QTest::touchEvent(f.window(), touch).move(0, QPoint(10, 600)).move(1, QPoint(790, 600));
+    QTest::touchEvent(f.window(), touch).move(0, QPoint(0, 100)).move(1, QPoint(799, 1200));
+    QCOMPARE(game->MapScale(), MainGame::MAX_SCALE);
+    QTest::touchEvent(f.window(), touch).release(0, QPoint(0, 100)).release(1, QPoint(799, 1200));
+    GlobalConstant::myOS = GlobalConstant::OS_LINUX;
 }
 
 QTEST_MAIN(tst_MapInput)
