@@ -419,7 +419,9 @@ void MainGame::itemChange(ItemChange change, const ItemChangeData &value)
         if (value.item) {
             m_onStage = true;
         } else if (m_onStage) {
+            // Taken off the map layer (the shell leaving the game): the screen is done.
             teardown();
+            deleteLater();
         }
     }
 }
@@ -463,6 +465,8 @@ void MainGame::teardown()
         GlobalConstant::isMovingSelection = false;
     }
     MultiLoader::endGameCache();
+    if (GlobalConstant::myMainGame == this)
+        GlobalConstant::myMainGame = nullptr;
     GlobalConstant::gc2();
 }
 

@@ -12,11 +12,4 @@ void MapRegistration::install()
         GlobalConstant::myMainGame = game;
         return static_cast<QQuickItem *>(game);
     });
-    // Leaving the game (the shell empties the map layer): the screen goes with it.
-    GlobalConstant::onForgetMainGame = [] {
-        if (auto *game = dynamic_cast<MainGame *>(GlobalConstant::myMainGame)) {
-            GlobalConstant::myMainGame = nullptr;
-            game->deleteLater();
-        }
-    };
 }

@@ -96,10 +96,11 @@ void MapFixture::closeMap()
 {
     if (!m_game)
         return;
-    GlobalConstant::clearContainer();
-    delete m_game;
+    QPointer<MainGame> game(m_game);
     m_game = nullptr;
+    GlobalConstant::clearContainer(); // the screen leaves and deletes itself
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete game.data();
 }
 
 QPointF MapFixture::stagePointOf(double mapX, double mapY) const
