@@ -33,6 +33,8 @@ private slots:
     void loadingStepsInOrder();
     void missingLayerMovesLaterOnesUp();
     void startViewCentresCapital();
+    void reopenedGameShowsTheSamePlace();
+    void storyWithoutLayerMovies();
     void shippedSkinsHaveTheirParts();
     void screenshots_data();
     void screenshots();
@@ -137,6 +139,54 @@ void tst_MapScreen::startViewCentresCapital()
     QCOMPARE(game->loadedTiles(), game->wantedTiles());
     QVERIFY(game->loadedTiles().size() < game->tilePaths().size());
     QVERIFY(game->getCityItem(capital.CityID())->isShown());
+}
+
+void tst_MapScreen::reopenedGameShowsTheSamePlace()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    QVERIFY(f.loadStory("game/s2.sqlite", false));
+    MainGame *game = f.openMap(true);
+    game->setMapPosition3(4000, 3000);
+    const double z = game->MapScale();
+    const QPointF centre((game->nScreenWidth / 2.0 - game->offset().x()) / z,
+                         (game->nScreenHeight / 2.0 - game->offset().y()) / z);
+    QVERIFY(std::abs(centre.x() - 4000) < 1 && std::abs(centre.y() - 3000) < 1);
+    f.closeMap();
+    // The stored view position (saved with the story) brings the same centre back.
+    game = f.openMap(true);
+    QVERIFY(game);
+    const QPointF again((game->nScreenWidth / 2.0 - game->offset().x()) / game->MapScale(),
+                        (game->nScreenHeight / 2.0 - game->offset().y()) / game->MapScale());
+    QVERIFY2(std::abs(again.x() - 4000) < 2 && std::abs(again.y() - 3000) < 2,
+             qPrintable(QString("%1 %2").arg(again.x()).arg(again.y())));
+}
+
+void tst_MapScreen::storyWithoutLayerMovies()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    QVERIFY(f.loadStory("game/s2.sqlite", false));
+    f.story()->objExtraContent.remove("map_element");
+    MainGame *game = f.openMap(true);
+    QVERIFY(game && game->isLoaded());
+    for (int p = -1; p <= 5; ++p)
+        QVERIFY(!game->mapLayer(p));
+    ThumbMapTool *tool = game->nThumbMapTool;
+    for (const char *n : {"map1", "map3", "map4"})
+        QCOMPARE(qobject_cast<Movie *>(tool->part(n))->currentFrame(), 1);
+    tool->onToggle(3); // changes nothing
+    QCOMPARE(qobject_cast<Movie *>(tool->part("map3"))->currentFrame(), 1);
+    tool->onToggle(5); // the markers' toggle still works
+    QCOMPARE(game->nCityContainer->opacity(), 0.0);
+    // The attack pick works without highlighting.
+    game->resetBattleTarget(GlobalConstant::getInfluence(GlobalConstant::InfluenceID).Capital().CityID());
+    QVERIFY(GlobalConstant::isMovingSelection);
+    game->closeBattleTargetSelection();
 }
 
 void tst_MapScreen::shippedSkinsHaveTheirParts()
