@@ -11,6 +11,7 @@
 #include "GameTimer.h"
 #include "Hero.h"
 #include "KeyboardRegistration.h"
+#include "MapRegistration.h"
 #include "ModelRegistration.h"
 #include "util/MultiLoader.h"
 #include "StageWindow.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     KeyboardRegistration::install();
     AccountRegistration::install();
     CatalogRegistration::install();
+    MapRegistration::install();
     // Portraits of heroes load through the asset loader.
     Hero::onLoadThumbIcon = [](QObject *holder, const QString &path, double x, double y, double w, double h) {
         if (auto *item = qobject_cast<QQuickItem *>(holder))

@@ -1,0 +1,6 @@
+#include "ArrivedAttacks.h"
+
+void ArrivedAttacks::resolve(const QVariantMap &entry)
+{
+    (void)entry;
+}

@@ -1,0 +1,102 @@
+#include "DateTimeTool.h"
+
+#include "DisplayTree.h"
+#include "GameWin.h"
+#include "GlobalConstant.h"
+#include "Influence.h"
+#include "Movie.h"
+#include "StoryInfo.h"
+#include "WindowRegistry.h"
+#include "util/MultiLoader.h"
+
+const QString DateTimeTool::URL_SWF = QStringLiteral("swfs/win/datetime");
+const QString DateTimeTool::NO_PLAYER = QStringLiteral("请先选择玩家势力。");
+
+DateTimeTool::DateTimeTool(QQuickItem *container) : mContainer(container)
+{
+    setObjectName(QStringLiteral("DateTimeTool"));
+    nLoader = new QQuickItem(this);
+    nLoader->setObjectName(QStringLiteral("nLoader"));
+    new MultiLoader(GlobalConstant::getFilePath2(URL_SWF + QStringLiteral(".qml")), nLoader, 0, 0, 0, 0, 1, 0,
+                    [this] {
+                        m_loadEnded = true;
+                        onLoadComplete();
+                    },
+                    this);
+    if (container)
+        setParentItem(container);
+}
+
+QQuickItem *DateTimeTool::skin() const
+{
+    return nLoader->childItems().isEmpty() ? nullptr : nLoader->childItems().first();
+}
+
+QQuickItem *DateTimeTool::part(const QString &name) const
+{
+    QQuickItem *root = skin();
+    return root ? DisplayTree::find(root, name) : nullptr;
+}
+
+void DateTimeTool::onLoadComplete()
+{
+    QQuickItem *root = skin();
+    if (!root)
+        return;
+    setPosition();
+    refreshDateTime();
+    refreshInfluenceMoney();
+    for (const QString &name : {QStringLiteral("edit_money"), QStringLiteral("edit_armystyle")}) {
+        if (auto *m = qobject_cast<Movie *>(part(name)))
+            m->gotoAndStop(2);
+    }
+    GameWin::wireControl(this, part(QStringLiteral("edit_money")), {}, [this] { openEdit(QStringLiteral("EditMoneyWin")); });
+    GameWin::wireControl(this, part(QStringLiteral("edit_armystyle")), {},
+                         [this] { openEdit(QStringLiteral("GetLandArmyStyleWin")); });
+}
+
+void DateTimeTool::openEdit(const QString &className)
+{
+    if (!GlobalConstant::getInfluence(GlobalConstant::InfluenceID)) {
+        GlobalConstant::addInformationWin(1, NO_PLAYER);
+        return;
+    }
+    WindowRegistry::open(className, {GlobalConstant::InfluenceID});
+}
+
+void DateTimeTool::setPosition()
+{
+    QQuickItem *root = skin();
+    if (!root || GlobalConstant::myScale <= 0)
+        return;
+    const double sw = GlobalConstant::myStageWidth / GlobalConstant::myScale;
+    const double factor = GlobalConstant::myStageWidth > GlobalConstant::myStageHeight ? 0.5 : 0.8;
+    const QSizeF natural(root->width(), root->height());
+    if (natural.width() <= 0)
+        return;
+    const double k = sw * factor / natural.width();
+    DisplayTree::setScale(nLoader, k);
+    QQuickItem::setPosition(QPointF((sw - natural.width() * k) / 2, 0));
+}
+
+void DateTimeTool::refreshDateTime()
+{
+    if (StoryInfo *story = GlobalConstant::dataStoryInfo)
+        GlobalConstant::setText(part(QStringLiteral("datetime")), story->GameTime());
+}
+
+void DateTimeTool::refreshInfluenceMoney()
+{
+    QQuickItem *money = part(QStringLiteral("money"));
+    if (!money)
+        return;
+    QString text = QStringLiteral("$0");
+    if (const Influence inf = GlobalConstant::getInfluence(GlobalConstant::InfluenceID))
+        text = QStringLiteral("$") + QString::number(qint64(inf.Money()));
+    GlobalConstant::setText(money, text);
+}
+
+void DateTimeTool::Dispose()
+{
+    DisplayTree::remove(this, mContainer);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+
+// The clock of the running game without a screen: what one tick of the day clock does. Each
+// tick either advances the calendar (when the day's orders and the battle queue are done and
+// more than 2000 ms passed since the last advance), resolves the oldest arrived attack, or
+// runs up to 100 of the day's orders; then it runs one batch of the monthly refresh
+// (2 influences, 40 cities, 50 armies, 50 heroes, 40 landmarks a tick). The month's last day
+// is left only once the refresh has finished. Its position travels in config.Content.
+class DayLoop
+{
+public:
+    static constexpr int ACTION_TIMER = 2000;
+    static constexpr int ORDERS_PER_TICK = 100;
+    static constexpr int STEP_INFLUENCES = 1, STEP_CITIES = 2, STEP_ARMIES = 3, STEP_HEROES = 4,
+                         STEP_LANDMARKS = 5, STEP_DONE = 6;
+    // Key of the battle queue in config.Content: an attack that arrived but was not yet
+    // resolved survives a save.
+    static const QString KEY_BATTLE;
+
+    // What happened in one tick, for tests and benchmarks.
+    enum class Branch { Idle, NewDay, Battle, Orders };
+
+    explicit DayLoop(QList<QVariantMap> &battleQueue);
+
+    // Reads the position from a config.Content record (absent or mistyped keys: a new game).
+    void readState(const QVariantMap &content);
+    // Writes it into the record (the lists, the step and the battle queue).
+    void writeState(QVariantMap &content) const;
+
+    // One tick at the clock time now (the caller has checked that no window is open).
+    Branch tick(qint64 now);
+    // The clock (re)started: the next day waits ACTION_TIMER from now.
+    void restartWait(qint64 now) { nActionTimer = now; }
+
+    // Hooks: the new day was entered (date bar), an arrived attack is to be resolved, the
+    // landmark stage wants the visibility pass for the IDs it takes, the IDs of the
+    // landmarks made at this map load.
+    std::function<void()> onNewDay;
+    std::function<void(const QVariantMap &entry)> onResolve;
+    std::function<void(const QStringList &ids)> onLandmarks;
+    std::function<QStringList()> landmarkIds;
+
+    QStringList arrActionID2; // the day's orders still to run
+    QStringList arrActionID;  // the IDs still to handle in the refresh's stage
+    int nActionStep = 0;
+    bool isActionComplete = false;
+    qint64 nActionTimer = 0;
+    Branch lastBranch = Branch::Idle;
+
+private:
+    void monthlyBatch();
+    void fillStage();
+    QList<QVariantMap> &arrBattle;
+};

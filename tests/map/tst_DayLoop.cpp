@@ -1,0 +1,298 @@
+#include "Action.h"
+#include "Clock.h"
+#include "DayLoop.h"
+#include "GlobalConstant.h"
+#include "Member.h"
+#include "ModelFixture.h"
+#include "RecordingMainGame.h"
+#include "StoryInfo.h"
+#include "TestEnvironment.h"
+
+#include <QtTest>
+
+// The day loop as a state machine over a small running game, with the clock time given to
+// each tick: which branch a tick takes, how many orders it runs, when the calendar may move
+// and how its position survives a save.
+class tst_DayLoop : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ordersRunInBatchesOfAHundred();
+    void dayWaitsTwoSecondsOfClock();
+    void monthEndWaitsForTheRefresh();
+    void refreshStagesTakeTheirBatches();
+    void arrivalWithLastOrderResolvedBeforeNextDay();
+    void positionSurvivesSaveMidCityStage();
+    void finishedRefreshNotRunAgainAfterLoad();
+    void mistypedStoredStateStartsFresh_data();
+    void mistypedStoredStateStartsFresh();
+};
+
+namespace {
+// A move order of the player's with a long way ahead (it does not arrive within the test).
+QString addMarch(int points = 30)
+{
+    QVariantList path;
+    for (int i = 0; i < points; ++i)
+        path.append(QVariantMap{{"position", 1}, {"number", 1}, {"type", 0}, {"x", 10 * i}, {"y", 5}});
+    Action a = Action::create("R1", points - 1,
+                              {{"influence", "C1"}, {"from_city", "CN1"}, {"target_city", "CN4"}, {"army", QVariantList{}},
+                               {"mode", 0}, {"path", path}});
+    a.addAction();
+    return a.ActionID();
+}
+
+// The refresh made finished, so only the daily branches are at work.
+void finishRefresh(DayLoop &loop)
+{
+    loop.nActionStep = DayLoop::STEP_DONE;
+    loop.arrActionID.clear();
+    loop.isActionComplete = true;
+}
+
+void setDate(StoryInfo *s, int y, int m, int d)
+{
+    s->nGameYear = y;
+    s->nGameMonth = m;
+    s->nGameDay = d;
+}
+} // namespace
+
+void tst_DayLoop::ordersRunInBatchesOfAHundred()
+{
+    TestEnvironment env;
+    ModelFixture fx(env);
+    QVERIFY(fx.load());
+    Member member;
+    GlobalConstant::myMember = &member;
+    for (int i = 0; i < 250; ++i)
+        addMarch();
+    QList<QVariantMap> queue;
+    DayLoop loop(queue);
+    finishRefresh(loop);
+    setDate(fx.info(), 1936, 1, 10);
+    QCOMPARE(loop.tick(2001), DayLoop::Branch::NewDay);
+    QCOMPARE(fx.info()->nGameDay, 11);
+    QCOMPARE(loop.arrActionID2.size(), 250);
+    QList<int> batches;
+    while (!loop.arrActionID2.isEmpty()) {
+        const int before = int(loop.arrActionID2.size());
+        QCOMPARE(loop.tick(2002), DayLoop::Branch::Orders);
+        batches.append(before - int(loop.arrActionID2.size()));
+    }
+    QCOMPARE(batches, (QList<int>{100, 100, 50}));
+    // Each order ran once: one day off and one point of its way.
+    for (const RowRecordPtr &r : fx.info()->getActionList())
+        QCOMPARE(Action(r).Days(), 28);
+    // The next day comes 2000 ms after this one began, not after its last batch.
+    QCOMPARE(loop.tick(4001), DayLoop::Branch::Idle);
+    QCOMPARE(loop.tick(4002), DayLoop::Branch::NewDay);
+    GlobalConstant::myMember = nullptr;
+}
+
+void tst_DayLoop::dayWaitsTwoSecondsOfClock()
+{
+    TestEnvironment env;
+    ModelFixture fx(env);
+    QVERIFY(fx.load());
+    QList<QVariantMap> queue;
+    DayLoop loop(queue);
+    finishRefresh(loop);
+    setDate(fx.info(), 1936, 1, 1);
+    int days = 0;
+    loop.onNewDay = [&] { ++days; };
+    for (qint64 t = 0; t <= 10000; t += 50)
+        loop.tick(t);
+    // Strictly more than 2000 ms: at 2050, 4100, 6150, 8200 (ticks of 50 ms).
+    QCOMPARE(days, 4);
+    QCOMPARE(fx.info()->nGameDay, 5);
+    // A resume restarts the wait.
+    loop.restartWait(20000);
+    QCOMPARE(loop.tick(21000), DayLoop::Branch::Idle);
+    QCOMPARE(loop.tick(22000), DayLoop::Branch::Idle);
+    QCOMPARE(loop.tick(22001), DayLoop::Branch::NewDay);
+}
+
+void tst_DayLoop::monthEndWaitsForTheRefresh()
+{
+    TestEnvironment env;
+    ModelFixture fx(env);
+    QVERIFY(fx.load());
+    Member member;
+    GlobalConstant::myMember = &member;
+    QList<QVariantMap> queue;
+    DayLoop loop(queue);
+    setDate(fx.info(), 1936, 1, 31);
+    // The refresh is at its city stage with cities left.
+    loop.nActionStep = DayLoop::STEP_CITIES;
+    loop.arrActionID = QStringList{"CN1", "CN2", "CN3", "CN4", "CN5", "CN6"};
+    qint64 t = 5000;
+    QCOMPARE(loop.tick(t), DayLoop::Branch::Idle); // the cities run, the date stays
+    QCOMPARE(fx.info()->nGameDay, 31);
+    QVERIFY(loop.arrActionID.isEmpty());
+    int ticks = 0;
+    while (!loop.isActionComplete && ticks < 100) {
+        QCOMPARE(fx.info()->nGameDay, 31);
+        loop.tick(t += 50);
+        ++ticks;
+    }
+    QVERIFY(loop.isActionComplete);
+    QCOMPARE(fx.info()->nGameDay, 31);
+    // The next tick leaves the month and starts the refresh again in that same tick.
+    QCOMPARE(loop.tick(t += 50), DayLoop::Branch::NewDay);
+    QCOMPARE(fx.info()->nGameMonth, 2);
+    QCOMPARE(fx.info()->nGameDay, 1);
+    QVERIFY(!loop.isActionComplete);
+    QCOMPARE(loop.nActionStep, DayLoop::STEP_INFLUENCES);
+    QCOMPARE(loop.arrActionID.size(), fx.info()->getAllInfluence2Show().size());
+    GlobalConstant::myMember = nullptr;
+}
+
+void tst_DayLoop::refreshStagesTakeTheirBatches()
+{
+    TestEnvironment env;
+    ModelFixture fx(env);
+    QVERIFY(fx.load());
+    Member member;
+    GlobalConstant::myMember = &member;
+    QList<QVariantMap> queue;
+    DayLoop loop(queue);
+    QStringList landmarkCalls;
+    loop.landmarkIds = [] {
+        QStringList ids;
+        for (int i = 0; i < 90; ++i)
+            ids.append(QString("V%1").arg(i));
+        return ids;
+    };
+    loop.onLandmarks = [&](const QStringList &ids) { landmarkCalls.append(QString::number(ids.size())); };
+    // A new game: the first tick starts the influences' stage.
+    QVERIFY(!loop.isActionComplete);
+    loop.tick(0);
+    QCOMPARE(loop.nActionStep, DayLoop::STEP_INFLUENCES);
+    QStringList trace;
+    for (qint64 t = 50; !loop.isActionComplete && t < 100000; t += 50) {
+        const int step = loop.nActionStep;
+        const int before = int(loop.arrActionID.size());
+        loop.tick(t);
+        if (loop.nActionStep == step && before > 0)
+            trace.append(QString("%1:%2").arg(step).arg(before - loop.arrActionID.size()));
+    }
+    QVERIFY(loop.isActionComplete);
+    // 4 influences shown: 2 a tick; 6 cities in one tick; 4 armies, the heroes; 90 landmarks 40 a tick.
+    QVERIFY2(trace.mid(0, 3) == (QStringList{"1:2", "1:2", "2:6"}), qPrintable(trace.join(" ")));
+    QCOMPARE(landmarkCalls, (QStringList{"40", "40", "10"}));
+    QVERIFY(trace.contains("3:4"));
+    GlobalConstant::myMember = nullptr;
+}
+
+void tst_DayLoop::arrivalWithLastOrderResolvedBeforeNextDay()
+{
+    TestEnvironment env;
+    ModelFixture fx(env);
+    QVERIFY(fx.load());
+    RecordingMainGame map;
+    GlobalConstant::myMainGame = &map;
+    // An attack one day from its target, the only order of the day.
+    Action attack = Action::create("R2", 1,
+                                   {{"influence", "C2"}, {"from_city", "CN3"}, {"target_city", "CN4"}, {"hero", "N2"},
+                                    {"mode", 0},
+                                    {"path", QVariantList{QVariantMap{{"position", 0}, {"city", "CN4"}, {"type", -1}}}}});
+    QVERIFY(attack.addAction());
+    DayLoop loop(map.arrBattle);
+    finishRefresh(loop);
+    QList<QVariantMap> resolved;
+    loop.onResolve = [&](const QVariantMap &e) { resolved.append(e); };
+    QCOMPARE(loop.tick(2001), DayLoop::Branch::NewDay);
+    const int day = fx.info()->nGameDay;
+    QCOMPARE(loop.tick(2050), DayLoop::Branch::Orders);
+    QCOMPARE(map.arrBattle.size(), 1);
+    QVERIFY(!GlobalConstant::getAction(attack.ActionID())); // the order is done
+    // Long after the day's wait: the battle comes first, the day after it.
+    QCOMPARE(loop.tick(9000), DayLoop::Branch::Battle);
+    QCOMPARE(fx.info()->nGameDay, day);
+    QCOMPARE(resolved.size(), 1);
+    QCOMPARE(resolved.first().value("target_city").toString(), QString("CN4"));
+    QCOMPARE(loop.tick(9050), DayLoop::Branch::NewDay);
+    GlobalConstant::myMainGame = nullptr;
+}
+
+void tst_DayLoop::positionSurvivesSaveMidCityStage()
+{
+    TestEnvironment env;
+    ModelFixture fx(env);
+    QVERIFY(fx.load());
+    QList<QVariantMap> queue;
+    {
+        DayLoop loop(queue);
+        loop.nActionStep = DayLoop::STEP_CITIES;
+        QStringList left;
+        for (int i = 0; i < 75; ++i)
+            left.append(QString("CX%1").arg(i));
+        loop.arrActionID = left;
+        loop.arrActionID2 = QStringList{"R1x", "R2y"};
+        // An attack that arrived but was not resolved yet goes with the save.
+        queue.append(QVariantMap{{"influence", "C2"}, {"target_city", "CN4"}, {"mode", 1}});
+        loop.writeState(fx.info()->objExtraContent);
+    }
+    QVERIFY(fx.saveAndReload());
+    QList<QVariantMap> queue2;
+    DayLoop loop(queue2);
+    loop.readState(fx.info()->objExtraContent);
+    QCOMPARE(loop.nActionStep, DayLoop::STEP_CITIES);
+    QCOMPARE(loop.arrActionID.size(), 75);
+    QCOMPARE(loop.arrActionID.first(), QString("CX0"));
+    QCOMPARE(loop.arrActionID2, (QStringList{"R1x", "R2y"}));
+    QCOMPARE(queue2.size(), 1);
+    QCOMPARE(queue2.first().value("target_city").toString(), QString("CN4"));
+    QCOMPARE(queue2.first().value("mode").toInt(), 1);
+    // The other map keys of the content stay as they were.
+    QVERIFY(fx.info()->objExtraContent.contains("action_step"));
+}
+
+void tst_DayLoop::finishedRefreshNotRunAgainAfterLoad()
+{
+    TestEnvironment env;
+    ModelFixture fx(env);
+    QVERIFY(fx.load());
+    QList<QVariantMap> queue;
+    DayLoop loop(queue);
+    loop.readState(QVariantMap{{"action_step", 6}, {"action_id", QVariantList{}}, {"action_id2", QVariantList{}}});
+    const double money = fx.info()->getCity("CN1")->value("People").toDouble();
+    loop.tick(100);
+    QVERIFY(loop.isActionComplete);
+    QCOMPARE(loop.nActionStep, 7);
+    QCOMPARE(fx.info()->getCity("CN1")->value("People").toDouble(), money);
+}
+
+void tst_DayLoop::mistypedStoredStateStartsFresh_data()
+{
+    QTest::addColumn<QVariantMap>("content");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("orders");
+    QTest::addColumn<int>("battles");
+    QTest::newRow("absent") << QVariantMap{} << 0 << 0 << 0;
+    QTest::newRow("text lists") << QVariantMap{{"action_id", "CN1"}, {"action_id2", 5}, {"action_step", "x"}} << 0 << 0 << 0;
+    QTest::newRow("mixed entries") << QVariantMap{{"action_id2", QVariantList{"R1", 3, QVariantMap{}, "R2"}},
+                                                  {"action_step", 2.7},
+                                                  {"battle_queue", QVariantList{"bad", QVariantMap{{"mode", 0}}}}}
+                                   << 2 << 2 << 1;
+    QTest::newRow("queue not a list") << QVariantMap{{"battle_queue", QVariantMap{{"mode", 0}}}} << 0 << 0 << 0;
+}
+
+void tst_DayLoop::mistypedStoredStateStartsFresh()
+{
+    QFETCH(QVariantMap, content);
+    QFETCH(int, step);
+    QFETCH(int, orders);
+    QFETCH(int, battles);
+    QList<QVariantMap> queue{QVariantMap{{"stale", 1}}};
+    DayLoop loop(queue);
+    loop.readState(content);
+    QCOMPARE(loop.nActionStep, step);
+    QCOMPARE(loop.arrActionID2.size(), orders);
+    QCOMPARE(queue.size(), battles);
+    QVERIFY(!loop.isActionComplete);
+}
+
+QTEST_GUILESS_MAIN(tst_DayLoop)
+#include "tst_DayLoop.moc"

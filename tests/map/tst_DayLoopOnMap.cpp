@@ -1,0 +1,241 @@
+#include "Action2MapTool.h"
+#include "AlertWin.h"
+#include "Clock.h"
+#include "DateTimeTool.h"
+#include "DisplayTree.h"
+#include "DisplayTypes.h"
+#include "GlobalConstant.h"
+#include "Influence.h"
+#include "LoadingMC.h"
+#include "MainGame.h"
+#include "MapFixture.h"
+#include "Member.h"
+#include "Movie.h"
+#include "StoryInfo.h"
+#include "TestEnvironment.h"
+#include "TapArea.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickWindow>
+#include <QtTest>
+
+// The day loop on the running map of the large scenario, driven through the run/pause
+// button on the stage: days pass with the clock, stand while anything is open, and the
+// auto save writes a file that loads again.
+class tst_DayLoopOnMap : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { DisplayTypes::registerTypes(); }
+    void runPauseButtonDrivesTheDays();
+    void nothingAdvancesWhileAnythingIsOpen_data();
+    void nothingAdvancesWhileAnythingIsOpen();
+    void autoSaveWritesALoadableGame();
+    void failedAutoSaveTellsOnceAndGoesOn();
+    void dateBarShowsTreasuryInFull();
+};
+
+namespace {
+bool haveScenario()
+{
+    return QFile::exists(TestEnvironment::appDir() + "/asset/game/s2.sqlite");
+}
+
+QPointF centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+QString dayOf(StoryInfo *s)
+{
+    return s->GameTime();
+}
+
+// Every message shown or waiting, in order.
+QStringList allMessages()
+{
+    QStringList out;
+    for (QQuickItem *c : GlobalConstant::infoContainer->childItems())
+        if (auto *a = qobject_cast<AlertWin *>(c))
+            out.append(a->content());
+    return out + MapFixture::messageTexts();
+}
+
+// Runs the clock, closing what the game opens on its way (the monthly pay notice and the
+// like, whose windows are not built yet), so that the days go on.
+void runClosing(qint64 ms)
+{
+    for (qint64 t = 0; t < ms; t += 100) {
+        Clock::instance().advance(100);
+        MapFixture::closeAllWindows();
+    }
+}
+} // namespace
+
+void tst_DayLoopOnMap::runPauseButtonDrivesTheDays()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    QVERIFY(f.loadStory("game/s2.sqlite", false));
+    MainGame *game = f.openMap(true);
+    QVERIFY(game);
+    auto *button = qobject_cast<Movie *>(DisplayTree::find(game->nAction2MapTool->skin(), "action"));
+    QVERIFY(button);
+    QCOMPARE(button->currentFrame(), 2);
+    const QString day0 = dayOf(f.story());
+    Clock::instance().advance(5000);
+    QCOMPARE(dayOf(f.story()), day0); // paused at the start
+    f.click(centreOf(button));
+    QVERIFY(GlobalConstant::myActionStatus);
+    QVERIFY(game->isClockRunning());
+    QCOMPARE(button->currentFrame(), 1);
+    // The first month's refresh and about a day every 2 s of running clock.
+    runClosing(10100);
+    const QString day5 = dayOf(f.story());
+    QVERIFY(day5 != day0);
+    auto *date = DisplayTree::find(game->nDateTimeTool->skin(), "datetime");
+    QCOMPARE(date->property("text").toString(), day5);
+    f.click(centreOf(button));
+    QVERIFY(!GlobalConstant::myActionStatus);
+    QVERIFY(!game->isClockRunning());
+    QCOMPARE(button->currentFrame(), 2);
+    Clock::instance().advance(6000);
+    QCOMPARE(dayOf(f.story()), day5);
+}
+
+void tst_DayLoopOnMap::nothingAdvancesWhileAnythingIsOpen_data()
+{
+    QTest::addColumn<QString>("layer");
+    QTest::newRow("a window") << "win";
+    QTest::newRow("a message") << "info";
+}
+
+void tst_DayLoopOnMap::nothingAdvancesWhileAnythingIsOpen()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    QFETCH(QString, layer);
+    TestEnvironment env;
+    MapFixture f(env);
+    QVERIFY(f.loadStory("game/s2.sqlite", true));
+    MainGame *game = f.openMap(true);
+    QVERIFY(game);
+    MapFixture::closeAllWindows(); // the help pages of a new game
+    GlobalConstant::myActionStatus = true;
+    game->setRunningResume();
+    Clock::instance().advance(300); // the refresh has started
+    const int step = game->dayLoop().nActionStep;
+    const int left = int(game->dayLoop().arrActionID.size());
+    const QString day = dayOf(f.story());
+    if (layer == "win")
+        new QQuickItem(GlobalConstant::winContainer);
+    else
+        GlobalConstant::addInformationWin(1, "一条消息");
+    Clock::instance().advance(30000);
+    QVERIFY(game->isClockRunning()); // the clock runs, the loop stands
+    QCOMPARE(dayOf(f.story()), day);
+    QCOMPARE(game->dayLoop().nActionStep, step);
+    QCOMPARE(int(game->dayLoop().arrActionID.size()), left);
+    runClosing(4200);
+    QVERIFY(dayOf(f.story()) != day || game->dayLoop().nActionStep != step
+            || int(game->dayLoop().arrActionID.size()) != left);
+}
+
+void tst_DayLoopOnMap::autoSaveWritesALoadableGame()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    f.member()->AutoSave = 300000;
+    QVERIFY(f.loadStory("game/s2.sqlite", false));
+    MainGame *game = f.openMap(true);
+    QVERIFY(game && game->hasSaveTimer());
+    const QString file = env.dataFolder() + "/AutoGame.sqlite";
+    GlobalConstant::myActionStatus = true;
+    game->setRunningResume();
+    // A window open past the interval: nothing is written until it closes.
+    new QQuickItem(GlobalConstant::winContainer);
+    Clock::instance().advance(305000);
+    QVERIFY(!QFile::exists(file));
+    for (int i = 0; i < 200 && !game->isAutoSaving(); ++i)
+        runClosing(100);
+    QVERIFY(game->isAutoSaving());
+    QVERIFY(!game->isClockRunning());
+    QCOMPARE(GlobalConstant::myLoadingMC ? GlobalConstant::myLoadingMC->loadingText().isEmpty() : true, false);
+    const QString savedDay = dayOf(f.story());
+    for (int i = 0; i < 2000 && game->isAutoSaving(); ++i)
+        Clock::instance().advance(20);
+    QVERIFY(!game->isAutoSaving());
+    QVERIFY(QFile::exists(file));
+    QVERIFY(game->isClockRunning()); // the flag was on: the days go on
+    QVERIFY(game->isSaveTimerRunning());
+    QVERIFY(!GlobalConstant::myLoadingMC);
+    QCOMPARE(MapFixture::childCount("info"), 0);
+    // The file loads again with the same day and the loop's position.
+    StoryInfo back(file);
+    QVERIFY2(back.isLoaded, qPrintable(back.loadError));
+    QCOMPARE(back.GameTime(), savedDay);
+    QVERIFY(back.objExtraContent.contains("action_step"));
+    QVERIFY(back.objExtraContent.contains("battle_queue"));
+}
+
+void tst_DayLoopOnMap::failedAutoSaveTellsOnceAndGoesOn()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    f.member()->AutoSave = 300000;
+    QVERIFY(f.loadStory("game/s2.sqlite", false));
+    // Something that cannot be replaced stands where the auto save goes.
+    const QString file = env.dataFolder() + "/AutoGame.sqlite";
+    QVERIFY(QDir().mkpath(file));
+    TestEnvironment::writeFile(file + "/keep.txt", "old");
+    MainGame *game = f.openMap(true);
+    QVERIFY(game);
+    // Paused by the player: the auto save still comes, and the clock stays paused.
+    MapFixture::closeAllWindows();
+    Clock::instance().advance(310000);
+    for (int i = 0; i < 4000 && game->isAutoSaving(); ++i)
+        Clock::instance().advance(20);
+    QVERIFY(!game->isAutoSaving());
+    QCOMPARE(TestEnvironment::readFile(file + "/keep.txt"), QByteArray("old"));
+    QCOMPARE(allMessages().count(MainGame::AUTO_SAVE_FAILED), 1); // beside the writer's own notice
+    QVERIFY(!GlobalConstant::myLoadingMC);
+    QVERIFY(!game->isClockRunning());
+    QVERIFY(game->isSaveTimerRunning());
+    MapFixture::closeAllWindows();
+    // The next try comes a full interval later, not at once.
+    Clock::instance().advance(200000);
+    QVERIFY(!game->isAutoSaving());
+}
+
+void tst_DayLoopOnMap::dateBarShowsTreasuryInFull()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    QVERIFY(f.loadStory("game/s2.sqlite", false));
+    MainGame *game = f.openMap(true);
+    const Influence player = GlobalConstant::getInfluence(GlobalConstant::InfluenceID);
+    player.setMoney(123456789); // adds to the treasury; the bar follows at once
+    QQuickItem *money = DisplayTree::find(game->nDateTimeTool->skin(), "money");
+    QVERIFY(player.Money() > 100000000);
+    QCOMPARE(money->property("text").toString(), "$" + QString::number(qint64(player.Money())));
+    // Without a player influence the edit buttons answer with a notice.
+    GlobalConstant::InfluenceID = "NOBODY";
+    game->refreshInfluenceMoney();
+    QCOMPARE(money->property("text").toString(), QString("$0"));
+    QQuickItem *edit = DisplayTree::find(game->nDateTimeTool->skin(), "edit_money");
+    f.click(centreOf(edit));
+    Clock::instance().advance(50);
+    QCOMPARE(MapFixture::childCount("info"), 1);
+}
+
+QTEST_MAIN(tst_DayLoopOnMap)
+#include "tst_DayLoopOnMap.moc"

@@ -1,0 +1,257 @@
+#include "Action2MapTool.h"
+#include "AlertWin.h"
+#include "City.h"
+#include "CityItem.h"
+#include "Influence.h"
+#include "SkinFactory.h"
+#include "Clock.h"
+#include "DateTimeTool.h"
+#include "DisplayTree.h"
+#include "DisplayTypes.h"
+#include "GlobalConstant.h"
+#include "LoadingMC.h"
+#include "MainGame.h"
+#include "MapFixture.h"
+#include "Movie.h"
+#include "StoryInfo.h"
+#include "TestEnvironment.h"
+#include "ThumbMapTool.h"
+#include "util/MultiLoader.h"
+
+#include <QFile>
+#include <QImage>
+#include <QQuickWindow>
+#include <QtTest>
+
+// The map screen on the large shipped scenario: the loading steps, the layers and tools it
+// builds, the view it starts with, and how it looks.
+class tst_MapScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { DisplayTypes::registerTypes(); }
+    void loadingStepsInOrder();
+    void missingLayerMovesLaterOnesUp();
+    void startViewCentresCapital();
+    void reopenedGameShowsTheSamePlace();
+    void storyWithoutLayerMovies();
+    void shippedSkinsHaveTheirParts();
+    void screenshots_data();
+    void screenshots();
+};
+
+static bool haveScenario()
+{
+    return QFile::exists(TestEnvironment::appDir() + "/asset/game/s2.sqlite");
+}
+
+void tst_MapScreen::loadingStepsInOrder()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    QVERIFY(f.loadStory("game/s2.sqlite", true));
+    MainGame *game = f.openMap(false);
+    QVERIFY(game);
+    QStringList texts;
+    auto note = [&] {
+        const QString t = GlobalConstant::myLoadingMC ? GlobalConstant::myLoadingMC->loadingText() : QString("<none>");
+        if (texts.isEmpty() || texts.last() != t)
+            texts.append(t);
+    };
+    note();
+    QVERIFY(!game->hasClock());
+    for (int i = 0; i < 200 && !game->isLoaded(); ++i) {
+        Clock::instance().advance(50);
+        note();
+    }
+    QVERIFY(game->isLoaded());
+    QStringList expected{"加载地图..."};
+    for (int p = 10; p <= 100; p += 10)
+        expected.append(QString("加载地图...%1%").arg(p));
+    expected.append("<none>");
+    QCOMPARE(texts, expected);
+    // The loaded map: four layer movies, a marker per placed city, the day clock made and
+    // stopped, the auto save off by default, the help pages of a new game asked for.
+    QCOMPARE(game->mapLayer(3) != nullptr, true);
+    QVERIFY(!game->mapLayer(4));
+    QVERIFY(game->objCityItem.size() > 80);
+    QVERIFY(game->hasClock() && !game->isClockRunning());
+    QVERIFY(!game->hasSaveTimer());
+    QVERIFY(!GlobalConstant::myActionStatus);
+    QCOMPARE(GlobalConstant::myMainGame, static_cast<MainGameBase *>(game));
+    // Highway and building pieces hidden as a whole; the toggles show them again.
+    QQuickItem *highway = game->mapLayerPart(2, "MapHighway");
+    QQuickItem *building = game->mapLayerPart(3, "MapBuilding");
+    QVERIFY(highway && building);
+    QVERIFY(highway->isVisible());
+    QVERIFY(!building->isVisible());
+    game->nThumbMapTool->onToggle(1);
+    QVERIFY(building->isVisible() && building->opacity() == 1);
+    game->nThumbMapTool->onToggle(3);
+    QVERIFY(!highway->isVisible());
+    // Leaving: no timer left, the loader cache dropped, the hub forgets the map.
+    f.closeMap();
+    QVERIFY(!GlobalConstant::myMainGame);
+    QVERIFY(!MultiLoader::hasGameCache());
+}
+
+void tst_MapScreen::missingLayerMovesLaterOnesUp()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    QVERIFY(f.loadStory("game/s2.sqlite", false));
+    // Entry 0 names no file, entry 1 is empty: the railway movie takes position 0 and so on.
+    f.story()->objExtraContent.insert("map_element", QVariantList{"swfs/map/s2/nothing_here", "",
+                                                                  "swfs/map/s2/railway", "swfs/map/s2/highway"});
+    MainGame *game = f.openMap(true);
+    QVERIFY(game);
+    QVERIFY(game->mapLayer(0) && game->mapLayer(1));
+    QVERIFY(!game->mapLayer(2));
+    QVERIFY(DisplayTree::find(game->mapLayer(0), "MapRailway"));
+    QVERIFY(DisplayTree::find(game->mapLayer(1), "MapHighway"));
+}
+
+void tst_MapScreen::startViewCentresCapital()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    QVERIFY(f.loadStory("game/s2.sqlite", true));
+    MainGame *game = f.openMap(true);
+    QVERIFY(game);
+    QCOMPARE(game->MapScale(), 1.65);
+    const City capital = GlobalConstant::getInfluence(GlobalConstant::InfluenceID).Capital();
+    QVERIFY(capital);
+    // The capital sits at the screen centre unless the map's edge holds the view back.
+    const QPointF p = f.stagePointOf(capital.PositionX(), capital.PositionY());
+    const QPointF centre(GlobalConstant::myStageWidth / 2.0, GlobalConstant::myStageHeight / 2.0);
+    const bool clampedX = game->offset().x() == 0 || game->offset().x() == game->nScreenWidth - game->nMapWidth();
+    const bool clampedY = game->offset().y() == 0 || game->offset().y() == game->nScreenHeight - game->nMapHeight();
+    QVERIFY(clampedX || std::abs(p.x() - centre.x()) < 2);
+    QVERIFY2(clampedY || std::abs(p.y() - centre.y()) < 2,
+             qPrintable(QString("%1 %2 %3").arg(p.y()).arg(centre.y()).arg(game->offset().y())));
+    // Only the tiles around the view are loaded; the capital's marker shows.
+    QCOMPARE(game->loadedTiles(), game->wantedTiles());
+    QVERIFY(game->loadedTiles().size() < game->tilePaths().size());
+    QVERIFY(game->getCityItem(capital.CityID())->isShown());
+}
+
+void tst_MapScreen::reopenedGameShowsTheSamePlace()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    QVERIFY(f.loadStory("game/s2.sqlite", false));
+    MainGame *game = f.openMap(true);
+    game->setMapPosition3(4000, 3000);
+    const double z = game->MapScale();
+    const QPointF centre((game->nScreenWidth / 2.0 - game->offset().x()) / z,
+                         (game->nScreenHeight / 2.0 - game->offset().y()) / z);
+    QVERIFY(std::abs(centre.x() - 4000) < 1 && std::abs(centre.y() - 3000) < 1);
+    f.closeMap();
+    // The stored view position (saved with the story) brings the same centre back.
+    game = f.openMap(true);
+    QVERIFY(game);
+    const QPointF again((game->nScreenWidth / 2.0 - game->offset().x()) / game->MapScale(),
+                        (game->nScreenHeight / 2.0 - game->offset().y()) / game->MapScale());
+    QVERIFY2(std::abs(again.x() - 4000) < 2 && std::abs(again.y() - 3000) < 2,
+             qPrintable(QString("%1 %2").arg(again.x()).arg(again.y())));
+}
+
+void tst_MapScreen::storyWithoutLayerMovies()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    QVERIFY(f.loadStory("game/s2.sqlite", false));
+    f.story()->objExtraContent.remove("map_element");
+    MainGame *game = f.openMap(true);
+    QVERIFY(game && game->isLoaded());
+    for (int p = -1; p <= 5; ++p)
+        QVERIFY(!game->mapLayer(p));
+    ThumbMapTool *tool = game->nThumbMapTool;
+    for (const char *n : {"map1", "map3", "map4"})
+        QCOMPARE(qobject_cast<Movie *>(tool->part(n))->currentFrame(), 1);
+    tool->onToggle(3); // changes nothing
+    QCOMPARE(qobject_cast<Movie *>(tool->part("map3"))->currentFrame(), 1);
+    tool->onToggle(5); // the markers' toggle still works
+    QCOMPARE(game->nCityContainer->opacity(), 0.0);
+    // The attack pick works without highlighting.
+    game->resetBattleTarget(GlobalConstant::getInfluence(GlobalConstant::InfluenceID).Capital().CityID());
+    QVERIFY(GlobalConstant::isMovingSelection);
+    game->closeBattleTargetSelection();
+}
+
+void tst_MapScreen::shippedSkinsHaveTheirParts()
+{
+    const QList<QPair<QString, QStringList>> skins = {
+        {"datetime", {"datetime", "money", "edit_money", "edit_armystyle"}},
+        {"action2map", {"action"}},
+        {"thumbmap", {"content", "content.control", "show_tool", "set_scale", "map1", "map2", "map3", "map4", "map5",
+                      "technology", "army", "city", "influence", "action", "game_function"}},
+        {"cityitem", {"city_name", "city_name.content", "flag", "level"}},
+    };
+    for (const auto &s : skins) {
+        QQuickItem *root = SkinFactory::create(TestEnvironment::appDir() + "/asset/swfs/win/" + s.first + ".qml");
+        QVERIFY2(root, qPrintable(s.first));
+        for (const QString &p : s.second)
+            QVERIFY2(DisplayTree::find(root, p), qPrintable(s.first + ": " + p));
+        delete root;
+    }
+    // Two frames where the widgets switch between two looks; the level badge has a frame per level.
+    QQuickItem *marker = SkinFactory::create(TestEnvironment::appDir() + "/asset/swfs/win/cityitem.qml");
+    QCOMPARE(qobject_cast<Movie *>(marker)->totalFrames(), 2);
+    auto *level = qobject_cast<Movie *>(DisplayTree::find(marker, "level"));
+    for (int l = 1; l <= 9; ++l)
+        QVERIFY(level->hasLabel(QString("L%1").arg(l)));
+    delete marker;
+}
+
+void tst_MapScreen::screenshots_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::newRow("landscape") << 1680 << 1050;
+    QTest::newRow("portrait") << 800 << 1280;
+}
+
+void tst_MapScreen::screenshots()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    QFETCH(int, w);
+    QFETCH(int, h);
+    TestEnvironment env;
+    MapFixture f(env, w, h);
+    QVERIFY(f.loadStory("game/s2.sqlite", true));
+    MainGame *game = f.openMap(true);
+    QVERIFY(game);
+    const QString tag = QTest::currentDataTag();
+    auto grab = [&](const QString &name) {
+        Clock::instance().advance(100);
+        const QImage img = f.window()->grabWindow();
+        QVERIFY(!img.isNull());
+        img.save("/tmp/map_" + tag + "_" + name + ".png");
+    };
+    MapFixture::closeAllWindows(); // the help pages of a new game (not built yet: a notice)
+    grab("start");
+    game->nThumbMapTool->setMode(true);
+    Clock::instance().advance(300);
+    grab("minimap");
+    game->setMapScale(MainGame::MAX_SCALE);
+    grab("zoomin");
+    game->setMapScale(MainGame::MIN_SCALE);
+    grab("zoomout");
+    f.resize(h, w);
+    grab("resized");
+}
+
+QTEST_MAIN(tst_MapScreen)
+#include "tst_MapScreen.moc"
