@@ -7,6 +7,7 @@
 #include "ModelRegistration.h"
 #include "util/MultiLoader.h"
 #include "StageWindow.h"
+#include "WarRegistration.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     DisplayTypes::registerTypes();
     FlowRegistration::install();
     ModelRegistration::install();
+    WarRegistration::install();
     // Portraits of heroes load through the asset loader.
     Hero::onLoadThumbIcon = [](QObject *holder, const QString &path, double x, double y, double w, double h) {
         if (auto *item = qobject_cast<QQuickItem *>(holder))
