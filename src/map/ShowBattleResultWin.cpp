@@ -38,6 +38,9 @@ void ShowBattleResultWin::loadFlag(QQuickItem *holder, const QString &path, int 
             return;
         QQuickItem *flag = guard->childItems().last();
         DisplayTree::fitInto(flag, size, size, 1.0);
+        // Centred in its box on the side that does not fill it.
+        const QSizeF shown = DisplayTree::displayedSize(flag);
+        flag->setPosition(QPointF((size - shown.width()) / 2, (size - shown.height()) / 2));
         if (auto *movie = qobject_cast<Movie *>(flag))
             movie->gotoAndStop(frame);
         else if (auto *inner = flag->findChild<Movie *>())

@@ -23,7 +23,7 @@ public:
     bool isCloseTimerRunning() const;
 
     // Empties the holder and, for a non-empty path, loads the flag asset into it at (0, 0)
-    // fitted into size x size; once it has arrived a flag with frames stops at the given frame.
+    // fitted into size x size (centred in it); once it has arrived a flag with frames stops at the given frame.
     static void loadFlag(QQuickItem *holder, const QString &path, int frame, double size, QObject *context);
 
 protected:

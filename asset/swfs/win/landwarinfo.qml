@@ -38,20 +38,20 @@ Item {
     Rectangle { x: 56; y: 160; width: 980; height: 560; radius: 12; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
     Text {
         x: 90; y: 170; width: 300; height: 56
-        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-        color: "#9aa7b5"; font.pixelSize: 30; font.bold: alignleft
+        horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignVCenter
+        color: "#9aa7b5"; font.pixelSize: 30; font.bold: false
         text: "兵种"
     }
     Text {
         x: 420; y: 170; width: 260; height: 56
-        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-        color: "#9aa7b5"; font.pixelSize: 30; font.bold: alignright
+        horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+        color: "#9aa7b5"; font.pixelSize: 30; font.bold: false
         text: "本城部队"
     }
     Text {
         x: 700; y: 170; width: 300; height: 56
-        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-        color: "#9aa7b5"; font.pixelSize: 30; font.bold: alignright
+        horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+        color: "#9aa7b5"; font.pixelSize: 30; font.bold: false
         text: "邻城援军"
     }
     Rectangle { x: 70; y: 232; width: 952; height: 80; radius: 10; color: "#16212d" }

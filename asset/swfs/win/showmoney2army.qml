@@ -23,20 +23,20 @@ Item {
     Rectangle { x: 56; y: 140; width: 1488; height: 600; radius: 12; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
     Text {
         x: 90; y: 150; width: 220; height: 60
-        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-        color: "#9aa7b5"; font.pixelSize: 30; font.bold: alignleft
+        horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignVCenter
+        color: "#9aa7b5"; font.pixelSize: 30; font.bold: false
         text: "兵种"
     }
     Text {
         x: 310; y: 150; width: 180; height: 60
-        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-        color: "#9aa7b5"; font.pixelSize: 30; font.bold: alignright
+        horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+        color: "#9aa7b5"; font.pixelSize: 30; font.bold: false
         text: "部队"
     }
     Text {
         x: 490; y: 150; width: 260; height: 60
-        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-        color: "#9aa7b5"; font.pixelSize: 30; font.bold: alignright
+        horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+        color: "#9aa7b5"; font.pixelSize: 30; font.bold: false
         text: "军饷"
     }
     Rectangle { x: 70; y: 215; width: 700; height: 80; radius: 10; color: "#16212d" }
@@ -152,20 +152,20 @@ Item {
     }
     Text {
         x: 830; y: 150; width: 220; height: 60
-        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-        color: "#9aa7b5"; font.pixelSize: 30; font.bold: alignleft
+        horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignVCenter
+        color: "#9aa7b5"; font.pixelSize: 30; font.bold: false
         text: "兵种"
     }
     Text {
         x: 1050; y: 150; width: 180; height: 60
-        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-        color: "#9aa7b5"; font.pixelSize: 30; font.bold: alignright
+        horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+        color: "#9aa7b5"; font.pixelSize: 30; font.bold: false
         text: "部队"
     }
     Text {
         x: 1230; y: 150; width: 260; height: 60
-        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-        color: "#9aa7b5"; font.pixelSize: 30; font.bold: alignright
+        horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+        color: "#9aa7b5"; font.pixelSize: 30; font.bold: false
         text: "军饷"
     }
     Rectangle { x: 810; y: 215; width: 700; height: 80; radius: 10; color: "#16212d" }
