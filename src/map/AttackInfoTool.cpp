@@ -77,6 +77,12 @@ void AttackInfoTool::refreshAttackInfo()
     }
     if (arrAttackInfo.isEmpty() || shown.size() >= MAX_SHOWN)
         return;
+    // A banner whose skin is still on its way has no height yet: the next one waits for it,
+    // so that two banners announced in one tick never stand on each other.
+    for (AttackInformation *b : shown) {
+        if (!b->isLoadEnded())
+            return;
+    }
     const QVariantMap record = arrAttackInfo.takeFirst();
     const QPointer<AttackInfoTool> self(this);
     auto *banner = new AttackInformation(

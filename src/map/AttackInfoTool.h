@@ -28,7 +28,7 @@ public:
     // Queues a banner {content, city, influence} and shows it when there is room.
     void add(const QString &content, const QString &cityId, const QString &influenceId);
     // Lays the layer and the banners out again for the current stage size.
-    void setPosition();
+    Q_INVOKABLE void setPosition();
     // Closes a gap in the stack, or shows the next waiting banner (at most one a call).
     void refreshAttackInfo();
 

@@ -110,6 +110,7 @@ void AttackInformation::onSkinArrived()
         wire(QStringLiteral("set_position"), &AttackInformation::onSetPositionClickHandle);
         wire(QStringLiteral("close"), &AttackInformation::onCloseClickHandle);
     }
+    m_loadEnded = true;
     if (nOnArrived)
         nOnArrived();
 }

@@ -26,6 +26,8 @@ public:
     QQuickItem *skin() const;
     QQuickItem *part(const QString &name) const;
     bool isSkinArrived() const { return skin() != nullptr; }
+    // The skin load has ended, with or without a skin.
+    bool isLoadEnded() const { return m_loadEnded; }
     bool isClosing() const { return m_closing; }
     // The banner's height as displayed, 0 before the skin has arrived.
     double measuredHeight() const;
@@ -47,4 +49,5 @@ private:
     QQuickItem *nLoader = nullptr;
     bool m_closing = false;
     bool m_slidingIn = false;
+    bool m_loadEnded = false;
 };

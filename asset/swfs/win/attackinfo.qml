@@ -17,7 +17,7 @@ Item {
     Item { objectName: "flag"; x: 10; y: 8; width: 50; height: 50 }
     Text {
         objectName: "content"
-        x: 70; y: 0; width: 420; height: 67
+        x: 70; y: 0; width: 400; height: 67
         color: "#fff6e0"; font.pixelSize: 26; font.bold: true
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignTop
@@ -25,7 +25,7 @@ Item {
     }
     Rectangle {
         objectName: "set_position"
-        x: 498; y: 9; width: 70; height: 49; radius: 10
+        x: 478; y: 9; width: 90; height: 49; radius: 10
         color: "#4b5b6d"; border.color: "#e9c86a"; border.width: 2
         Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; text: "查看" }
     }
