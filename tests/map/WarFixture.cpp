@@ -154,41 +154,44 @@ void WarFixture::click(QQuickItem *item)
     clickAt(centreOf(item));
 }
 
+namespace {
+QQuickItem *shownMessage()
+{
+    if (!GlobalConstant::infoContainer || GlobalConstant::infoContainer->childItems().isEmpty())
+        return nullptr;
+    return GlobalConstant::infoContainer->childItems().last();
+}
+} // namespace
+
 QString WarFixture::messageText()
 {
-    const auto shown = GlobalConstant::infoContainer ? GlobalConstant::infoContainer->childItems() : QList<QQuickItem *>();
-    if (shown.isEmpty())
-        return QString();
-    if (auto *c = qobject_cast<ConfirmWin *>(shown.last()))
+    QQuickItem *m = shownMessage();
+    if (auto *c = qobject_cast<ConfirmWin *>(m))
         return c->content();
-    if (auto *a = qobject_cast<AlertWin *>(shown.last()))
+    if (auto *a = qobject_cast<AlertWin *>(m))
         return a->content();
     return QString();
 }
 
 QString WarFixture::messageSpeaker()
 {
-    const auto shown = GlobalConstant::infoContainer ? GlobalConstant::infoContainer->childItems() : QList<QQuickItem *>();
-    if (shown.isEmpty())
-        return QString();
-    if (auto *c = qobject_cast<ConfirmWin *>(shown.last()))
+    QQuickItem *m = shownMessage();
+    if (auto *c = qobject_cast<ConfirmWin *>(m))
         return c->speakerName();
-    if (auto *a = qobject_cast<AlertWin *>(shown.last()))
+    if (auto *a = qobject_cast<AlertWin *>(m))
         return a->speakerName();
     return QString();
 }
 
 bool WarFixture::isConfirmation()
 {
-    const auto shown = GlobalConstant::infoContainer ? GlobalConstant::infoContainer->childItems() : QList<QQuickItem *>();
-    return !shown.isEmpty() && qobject_cast<ConfirmWin *>(shown.last());
+    return qobject_cast<ConfirmWin *>(shownMessage());
 }
 
 bool WarFixture::answer(bool yes)
 {
     settle();
-    const auto shown = GlobalConstant::infoContainer->childItems();
-    auto *c = shown.isEmpty() ? nullptr : qobject_cast<ConfirmWin *>(shown.last());
+    auto *c = qobject_cast<ConfirmWin *>(shownMessage());
     if (!c || !c->skin())
         return false;
     click(c->part(yes ? QStringLiteral("confirm") : QStringLiteral("cancel")));
@@ -199,8 +202,7 @@ bool WarFixture::answer(bool yes)
 bool WarFixture::closeAlert()
 {
     settle();
-    const auto shown = GlobalConstant::infoContainer->childItems();
-    auto *a = shown.isEmpty() ? nullptr : qobject_cast<AlertWin *>(shown.last());
+    auto *a = qobject_cast<AlertWin *>(shownMessage());
     if (!a || !a->skin())
         return false;
     click(a->skin());
