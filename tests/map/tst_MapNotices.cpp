@@ -200,6 +200,41 @@ private slots:
         QCOMPARE(WarFixture::windowCount(), 0);
     }
 
+    // The window registry builds each window of the area from the arguments in their order.
+    void registryOpensEachWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariantList>("args");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fallen city") << "ShowBattleResultWin" << QVariantList{"", "", "霜屿"} << "target_city" << "霜屿";
+        QTest::newRow("surrender") << "ShowSurrenderWin" << QVariantList{"北岚联邦", ""} << "influence"
+                                   << "北岚联邦退出战斗";
+        QTest::newRow("pay") << "ShowMoney2ArmyWin"
+                             << QVariantList{QVariantMap{{"S2", QVariantMap{{"count", 4}, {"money", 7}}}}} << "armyS2"
+                             << "4";
+        QTest::newRow("land planning") << "LandWarInformationWin" << QVariantList{"CN1", "CN2"} << "battle_type"
+                                       << "陆战";
+        QTest::newRow("sea planning") << "NavyWarInformationWin" << QVariantList{"CN1", "CN2"} << "battle_type"
+                                      << "海战";
+    }
+    void registryOpensEachWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QVariantList, args);
+        QFETCH(QString, part);
+        QFETCH(QString, text);
+        WarFixture f;
+        QVERIFY(f.loadShipped());
+        QVERIFY(WindowRegistry::isInstalled(name));
+        auto *w = qobject_cast<GameWin *>(WindowRegistry::open(name, args));
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), name);
+        QCOMPARE(w->parentItem(), GlobalConstant::winContainer.data());
+        WarFixture::settle();
+        QCOMPARE(textOf(w, part), text);
+    }
+
     // Every notice fits the stage in both orientations (pictures for a look by eye).
     void screenshots_data()
     {
