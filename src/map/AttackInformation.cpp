@@ -88,7 +88,7 @@ void AttackInformation::onSkinArrived()
         }
         const QPointer<AttackInformation> self(this);
         m_slidingIn = true;
-        Tween::to(this, SLIDE_IN, {{QStringLiteral("opacity"), 1.0}, {QStringLiteral("x"), logicalStageWidth() - width()}},
+        m_slideIn = Tween::to(this, SLIDE_IN, {{QStringLiteral("opacity"), 1.0}, {QStringLiteral("x"), logicalStageWidth() - width()}},
                   QStringLiteral("Circ.easeInOut"), 0, [self] {
                       if (!self)
                           return;
@@ -127,8 +127,11 @@ void AttackInformation::onCloseClickHandle()
     if (m_closing)
         return;
     m_closing = true;
-    // A move up that is under way goes on (its end tells the stack); the slide out wins
-    // over a slide in for x and alpha.
+    // A slide in stops where it is; a move up that is under way goes on (its end tells the
+    // stack).
+    if (m_slideIn)
+        m_slideIn->kill();
+    m_slidingIn = false;
     const QPointer<AttackInformation> self(this);
     Tween::to(this, SLIDE_OUT, {{QStringLiteral("opacity"), 0.0}, {QStringLiteral("x"), logicalStageWidth()}},
               QStringLiteral("Circ.easeInOut"), 0, [self] {

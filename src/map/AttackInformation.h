@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include "Tween.h"
 #include <QQuickItem>
 #include <QVariantMap>
 #include <functional>
@@ -50,4 +51,5 @@ private:
     bool m_closing = false;
     bool m_slidingIn = false;
     bool m_loadEnded = false;
+    QPointer<Tween> m_slideIn;
 };

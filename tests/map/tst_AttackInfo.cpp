@@ -113,6 +113,28 @@ private slots:
         QVERIFY(stacked(tool));
     }
 
+    // A banner closed while it still slides in leaves in 0.2 s; the next waiting one follows.
+    void closedWhileSlidingIn()
+    {
+        WarFixture f;
+        QVERIFY(f.loadShipped());
+        AttackInfoTool tool(GlobalConstant::objContainer);
+        tool.add(text(1), "CN2", "C3");
+        WarFixture::settle(0);
+        tool.add(text(2), "CN2", "C3");
+        WarFixture::settle(100);
+        QCOMPARE(tool.banners().size(), 2);
+        AttackInformation *first = tool.banners().first();
+        first->onCloseClickHandle();
+        WarFixture::settle(200);
+        QCOMPARE(tool.banners().size(), 1);
+        WarFixture::settle(200); // the second moves up
+        WarFixture::settle(600);
+        QCOMPARE(tool.banners().first()->y(), 0.0);
+        QCOMPARE(tool.banners().first()->opacity(), 1.0);
+        QVERIFY(!tool.isAttackInformationRunning());
+    }
+
     // The centre of the text is the middle of the 67-unit band, for one and for two lines.
     void textCentred_data()
     {
