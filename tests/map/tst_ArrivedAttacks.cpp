@@ -1,3 +1,4 @@
+#include "Action.h"
 #include "Army.h"
 #include "ArrivedAttacks.h"
 #include "City.h"
@@ -7,7 +8,9 @@
 #include "Hero.h"
 #include "Influence.h"
 #include "ModelRegistration.h"
+#include "LandWarInformationWin.h"
 #include "ShowBattleResultWin.h"
+#include "StoryInfo.h"
 #include "WarFixture.h"
 #include "win/SelectItem2MapWin.h"
 
@@ -309,6 +312,37 @@ private slots:
         QVERIFY(WarFixture::top<ShowBattleResultWin>());
         QVERIFY(f.battles.isEmpty());
         QCOMPARE(WarFixture::messageText(), QString());
+    }
+
+    // The whole road of a player's attack: planned in the land window, walked one day and one
+    // path point at a time, queued on arrival, asked about and fought.
+    void plannedAttackArrivesAndIsFought()
+    {
+        WarFixture f;
+        QVERIFY(f.loadModel());
+        auto *win = new LandWarInformationWin(GlobalConstant::winContainer, "CN1", "CN5");
+        WarFixture::settle();
+        f.click(win->part("confirm"));
+        WarFixture::settle();
+        QVERIFY(f.closeAlert()); // "军队马上出发。"
+        const QList<RowRecordPtr> orders = GlobalConstant::dataStoryInfo->getAction2Style("R2");
+        QCOMPARE(orders.size(), 1);
+        const QString id = Action(orders.first()).ActionID();
+        const int days = Action(orders.first()).Days();
+        QCOMPARE(days, 4); // CN1 -> CN4 -> two waypoints -> CN5
+        for (int day = 1; day <= days; ++day) {
+            QVERIFY(f.map.arrBattle.isEmpty());
+            GlobalConstant::getAction(id).doAction();
+        }
+        QVERIFY(!GlobalConstant::getAction(id));
+        QCOMPARE(f.map.arrBattle.size(), 1);
+        ArrivedAttacks::resolve(f.map.arrBattle.takeFirst());
+        WarFixture::settle();
+        QCOMPARE(WarFixture::messageText(), QString("是否向西城发起攻击？"));
+        QVERIFY(f.answer(true));
+        QVERIFY(f.answer(false)); // A1 lacks men: no resupply
+        QCOMPARE(f.battles.size(), 1);
+        QCOMPARE(f.battles.first(), (QVariantList{"N1", "N2", 0, "CN1", "CN5", true}));
     }
 
     // Two computer influences: the attacker wins when its draw plus 0.1 x sqrt(heroes) beats
