@@ -120,6 +120,24 @@ private slots:
         QVERIFY(!guard || !guard->isCloseTimerRunning());
     }
 
+    // Flags with frames stop at frame 2 (attacker) and frame 1 (defender), fitted into the box.
+    void flagMoviesStopAtTheirFrames()
+    {
+        WarFixture f;
+        new ShowBattleResultWin(GlobalConstant::winContainer, "swfs/model/TigerTank.qml", "swfs/model/S7.qml", "碧浦");
+        WarFixture::settle(0);
+        WarFixture::settle(0);
+        auto *w = WarFixture::top<ShowBattleResultWin>();
+        QVERIFY(w);
+        auto *attack = qobject_cast<Movie *>(w->part("attack_influence")->childItems().value(0));
+        auto *defense = qobject_cast<Movie *>(w->part("target_influence")->childItems().value(0));
+        QVERIFY(attack && defense);
+        QCOMPARE(attack->currentFrame(), 2);
+        QCOMPARE(defense->currentFrame(), 1);
+        const QSizeF shown = DisplayTree::displayedSize(attack);
+        QCOMPARE(qRound(std::max(shown.width(), shown.height())), int(ShowBattleResultWin::FLAG_SIZE));
+    }
+
     // A notice whose skin is missing shows only its backdrop, which still closes it; the
     // fallen-city notice then never closes by itself.
     void missingSkinLeavesBackdrop()

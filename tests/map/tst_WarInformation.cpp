@@ -294,6 +294,7 @@ private slots:
         const QList<int> counts = win->information().attackCounts;
         f.resize(h, w);
         QCOMPARE(win->information().attackCounts, counts);
+        QCOMPARE(int(win->information().arrHero.size()), best); // each hero once
         QCOMPARE(win->information().nHero, win->information().arrHero.first().toMap().value("id").toString());
         f.resize(w, h);
 
