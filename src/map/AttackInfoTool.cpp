@@ -1,7 +1,6 @@
 #include "AttackInfoTool.h"
 
 #include "AttackInformation.h"
-#include "GlobalConstant.h"
 #include "Tween.h"
 
 #include <cmath>
@@ -33,9 +32,7 @@ void AttackInfoTool::add(const QString &content, const QString &cityId, const QS
 
 void AttackInfoTool::setPosition()
 {
-    const double scale = GlobalConstant::myScale > 0 ? GlobalConstant::myScale : 1;
-    setScale(scale);
-    QQuickItem::setPosition(QPointF(0, TOP * scale));
+    QQuickItem::setPosition(QPointF(0, 0));
     // The banners take the new width; the stack is laid out again at once.
     double top = 0;
     for (AttackInformation *b : banners()) {

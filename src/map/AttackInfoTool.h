@@ -13,14 +13,14 @@ class AttackInformation;
 // bottom of the stack once a banner has been closed and the gap below it closed (each banner
 // moves up in 0.2 s, one at a time). Nothing here is saved.
 //
-// The layer scales itself to logical stage units and sits 20 units below the top of its
-// parent, whose coordinates are stage pixels (like the layer containers).
+// It fills the banner layer it is given (the map screen's `nAttackInformationContainer`),
+// whose coordinates are logical stage units and which sits 20 units below the top of the
+// screen; banners stand at the right edge of the logical stage.
 class AttackInfoTool : public QQuickItem
 {
     Q_OBJECT
 public:
     static constexpr int MAX_SHOWN = 5;
-    static constexpr double TOP = 20;
     static constexpr double MOVE_TIME = 0.2;
 
     explicit AttackInfoTool(QQuickItem *toolLayer);

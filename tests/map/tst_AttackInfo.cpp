@@ -17,6 +17,22 @@ class tst_AttackInfo : public QObject
 {
     Q_OBJECT
 private:
+    // The banner layer as the map screen has it: in the map screen, which is scaled to logical
+    // stage units, 20 units below its top.
+    struct BannerLayer
+    {
+        QQuickItem screen;
+        QQuickItem layer;
+        BannerLayer()
+        {
+            screen.setParentItem(GlobalConstant::objContainer);
+            screen.setTransformOrigin(QQuickItem::TopLeft);
+            layer.setParentItem(&screen);
+            layer.setY(20);
+            follow();
+        }
+        void follow() { screen.setScale(GlobalConstant::myScale); }
+    };
     static QString text(int i) { return QStringLiteral("【碧浦】起兵攻打【星镜渡%1】").arg(i); }
     // Every banner right below the one before, the first at the top.
     static bool stacked(const AttackInfoTool &tool)
@@ -47,7 +63,8 @@ private slots:
     {
         WarFixture f;
         QVERIFY(f.loadShipped());
-        AttackInfoTool tool(GlobalConstant::objContainer);
+        BannerLayer bl;
+        AttackInfoTool tool(&bl.layer);
         for (int i = 1; i <= 6; ++i)
             tool.add(text(i), "CN2", "C3");
         QCOMPARE(tool.banners().size(), 1); // each waits for the skin of the one before
@@ -94,7 +111,8 @@ private slots:
     {
         WarFixture f;
         QVERIFY(f.loadShipped());
-        AttackInfoTool tool(GlobalConstant::objContainer);
+        BannerLayer bl;
+        AttackInfoTool tool(&bl.layer);
         tool.add(text(1), "CN2", "C3");
         WarFixture::settle(10);
         tool.add(text(2), "CN2", "C3");
@@ -118,7 +136,8 @@ private slots:
     {
         WarFixture f;
         QVERIFY(f.loadShipped());
-        AttackInfoTool tool(GlobalConstant::objContainer);
+        BannerLayer bl;
+        AttackInfoTool tool(&bl.layer);
         tool.add(text(1), "CN2", "C3");
         WarFixture::settle(0);
         tool.add(text(2), "CN2", "C3");
@@ -147,7 +166,8 @@ private slots:
         QFETCH(QString, content);
         WarFixture f;
         QVERIFY(f.loadShipped());
-        AttackInfoTool tool(GlobalConstant::objContainer);
+        BannerLayer bl;
+        AttackInfoTool tool(&bl.layer);
         tool.add(content, "CN2", "C3");
         WarFixture::settle(10);
         QQuickItem *field = tool.banners().first()->part("content");
@@ -174,7 +194,8 @@ private slots:
         QFETCH(QString, influence);
         WarFixture f;
         QVERIFY(f.loadShipped());
-        AttackInfoTool tool(GlobalConstant::objContainer);
+        BannerLayer bl;
+        AttackInfoTool tool(&bl.layer);
         tool.add(text(1), city, influence);
         WarFixture::settle(10);
         WarFixture::settle(600);
@@ -192,17 +213,19 @@ private slots:
     {
         WarFixture f(1680, 1050);
         QVERIFY(f.loadShipped());
-        AttackInfoTool tool(GlobalConstant::objContainer);
+        BannerLayer bl;
+        AttackInfoTool tool(&bl.layer);
         for (int i = 1; i <= 3; ++i)
             tool.add(text(i), "CN2", "C3");
         for (int i = 0; i < 10; ++i)
             WarFixture::settle(10);
         WarFixture::settle(600);
         f.resize(800, 1280);
+        bl.follow();
         tool.setPosition();
         const double W = AttackInformation::logicalStageWidth();
-        QCOMPARE(tool.scale(), GlobalConstant::myScale);
-        QCOMPARE(tool.y(), AttackInfoTool::TOP * GlobalConstant::myScale);
+        QCOMPARE(tool.mapToScene(QPointF(0, 0)), QPointF(0, 20 * GlobalConstant::myScale));
+        QCOMPARE(tool.mapToScene(QPointF(W, 0)).x(), 800.0); // the right edge of the stage
         for (AttackInformation *b : tool.banners()) {
             QCOMPARE(qRound(b->width()), qRound(W * 0.5));
             QCOMPARE(b->x() + b->width(), W);
