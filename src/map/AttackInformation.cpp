@@ -69,48 +69,57 @@ void AttackInformation::setPosition()
 void AttackInformation::onSkinArrived()
 {
     QQuickItem *s = skin();
-    if (s && s->width() > 0) {
-        const double scale = bannerWidth() / s->width();
-        nLoader->setScale(scale);
-        setSize(QSizeF(s->width() * scale, s->height() * scale));
-        if (QQuickItem *content = part(QStringLiteral("content"))) {
-            GlobalConstant::setText(content, nRecord.value(QStringLiteral("content")).toString());
-            const double h = TextFields::textHeight(content);
-            content->setHeight(h + 10);
-            content->setY((BAND_HEIGHT - h) / 2);
-        }
-        const QString influenceId = nRecord.value(QStringLiteral("influence")).toString();
-        if (GlobalConstant::getInfluence(influenceId)) {
-            if (QQuickItem *flag = part(QStringLiteral("flag")))
-                new MultiLoader(GlobalConstant::getFilePath2(QStringLiteral("images/influenceflag/") + influenceId
-                                                             + QStringLiteral(".png")),
-                                flag, 0, 0, FLAG_SIZE, FLAG_SIZE, 1, 0, {}, this);
-        }
-        const QPointer<AttackInformation> self(this);
-        m_slidingIn = true;
-        m_slideIn = Tween::to(this, SLIDE_IN, {{QStringLiteral("opacity"), 1.0}, {QStringLiteral("x"), logicalStageWidth() - width()}},
-                  QStringLiteral("Circ.easeInOut"), 0, [self] {
-                      if (!self)
-                          return;
-                      self->m_slidingIn = false;
-                      self->setPosition();
-                  });
-        // The buttons answer with the click sound, without press feedback.
-        auto wire = [this, self](const QString &name, void (AttackInformation::*handler)()) {
-            QQuickItem *b = part(name);
-            if (!b || TapArea::find(b))
-                return;
-            connect(TapArea::cover(b), &TapArea::tapped, this, [self, handler] {
-                if (!self || self->m_closing || !self->parentItem())
-                    return;
-                GlobalConstant::clickMusicEffect();
-                (self.data()->*handler)();
-            });
-        };
-        wire(QStringLiteral("set_position"), &AttackInformation::onSetPositionClickHandle);
-        wire(QStringLiteral("close"), &AttackInformation::onCloseClickHandle);
-    }
     m_loadEnded = true;
+    if (!s || s->width() <= 0) {
+        // Without its skin a banner could never be closed and would hold a place of the
+        // stack for good: it leaves at once.
+        GlobalConstant::Log(QStringLiteral("横幅界面文件缺失：swfs/win/attackinfo"));
+        const std::function<void()> closed = nOnClosed;
+        setParentItem(nullptr);
+        deleteLater();
+        if (closed)
+            closed();
+        return;
+    }
+    const double scale = bannerWidth() / s->width();
+    nLoader->setScale(scale);
+    setSize(QSizeF(s->width() * scale, s->height() * scale));
+    if (QQuickItem *content = part(QStringLiteral("content"))) {
+        GlobalConstant::setText(content, nRecord.value(QStringLiteral("content")).toString());
+        const double h = TextFields::textHeight(content);
+        content->setHeight(h + 10);
+        content->setY((BAND_HEIGHT - h) / 2);
+    }
+    const QString influenceId = nRecord.value(QStringLiteral("influence")).toString();
+    if (GlobalConstant::getInfluence(influenceId)) {
+        if (QQuickItem *flag = part(QStringLiteral("flag")))
+            new MultiLoader(GlobalConstant::getFilePath2(QStringLiteral("images/influenceflag/") + influenceId
+                                                         + QStringLiteral(".png")),
+                            flag, 0, 0, FLAG_SIZE, FLAG_SIZE, 1, 0, {}, this);
+    }
+    const QPointer<AttackInformation> self(this);
+    m_slidingIn = true;
+    const QVariantMap slideIn{{QStringLiteral("opacity"), 1.0}, {QStringLiteral("x"), logicalStageWidth() - width()}};
+    m_slideIn = Tween::to(this, SLIDE_IN, slideIn, QStringLiteral("Circ.easeInOut"), 0, [self] {
+        if (!self)
+            return;
+        self->m_slidingIn = false;
+        self->setPosition();
+    });
+    // The buttons answer with the click sound, without press feedback.
+    auto wire = [this, self](const QString &name, void (AttackInformation::*handler)()) {
+        QQuickItem *b = part(name);
+        if (!b || TapArea::find(b))
+            return;
+        connect(TapArea::cover(b), &TapArea::tapped, this, [self, handler] {
+            if (!self || self->m_closing || !self->parentItem())
+                return;
+            GlobalConstant::clickMusicEffect();
+            (self.data()->*handler)();
+        });
+    };
+    wire(QStringLiteral("set_position"), &AttackInformation::onSetPositionClickHandle);
+    wire(QStringLiteral("close"), &AttackInformation::onCloseClickHandle);
     if (nOnArrived)
         nOnArrived();
 }

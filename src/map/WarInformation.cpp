@@ -128,7 +128,8 @@ void WarInformation::refresh()
                 ++fighters;
         }
     }
-    std::stable_sort(heroes.begin(), heroes.end(), [](const Hero &a, const Hero &b) { return a.Control() > b.Control(); });
+    std::stable_sort(heroes.begin(), heroes.end(),
+                     [](const Hero &a, const Hero &b) { return a.Control() > b.Control(); });
     for (const Hero &h : heroes)
         arrHero.append(QVariantMap{{QStringLiteral("name"), h.FullName()}, {QStringLiteral("id"), h.HeroID()}});
     if (!heroes.isEmpty())

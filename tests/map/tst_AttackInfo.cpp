@@ -1,3 +1,4 @@
+#include "AppPaths.h"
 #include "AttackInfoTool.h"
 #include "AttackInformation.h"
 #include "City.h"
@@ -152,6 +153,27 @@ private slots:
         QCOMPARE(tool.banners().first()->y(), 0.0);
         QCOMPARE(tool.banners().first()->opacity(), 1.0);
         QVERIFY(!tool.isAttackInformationRunning());
+    }
+
+    // Without the banner's skin an announcement could never be closed: it leaves at once
+    // instead of holding one of the five places for good.
+    void missingSkinHoldsNoPlace()
+    {
+        WarFixture f;
+        QTemporaryDir empty;
+        AppPaths::setAppDir(empty.path());
+        BannerLayer bl;
+        AttackInfoTool tool(&bl.layer);
+        for (int i = 1; i <= 7; ++i)
+            tool.add(text(i), "CN2", "C3");
+        for (int i = 0; i < 10; ++i)
+            WarFixture::settle(10);
+        QCOMPARE(tool.banners().size(), 0);
+        QCOMPARE(tool.waiting().size(), 0);
+        AppPaths::setAppDir(TestEnvironment::appDir());
+        tool.add(text(8), "CN2", "C3");
+        WarFixture::settle(10);
+        QCOMPARE(tool.banners().size(), 1);
     }
 
     // The centre of the text is the middle of the 67-unit band, for one and for two lines.
