@@ -10,8 +10,11 @@
 #include "ModelRegistration.h"
 #include "LandWarInformationWin.h"
 #include "ShowBattleResultWin.h"
+#include "ShowSurrenderWin.h"
 #include "StoryInfo.h"
 #include "WarFixture.h"
+#include "WarRegistration.h"
+#include "WindowRegistry.h"
 #include "win/SelectItem2MapWin.h"
 
 #include <QtTest>
@@ -146,6 +149,38 @@ private slots:
             QVERIFY(!GlobalConstant::getInfluence("C3"));
         }
         QVERIFY(f.battles.isEmpty());
+    }
+
+    // A capture that takes an influence's last city: the surrender notice opens on top of the
+    // fallen-city notice (the map opens it through the registry, as here).
+    void lastCityOpensSurrenderOnTop()
+    {
+        struct NoticeMap : RecordingMainGame
+        {
+            void showSurrenderWin(const QString &name, const QString &flag) override
+            {
+                RecordingMainGame::showSurrenderWin(name, flag);
+                WindowRegistry::open("ShowSurrenderWin", {name, flag});
+            }
+        };
+        WarFixture f;
+        f.setCells(shippedFlags() + QStringList{"influence|C3|Money|0"});
+        QVERIFY(f.loadModel());
+        WarRegistration::install();
+        NoticeMap map;
+        ArrivedAttacks::resolve(entry("C1", "CN1", "CN6", "N1"));
+        WarFixture::settle();
+        const QList<QQuickItem *> shown = GlobalConstant::winContainer->childItems();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(qobject_cast<ShowBattleResultWin *>(shown.at(0)));
+        auto *surrender = qobject_cast<ShowSurrenderWin *>(shown.at(1));
+        QVERIFY(surrender);
+        QCOMPARE(surrender->part("influence")->property("text").toString(), QString("海岛部族退出战斗"));
+        // The fallen-city notice closes by itself below; the surrender stays until tapped.
+        WarFixture::settle(3000);
+        QCOMPARE(WarFixture::windowCount(), 1);
+        f.clickAt(QPointF(3, 3));
+        QCOMPARE(WarFixture::windowCount(), 0);
     }
 
     // The player's attack: the question, then resupply when a fitting army lacks men, then the

@@ -219,6 +219,33 @@ private slots:
         QCOMPARE(order.ExtraContent().value("hero").toString(), QString("N1"));
     }
 
+    // Press feedback: cancel and confirm dim while pressed (until the release, wherever it
+    // comes), the commander button does not.
+    void pressFeedback_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<double>("pressed");
+        QTest::newRow("cancel") << "cancel" << 0.6;
+        QTest::newRow("confirm") << "confirm" << 0.6;
+        QTest::newRow("select_hero") << "select_hero" << 1.0;
+    }
+    void pressFeedback()
+    {
+        QFETCH(QString, button);
+        QFETCH(double, pressed);
+        WarFixture f;
+        QVERIFY(f.loadModel());
+        auto *w = new LandWarInformationWin(GlobalConstant::winContainer, "CN1", "CN3");
+        WarFixture::settle();
+        QQuickItem *b = w->part(button);
+        const QPoint at = WarFixture::centreOf(b).toPoint();
+        QTest::mousePress(f.window(), Qt::LeftButton, {}, at);
+        QCOMPARE(b->opacity(), pressed);
+        QTest::mouseRelease(f.window(), Qt::LeftButton, {}, QPoint(2, 2)); // away: no tap
+        QCOMPARE(b->opacity(), 1.0);
+        QCOMPARE(WarFixture::top<LandWarInformationWin>(), w);
+    }
+
     // On a shipped scenario: a front-line city of the player, the commander picked from the
     // list, confirm adds the order; cancel and the backdrop close; screenshots both ways.
     void plannedOnShippedScenario_data()
