@@ -15,6 +15,7 @@
 #include "ModelRegistration.h"
 #include "util/MultiLoader.h"
 #include "StageWindow.h"
+#include "WarRegistration.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     AccountRegistration::install();
     CatalogRegistration::install();
     MapRegistration::install();
+    WarRegistration::install();
     // Portraits of heroes load through the asset loader.
     Hero::onLoadThumbIcon = [](QObject *holder, const QString &path, double x, double y, double w, double h) {
         if (auto *item = qobject_cast<QQuickItem *>(holder))
