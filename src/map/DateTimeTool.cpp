@@ -77,6 +77,13 @@ void DateTimeTool::setPosition()
     const double k = sw * factor / natural.width();
     DisplayTree::setScale(nLoader, k);
     QQuickItem::setPosition(QPointF((sw - natural.width() * k) / 2, 0));
+    emit laidOut();
+}
+
+double DateTimeTool::bottom() const
+{
+    QQuickItem *root = skin();
+    return root && nLoader ? y() + root->height() * nLoader->scale() : 0;
 }
 
 void DateTimeTool::refreshDateTime()

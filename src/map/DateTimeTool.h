@@ -9,6 +9,8 @@ class DateTimeTool : public QQuickItem
 {
     Q_OBJECT
 public:
+    // The bar's bottom edge on the map screen (logical units); 0 before its skin is there.
+    double bottom() const;
     static const QString URL_SWF;
     static const QString NO_PLAYER; // "请先选择玩家势力。"
     explicit DateTimeTool(QQuickItem *container);
@@ -29,4 +31,7 @@ private:
     QPointer<QQuickItem> mContainer;
     QQuickItem *nLoader = nullptr;
     bool m_loadEnded = false;
+signals:
+    // The bar was laid out (its skin arrived, or the stage changed).
+    void laidOut();
 };

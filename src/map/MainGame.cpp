@@ -161,6 +161,11 @@ void MainGame::onInitGameStep()
         nThumbMapTool = new ThumbMapTool(nToolContainer);
         nAction2MapTool = new Action2MapTool(nToolContainer);
         nAttackInfoTool = new AttackInfoTool(nAttackInformationContainer);
+        // The banners stand at the top right, below the date bar, which spans the top centre.
+        connect(nDateTimeTool, &DateTimeTool::laidOut, this, [this] {
+            if (nAttackInformationContainer && nDateTimeTool)
+                nAttackInformationContainer->setY(std::max(20.0, nDateTimeTool->bottom() + 12));
+        });
         break;
     case 1:
         if (story) {
