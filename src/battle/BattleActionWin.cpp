@@ -432,7 +432,9 @@ void BattleActionWin::fire(bool player, int slot, bool targetPlayer, int targetS
         return;
     }
     const QPointF from = slotCentre(player, slot), to = slotCentre(targetPlayer, targetSlot);
-    const double angle = qRadiansToDegrees(std::atan2(to.y() - from.y(), to.x() - from.x()));
+    // The turn relative to the body, then into the artwork's frame (drawn facing right).
+    const double facing = BattleSlots::facing(player, slot);
+    const double angle = BattleRules::attackAngle(from, to, facing, m_landscape) + rotationFor(facing);
     const int rate = m_model->nGameSpeed == 3 ? 48 : m_model->nGameSpeed == 2 ? 36 : 24;
     QPointer<QQuickItem> guard(movie);
     QPointer<BattleActionWin> self(this);

@@ -531,34 +531,19 @@ QList<int> BattleModel::hitArea(const QString &hitRangeId, bool p, int centre) c
 {
     QList<int> out{centre};
     const RowRecordPtr row = story() && !hitRangeId.isEmpty() ? story()->getArmyHitRange(hitRangeId) : RowRecordPtr();
-    if (!row || centre == BattleSlots::HEADQUARTERS)
+    if (!row || !(BattleSlots::isItem(centre) || BattleSlots::isTrap(centre)))
         return out;
-    const int r = std::max(0, int(row->number(QStringLiteral("Range"))) - 1);
-    const bool line = row->text(QStringLiteral("Style")) == QLatin1String("S2");
-    QList<QPair<int, int>> offsets;
-    if (line) {
-        for (int dc = 1; dc <= r; ++dc)
-            offsets.append({0, dc});
-    } else {
-        for (int d = 1; d <= r; ++d) // by distance, so nearer slots come first
-            for (int dr = -d; dr <= d; ++dr) {
-                const int rest = d - std::abs(dr);
-                offsets.append({dr, rest});
-                if (rest != 0)
-                    offsets.append({dr, -rest});
-            }
-    }
+    const auto offsets = BattleRules::patternOffsets(row->text(QStringLiteral("Range")), row->text(QStringLiteral("Style")));
     for (const auto &o : offsets) {
         int s = -1;
         if (BattleSlots::isItem(centre)) {
             const int row2 = BattleSlots::row(centre) + o.first, col2 = BattleSlots::column(centre) + o.second;
             if (row2 >= 1 && row2 <= BattleSlots::ROWS && col2 >= 1 && col2 <= BattleSlots::COLUMNS)
                 s = BattleSlots::item(row2, col2);
-        } else if (o.second == 0 || line) {
-            if (line)
-                continue; // a line runs along columns; a trap slot has none
+        } else {
+            // Trap slots: the column part is ignored; the slot must stay in its group.
             const int n = BattleSlots::trapNumber(centre), n2 = n + o.first;
-            if (n2 >= 1 && n2 <= 12 && BattleSlots::trapGroup(n2) == BattleSlots::trapGroup(n))
+            if (n2 >= 1 && n2 <= BattleSlots::TRAPS && BattleSlots::trapGroup(n2) == BattleSlots::trapGroup(n))
                 s = BattleSlots::trap(n2);
         }
         if (s >= 0 && !out.contains(s))
@@ -644,8 +629,8 @@ void BattleModel::enterPhase()
                 if (m_view && side(p).occupied[k])
                     m_view->setMarker(p, k, 1);
             }
+        m_bannerUp = true; // the field takes no tap and shows no marker under the banner
         hud();
-        m_bannerUp = true;
         m_view->banner(1, guard([this] {
             m_bannerUp = false;
             if (nRound == 1 && !isSea() && !arrTrap2Player.isEmpty()) {
@@ -686,8 +671,8 @@ void BattleModel::enterPhase()
         resetBattleArmyAction();
         const bool mine = playerActsIn(nSceneMode);
         isPlayerTurn = mine;
-        hud();
         m_bannerUp = true;
+        hud();
         if (mine) {
             m_view->banner(2, guard([this] {
                 m_bannerUp = false;

@@ -12,7 +12,7 @@ Item {
     Movie {
         objectName: "status"
         x: 570; y: 25; width: 80; height: 60
-        Frame { Text { anchors.fill: parent; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; color: "#9fe7a0"; font.pixelSize: 44; font.bold: true; text: "✔" } }
-        Frame { Text { anchors.fill: parent; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; color: "#ff8a70"; font.pixelSize: 44; font.bold: true; text: "✘" } }
+        Frame { Text { width: 80; height: 60; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; color: "#9fe7a0"; font.pixelSize: 44; font.bold: true; text: "✔" } }
+        Frame { Text { width: 80; height: 60; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; color: "#ff8a70"; font.pixelSize: 44; font.bold: true; text: "✘" } }
     }
 }
