@@ -36,7 +36,7 @@ public:
     void alert(const QString &text, Done closed) override;
     void confirm(const QString &text, Done yes, Done no) override;
     void pickArmy(const QList<BattleUnitPtr> &items, std::function<void(int, const BattleUnitPtr &)> done) override;
-    void showInfo(bool player, int slot) override { info = {player ? 1 : 0, slot}; }
+    void showInfo(bool player, int slot) override { (player ? infoPlayer : infoEnemy) = slot; }
     void showReport(const QVariantList &rows, const QString &, const QString &, const QString &) override
     {
         ++reports;
@@ -57,7 +57,7 @@ public:
     // The army picker's answer: kind (-1 closes it) and the index of the record for kind 0.
     int armyKind = -1, armyIndex = 0;
     QList<QList<BattleUnitPtr>> armyLists; // what each picker offered
-    QPair<int, int> info{-1, -1};
+    int infoPlayer = -1, infoEnemy = -1; // the slot each information panel shows, -1 hidden
     int reports = 0;
     QVariantList reportRows;
     int pickIndex = 0;           // the item a pick list takes (-1: the last)
