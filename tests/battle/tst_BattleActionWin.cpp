@@ -11,6 +11,7 @@
 #include "GlobalConstant.h"
 #include "Movie.h"
 #include "BattleRules.h"
+#include "GreenNumber.h"
 #include "RedNumber.h"
 #include "TestEnvironment.h"
 #include "WindowRegistry.h"
@@ -41,6 +42,8 @@ private slots:
     void missingUnitMoviesNeverHang();
     void informationPanels();
     void quickBattleOnStage();
+    void skillsAndWithdrawalByTaps_data();
+    void skillsAndWithdrawalByTaps();
 
 private:
     static BattleActionWin *open(bool attacks = true);
@@ -484,6 +487,90 @@ void tst_BattleActionWin::quickBattleOnStage()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!win);
     QVERIFY(shown<ShowMedal2BattleWin>());
+}
+
+void tst_BattleActionWin::skillsAndWithdrawalByTaps_data()
+{
+    QTest::addColumn<bool>("attacks");
+    QTest::addColumn<QString>("skill");
+    QTest::newRow("a heal on an own unit") << true << "K4";
+    QTest::newRow("a fortification on a free slot") << false << "K12";
+}
+
+void tst_BattleActionWin::skillsAndWithdrawalByTaps()
+{
+    QFETCH(bool, attacks);
+    QFETCH(QString, skill);
+    TestEnvironment env(5);
+    BattleFixture f(env);
+    f.setSkills("N1", {skill});
+    f.set("army", "A4", "Position", "");
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    QPointer<BattleActionWin> win = open(attacks);
+    QVERIFY(waitBanner());
+    BattleModel *b = win->model();
+    QVERIFY(deployByTaps(stage, win));
+    // a tap on an own unit in the deployment takes it back to the reserves
+    const int front = BattleSlots::item(1, 1);
+    const BattleUnitPtr first = b->unitIn(true, front);
+    QVERIFY(first);
+    const int reserves = int(b->player.reserve.size());
+    stage.click(win->slotItem(true, front));
+    QCOMPARE(int(b->player.reserve.size()), reserves + 1);
+    QVERIFY(b->player.reserve.last() == first);
+    QVERIFY(win->part("player_item11_add")->isVisible());
+    // and the marker puts it back
+    stage.click(win->part("player_item11_add"));
+    Clock::instance().advance(50);
+    SelectArmy2BattleWin *picker = shown<SelectArmy2BattleWin>();
+    QVERIFY(picker);
+    const int row = int(picker->shown().indexOf(first));
+    QVERIFY(row >= 0 && picker->rows()->isFilled(row));
+    stage.click(picker->rows()->row(row));
+    Clock::instance().advance(50);
+    QCOMPARE(b->player.index[front], first->id);
+    // to the player's turn
+    stage.click(win->part("game_action"));
+    QVERIFY(Clock::instance().advanceUntil([&] { return (b->nSceneMode == 2 || b->nSceneMode == 3) && b->isPlayerTurn; },
+                                           60000, 20));
+    QVERIFY(waitBanner());
+    QVERIFY(!b->tapsBlocked());
+    const int points = b->player.stratagem;
+    stage.click(win->part("player_skill1"));
+    QVERIFY(b->isSelectedSkill2Player);
+    QQuickItem *numbers = DisplayTree::find(win->holder(), "nBloodContainer");
+    if (skill == "K4") {
+        first->blood = first->original_blood * 0.8;
+        const int before = int(numbers->childItems().size());
+        // a long press still heals
+        const QPoint p = win->slotItem(true, front)->mapToScene(QPointF(50, 50)).toPoint();
+        QTest::mousePress(stage.window(), Qt::LeftButton, {}, p);
+        Clock::instance().advance(1000);
+        QTest::mouseRelease(stage.window(), Qt::LeftButton, {}, p);
+        QCOMPARE(first->blood, first->original_blood);
+        QVERIFY(int(numbers->childItems().size()) > before);
+        QVERIFY(qobject_cast<GreenNumber *>(numbers->childItems().last()->childItems().value(0)));
+    } else {
+        // the markers of the free grid slots show; a tap builds there
+        int slot = -1;
+        for (int k = 0; k < BattleSlots::FIRST_TRAP && slot < 0; ++k)
+            if (!b->player.occupied[k])
+                slot = k;
+        QQuickItem *add = win->part(BattleSlots::name(true, slot) + "_add");
+        QVERIFY(add->isVisible());
+        stage.click(add);
+        const BattleUnitPtr built = b->unitIn(true, slot);
+        QVERIFY(built && built->is_defense);
+        QCOMPARE(built->style_id, QString("G1"));
+        QVERIFY(!add->isVisible());
+    }
+    QVERIFY(b->player.skillDone);
+    QVERIFY(b->player.stratagem < points);
+    QVERIFY(!b->isSelectedSkill2Player);
+    Clock::instance().advance(200);
+    QVERIFY(stage.shot("skill_" + skill));
+    win->Dispose();
 }
 
 QTEST_MAIN(tst_BattleActionWin)
