@@ -619,7 +619,8 @@ void BattleActionWin::flyPlane(bool player, const BattleUnit &unit, bool targetP
     plane->setZ(9);
     plane->setOpacity(0);
     m_plane = plane;
-    const QPointF target = slotCentre(targetPlayer, targetSlot);
+    m_planeTarget = slotCentre(targetPlayer, targetSlot);
+    const QPointF target = m_planeTarget;
     const double W = root->width(), H = root->height();
     QPointer<QQuickItem> p(plane);
     QPointer<BattleActionWin> self(this);
@@ -664,7 +665,8 @@ void BattleActionWin::flyPlane(bool player, const BattleUnit &unit, bool targetP
                 return true;
             }
             QQuickItem *movie = p->childItems().isEmpty() ? nullptr : p->childItems().first();
-            if (state == 0 && std::fabs(landscape ? c.x() - target.x() : c.y() - target.y()) < 200) {
+            const QPointF aim = self->m_planeTarget; // a tap during the flight aims it anew
+            if (state == 0 && std::fabs(landscape ? c.x() - aim.x() : c.y() - aim.y()) <= 200) {
                 state = 1;
                 for (Movie *w : weaponsOf(movie))
                     w->gotoAndPlay(2);
@@ -682,6 +684,12 @@ void BattleActionWin::flyPlane(bool player, const BattleUnit &unit, bool targetP
             return false;
         });
     }, this);
+}
+
+void BattleActionWin::aimPlane(bool player, bool targetPlayer, int targetSlot)
+{
+    (void)player;
+    m_planeTarget = slotCentre(targetPlayer, targetSlot);
 }
 
 void BattleActionWin::removePlane(bool player)
@@ -786,8 +794,8 @@ int BattleActionWin::slotAt(const QPointF &p) const
 
 void BattleActionWin::onFieldRelease(const QPointF &press, const QPointF &release, qint64 heldMs)
 {
-    if (!m_model || m_model->tapsBlocked())
-        return;
+    if (!m_model)
+        return; // the battle decides which taps it takes now
     // The pointer moved less than 20 px on each axis (stage pixels).
     const QPointF a = m_pad->mapToScene(press), b = m_pad->mapToScene(release);
     if (std::fabs(a.x() - b.x()) >= 20 || std::fabs(a.y() - b.y()) >= 20)

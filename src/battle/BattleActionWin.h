@@ -52,6 +52,7 @@ public:
     void shake(Done done) override;
     void flyPlane(bool player, const BattleUnit &plane, bool targetPlayer, int targetSlot, Done onFire, Done onGone) override;
     void removePlane(bool player) override;
+    void aimPlane(bool player, bool targetPlayer, int targetSlot) override;
     void banner(int frame, Done done) override;
     void pick(const QString &title, const QVariantList &items, std::function<void(const QVariantMap &)> done) override;
     void alert(const QString &text, Done closed) override;
@@ -98,6 +99,7 @@ private:
     QQuickItem *m_skillLayer = nullptr;
     QQuickItem *m_numberLayer = nullptr;
     QPointer<QQuickItem> m_plane;
+    QPointF m_planeTarget; // the centre of the slot the plane fires at
     std::vector<std::function<bool()>> m_frameSteps;
     quint64 m_tipGeneration = 0;
     int m_hudPhase = -1;

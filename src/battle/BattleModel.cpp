@@ -1892,7 +1892,19 @@ void BattleModel::chooseAttacker(int slot)
 
 void BattleModel::tapEnemyUnit(int slot)
 {
-    if (tapsBlocked() || slot < 0 || slot >= BattleSlots::COUNT || !enemy.occupied[slot])
+    if (slot < 0 || slot >= BattleSlots::COUNT || !enemy.occupied[slot])
+        return;
+    if (m_strikeUnit && m_strikePlayer && player.airSelected && !isAutoBattle && !m_stopped && !isGameOver
+        && !m_strikeHits.isEmpty()) {
+        // The player's plane in flight, its hits not yet dealt: a tap aims it anew.
+        if (slot == BattleSlots::HEADQUARTERS)
+            return;
+        const RowRecordPtr st = styleRow(m_strikeUnit->style_id);
+        m_strikeHits = hitArea(st ? st->text(QStringLiteral("HitRange")) : QString(), false, slot);
+        m_view->aimPlane(true, false, slot);
+        return;
+    }
+    if (tapsBlocked())
         return;
     const bool hq = slot == BattleSlots::HEADQUARTERS;
     if (nSkill2Player && isSelectedSkill2Player) {

@@ -39,6 +39,11 @@ public:
     // that order; onFire may be left out when the plane never came close.
     virtual void flyPlane(bool player, const BattleUnit &plane, bool targetPlayer, int targetSlot, Done onFire,
                           Done onGone) = 0;
+    // The flying plane of that side is aimed anew at another slot of the other side.
+    virtual void aimPlane(bool player, bool targetPlayer, int targetSlot)
+    {
+        (void)player, (void)targetPlayer, (void)targetSlot;
+    }
     // The plane of that side is taken off the field at once (its completions are not called).
     virtual void removePlane(bool player) = 0;
     // The phase banner: frame 1 deployment, 2 the player's turn, 3 the computer's turn.

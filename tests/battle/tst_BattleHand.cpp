@@ -31,6 +31,7 @@ private slots:
     void attackerReach();
     void orderedAttackOnce();
     void aimedStrikeLeavingWithHitsPending();
+    void strikeAimedAnewInFlight();
 
 private:
     struct Battle
@@ -474,6 +475,38 @@ void tst_BattleHand::aimedStrikeLeavingWithHitsPending()
     for (int k = 0; k < BattleSlots::COUNT; ++k)
         if (b.enemy.occupied[k])
             QVERIFY(b.enemy.marker[k] != 3);
+}
+
+void tst_BattleHand::strikeAimedAnewInFlight()
+{
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.set("hero", "N1", "Content", "");
+    f.set("influence", "C2", "Money", 100000000);
+    QVERIFY(f.load());
+    Battle t;
+    t.view.planeFires = false;
+    t.view.planeLeaves = false; // in the air until released
+    open(f, t, true, true);
+    BattleModel &b = *t.b;
+    b.onCallAir();
+    t.view.run();
+    const int first = BattleSlots::item(1, 1), second = BattleSlots::item(6, 1);
+    QVERIFY(b.enemy.occupied[first] && b.enemy.occupied[second]);
+    b.tapEnemyUnit(first);
+    t.view.run();
+    QVERIFY(b.isStrikeFlying());
+    const BattleUnitPtr a = b.unitIn(false, first), c = b.unitIn(false, second);
+    const double ha = a->blood, hc = c->blood;
+    b.tapOwnUnit(BattleSlots::item(1, 1)); // the own side takes no tap in the flight
+    QVERIFY(b.isStrikeFlying() && b.nAttackOne < 0);
+    b.tapEnemyUnit(second); // aimed anew
+    QCOMPARE(t.view.planes, 1);
+    t.view.release();
+    t.view.run();
+    QVERIFY(!b.isStrikeFlying());
+    QCOMPARE(a->blood, ha);
+    QVERIFY(c->blood < hc);
 }
 
 QTEST_GUILESS_MAIN(tst_BattleHand)
