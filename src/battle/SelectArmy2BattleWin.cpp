@@ -4,6 +4,7 @@
 #include "ArmyPickerOrder.h"
 #include "DisplayTree.h"
 #include "GlobalConstant.h"
+#include "TapArea.h"
 #include "util/RowList.h"
 
 const QString SelectArmy2BattleWin::URL_SWF = QStringLiteral("swfs/win/selectarmy2battle");
@@ -50,15 +51,25 @@ void SelectArmy2BattleWin::fillRow(int i, QQuickItem *row)
 
 void SelectArmy2BattleWin::initButtonEvent()
 {
-    auto on = [this] { return isOnStage() && nFunction != nullptr; };
-    for (const char *key : {"attack_range", "attack", "defense", "blood"}) {
-        const QString k = QString::fromLatin1(key);
-        GameWin::wireControl(this, part(QStringLiteral("select_") + k), on, [this, k] { toggle(k); });
+    // The toggles and layout buttons act on a click with the click sound, without press feedback.
+    auto wire = [this](const QString &name, std::function<void()> onTap) {
+        QQuickItem *control = part(name);
+        if (!control || TapArea::find(control))
+            return;
+        connect(TapArea::cover(control), &TapArea::tapped, this, [this, onTap = std::move(onTap)] {
+            if (!isOnStage() || !nFunction)
+                return;
+            GlobalConstant::clickMusicEffect();
+            onTap();
+        });
+    };
+    const QStringList keys{QStringLiteral("attack_range"), QStringLiteral("attack"), QStringLiteral("defense"),
+                           QStringLiteral("blood")};
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString k = keys.at(i);
+        wire(QStringLiteral("select_") + k, [this, k] { toggle(k); });
+        wire(k, [this, i] { answer(i + 1, {}); });
     }
-    const QStringList layouts{QStringLiteral("attack_range"), QStringLiteral("attack"), QStringLiteral("defense"),
-                              QStringLiteral("blood")};
-    for (int i = 0; i < layouts.size(); ++i)
-        GameWin::wireControl(this, part(layouts.at(i)), on, [this, i] { answer(i + 1, {}); });
 }
 
 void SelectArmy2BattleWin::toggle(const QString &key)

@@ -270,6 +270,11 @@ void tst_BattleHand::fortificationBoughtAndSoldBack()
     b.placePicked(BattleSlots::item(2, 1), 0, g2);
     QCOMPARE(b.messages.last(), QString("金钱不足。建造【沙袋工事】需金钱20"));
     QVERIFY(!b.player.occupied[BattleSlots::item(2, 1)]);
+    // one without a price is taken also from an empty treasury
+    g2->money = 0;
+    b.placePicked(BattleSlots::item(2, 1), 0, g2);
+    QVERIFY(b.player.occupied[BattleSlots::item(2, 1)]);
+    QCOMPARE(own.Money(), 0.0);
     // a tap in the same deployment sells it back for its full price
     b.tapOwnUnit(slot);
     QCOMPARE(own.Money(), 20.0);
