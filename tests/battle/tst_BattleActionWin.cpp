@@ -209,6 +209,8 @@ void tst_BattleActionWin::wholeBattleByTaps()
     BattleModel *b = win->model();
     Clock::instance().advance(100);
     QVERIFY(shown<ShowBattleActionWin>()); // the deployment banner takes the field's taps
+    Clock::instance().advance(500);
+    QVERIFY(shown<ShowBattleActionWin>());
     QVERIFY(stage.shot("banner_" + tag));
     QVERIFY(waitBanner());
     Clock::instance().advance(50);
