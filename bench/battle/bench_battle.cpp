@@ -115,8 +115,11 @@ int main(int argc, char **argv)
         if (ran == 0) {
             // a step that waits for the player: deployment ends, auto battle goes on in the
             // player's turns and off in the computer's, so every round deploys again
-            if (b.nSceneMode == 0)
+            if (b.nSceneMode == 0) {
+                if (b.nRound == 1)
+                    b.autoLayout(1);
                 b.onGameAction();
+            }
             else if (b.isPlayerTurn && !b.isAutoBattle)
                 b.onAutoBattle();
             else

@@ -1,8 +1,15 @@
 #include "BattleActionWin.h"
 
+#include "BattleFieldPad.h"
 #include "BattleModel.h"
+#include "GreenNumber.h"
+#include "RedNumber.h"
+#include "SelectArmy2BattleWin.h"
+#include "ShowBattleActionWin.h"
+#include "ShowMedal2BattleWin.h"
 #include "BattleRules.h"
 #include "City.h"
+#include "Clock.h"
 #include "DisplayTree.h"
 #include "FramePump.h"
 #include "GameRandom.h"
@@ -224,6 +231,13 @@ void BattleActionWin::setUpField()
     m_numberLayer = new QQuickItem(nLoader);
     m_numberLayer->setObjectName(QStringLiteral("nBloodContainer"));
     m_numberLayer->setZ(11);
+    // The taps on the slots: one pad over the field, answering only where a slot is.
+    auto *pad = new BattleFieldPad(root);
+    pad->setSize(QSizeF(root->width(), root->height()));
+    pad->setZ(50);
+    pad->hit = [this](const QPointF &p) { return slotAt(p); };
+    pad->released = [this](const QPointF &a, const QPointF &b, qint64 ms) { onFieldRelease(a, b, ms); };
+    m_pad = pad;
     connect(&FramePump::instance(), &FramePump::frame, this, &BattleActionWin::onFrame);
     m_model->start();
 }
@@ -418,7 +432,9 @@ void BattleActionWin::fire(bool player, int slot, bool targetPlayer, int targetS
         return;
     }
     const QPointF from = slotCentre(player, slot), to = slotCentre(targetPlayer, targetSlot);
-    const double angle = qRadiansToDegrees(std::atan2(to.y() - from.y(), to.x() - from.x()));
+    // The turn relative to the body, then into the artwork's frame (drawn facing right).
+    const double facing = BattleSlots::facing(player, slot);
+    const double angle = BattleRules::attackAngle(from, to, facing, m_landscape) + rotationFor(facing);
     const int rate = m_model->nGameSpeed == 3 ? 48 : m_model->nGameSpeed == 2 ? 36 : 24;
     QPointer<QQuickItem> guard(movie);
     QPointer<BattleActionWin> self(this);
@@ -513,20 +529,20 @@ void BattleActionWin::floatNumber(bool player, int slot, double value)
     if (!m_numberLayer)
         return;
     const QPointF c = slotCentre(player, slot);
-    TextFormat f;
-    f.size = 44;
-    f.bold = true;
-    f.color = value > 0 ? qRgb(0x5c, 0xe0, 0x6a) : qRgb(0xff, 0x4a, 0x3a);
-    f.align = TextFormat::Align::Center;
-    const QString family = GlobalConstant::fontFamilyFor();
-    if (!family.isEmpty())
-        f.font = family;
-    QQuickItem *t = TextFields::create(QString::number(qint64(std::fabs(value))), 240, 56, c.x() - 120,
-                                       c.y() - 60 + (GameRandom::next() * 4 - 2), f, false, false, m_numberLayer);
-    t->setProperty("style", 1); // outlined
-    t->setProperty("styleColor", QColor(0, 0, 0));
-    int life = m_model->nGameSpeed == 3 ? 48 : m_model->nGameSpeed == 2 ? 36 : 24;
-    QPointer<QQuickItem> g(t);
+    auto *holder = new QQuickItem(m_numberLayer);
+    holder->setObjectName(QStringLiteral("blood") + QString::number(Clock::instance().now()));
+    holder->setAcceptedMouseButtons(Qt::NoButton);
+    const QString digits = QString::number(qint64(std::fabs(value)));
+    double width = 0;
+    for (const QChar ch : digits) {
+        BattleDigit *d = value > 0 ? static_cast<BattleDigit *>(new GreenNumber(holder, ch.digitValue(), int(width), 0))
+                                   : static_cast<BattleDigit *>(new RedNumber(holder, ch.digitValue(), int(width), 0));
+        width += d->width();
+    }
+    holder->setSize(QSizeF(width, BattleDigit::HEIGHT));
+    holder->setPosition(QPointF(c.x() - width / 2, c.y() - 60 + (GameRandom::next() * 4 - 2)));
+    int life = FramePump::instance().frameRate();
+    QPointer<QQuickItem> g(holder);
     everyFrame([g, life]() mutable {
         if (!g)
             return true;
@@ -603,7 +619,8 @@ void BattleActionWin::flyPlane(bool player, const BattleUnit &unit, bool targetP
     plane->setZ(9);
     plane->setOpacity(0);
     m_plane = plane;
-    const QPointF target = slotCentre(targetPlayer, targetSlot);
+    m_planeTarget = slotCentre(targetPlayer, targetSlot);
+    const QPointF target = m_planeTarget;
     const double W = root->width(), H = root->height();
     QPointer<QQuickItem> p(plane);
     QPointer<BattleActionWin> self(this);
@@ -648,7 +665,8 @@ void BattleActionWin::flyPlane(bool player, const BattleUnit &unit, bool targetP
                 return true;
             }
             QQuickItem *movie = p->childItems().isEmpty() ? nullptr : p->childItems().first();
-            if (state == 0 && std::fabs(landscape ? c.x() - target.x() : c.y() - target.y()) < 200) {
+            const QPointF aim = self->m_planeTarget; // a tap during the flight aims it anew
+            if (state == 0 && std::fabs(landscape ? c.x() - aim.x() : c.y() - aim.y()) <= 200) {
                 state = 1;
                 for (Movie *w : weaponsOf(movie))
                     w->gotoAndPlay(2);
@@ -668,6 +686,12 @@ void BattleActionWin::flyPlane(bool player, const BattleUnit &unit, bool targetP
     }, this);
 }
 
+void BattleActionWin::aimPlane(bool player, bool targetPlayer, int targetSlot)
+{
+    (void)player;
+    m_planeTarget = slotCentre(targetPlayer, targetSlot);
+}
+
 void BattleActionWin::removePlane(bool player)
 {
     (void)player;
@@ -683,34 +707,15 @@ void BattleActionWin::banner(int frame, Done done)
 {
     if (frame == 1)
         closeTurnTips();
-    static const QStringList texts{QStringLiteral("部署阶段"), QStringLiteral("我方回合"), QStringLiteral("敌方回合")};
-    QQuickItem *root = skin();
-    if (!root || !m_numberLayer) {
-        soon(std::move(done));
-        return;
-    }
-    TextFormat f;
-    f.size = 96;
-    f.bold = true;
-    f.color = frame == 3 ? qRgb(0xff, 0x6a, 0x5a) : qRgb(0xe9, 0xc8, 0x6a);
-    f.align = TextFormat::Align::Center;
-    const QString family = GlobalConstant::fontFamilyFor();
-    if (!family.isEmpty())
-        f.font = family;
-    QQuickItem *t = TextFields::create(texts.value(frame - 1), root->width(), 130, 0, root->height() / 2 - 65, f, false,
-                                       false, m_numberLayer);
-    t->setProperty("style", 1);
-    t->setProperty("styleColor", QColor(0, 0, 0));
-    QPointer<QQuickItem> g(t);
     QPointer<BattleActionWin> self(this);
-    GameTimer::singleShot(900, this, [self, g, frame, done] {
-        if (g)
-            drop(g);
-        if (!self)
+    new ShowBattleActionWin(GlobalConstant::winContainer, frame, [self, frame, done] {
+        if (!self || self->m_ended)
             return;
         done();
-        if (frame == 1 && self->m_model->nSceneMode == BattleModel::Deployment && !self->m_model->isQuickGame)
+        if (self && frame == 1 && self->m_model->nSceneMode == BattleModel::Deployment && !self->m_model->isQuickGame)
             self->showTurnTips();
+        if (self)
+            self->refreshMarkers();
     });
 }
 
@@ -748,6 +753,76 @@ void BattleActionWin::pick(const QString &title, const QVariantList &items, std:
         if (self && !picked.isEmpty())
             done(picked.first().toMap());
     }, closable);
+}
+
+void BattleActionWin::pickArmy(const QList<BattleUnitPtr> &items, std::function<void(int, const BattleUnitPtr &)> done)
+{
+    QPointer<BattleActionWin> self(this);
+    new SelectArmy2BattleWin(GlobalConstant::winContainer, items, [self, done](int kind, const BattleUnitPtr &rec) {
+        if (self)
+            done(kind, rec);
+    });
+}
+
+void BattleActionWin::showReport(const QVariantList &rows, const QString &influence, const QString &medalArmy,
+                                 const QString &medal)
+{
+    new ShowMedal2BattleWin(GlobalConstant::winContainer, rows, influence, medalArmy, medal);
+    finished();
+}
+
+int BattleActionWin::slotAt(const QPointF &p) const
+{
+    if (!m_model || !skin())
+        return -1;
+    auto under = [this, &p](bool player, int k) {
+        QQuickItem *s = slotItem(player, k);
+        return s && m_pad && s->contains(s->mapFromItem(m_pad, p));
+    };
+    for (int k : m_model->markerSlots()) {
+        QQuickItem *s = slotItem(true, k);
+        QQuickItem *add = s ? DisplayTree::find(skin(), BattleSlots::name(true, k) + QStringLiteral("_add")) : nullptr;
+        if ((add && m_pad && add->contains(add->mapFromItem(m_pad, p))) || under(true, k))
+            return 100 + k;
+    }
+    for (bool player : {true, false})
+        for (int k = 0; k < BattleSlots::COUNT; ++k)
+            if (m_model->side(player).occupied[k] && under(player, k))
+                return player ? k : 200 + k;
+    return -1;
+}
+
+void BattleActionWin::onFieldRelease(const QPointF &press, const QPointF &release, qint64 heldMs)
+{
+    if (!m_model)
+        return; // the battle decides which taps it takes now
+    // The pointer moved less than 20 px on each axis (stage pixels).
+    const QPointF a = m_pad->mapToScene(press), b = m_pad->mapToScene(release);
+    if (std::fabs(a.x() - b.x()) >= 20 || std::fabs(a.y() - b.y()) >= 20)
+        return;
+    const int code = slotAt(release);
+    if (code < 0)
+        return;
+    if (code >= 200) {
+        if (heldMs < 500)
+            m_model->tapEnemyUnit(code - 200);
+    } else if (code >= 100) {
+        if (heldMs < 500)
+            m_model->tapMarker(code - 100);
+    } else {
+        m_model->tapOwnUnit(code, heldMs);
+    }
+    refreshMarkers();
+}
+
+void BattleActionWin::refreshMarkers()
+{
+    if (!skin() || !m_model)
+        return;
+    const QList<int> shown = m_model->markerSlots();
+    for (int k = 0; k < BattleSlots::HEADQUARTERS; ++k)
+        if (QQuickItem *add = DisplayTree::find(skin(), BattleSlots::name(true, k) + QStringLiteral("_add")))
+            add->setVisible(shown.contains(k));
 }
 
 void BattleActionWin::alert(const QString &text, Done closed)
@@ -801,6 +876,7 @@ void BattleActionWin::refreshHud()
     }
     if (b.nSceneMode == BattleModel::Move)
         closeTurnTips();
+    refreshMarkers();
     if (b.nSceneMode != m_hudPhase) {
         m_hudPhase = b.nSceneMode; // every phase change hides both panels
         showBattleInfo(true);

@@ -52,10 +52,15 @@ public:
     void shake(Done done) override;
     void flyPlane(bool player, const BattleUnit &plane, bool targetPlayer, int targetSlot, Done onFire, Done onGone) override;
     void removePlane(bool player) override;
+    void aimPlane(bool player, bool targetPlayer, int targetSlot) override;
     void banner(int frame, Done done) override;
     void pick(const QString &title, const QVariantList &items, std::function<void(const QVariantMap &)> done) override;
     void alert(const QString &text, Done closed) override;
     void confirm(const QString &text, Done yes, Done no) override;
+    void pickArmy(const QList<BattleUnitPtr> &items, std::function<void(int, const BattleUnitPtr &)> done) override;
+    void showInfo(bool player, int slot) override { showBattleInfo(player, slot); }
+    void showReport(const QVariantList &rows, const QString &influence, const QString &medalArmy,
+                    const QString &medal) override;
     void refreshHud() override;
     void setLoading(bool on) override;
     void finished() override;
@@ -81,6 +86,11 @@ private:
     QPointF slotCentre(bool player, int slot) const;
     double rotationFor(double facing) const;
     void setFrame(const QString &part, int frame);
+    // The slot code under a point of the skin: 100 + slot for a shown placement marker,
+    // slot for an occupied own slot, 200 + slot for an occupied enemy slot; -1 none.
+    int slotAt(const QPointF &skinPoint) const;
+    void onFieldRelease(const QPointF &press, const QPointF &release, qint64 heldMs);
+    void refreshMarkers();
 
     BattleModel *m_model = nullptr;
     bool m_landscape = true;
@@ -89,7 +99,9 @@ private:
     QQuickItem *m_skillLayer = nullptr;
     QQuickItem *m_numberLayer = nullptr;
     QPointer<QQuickItem> m_plane;
+    QPointF m_planeTarget; // the centre of the slot the plane fires at
     std::vector<std::function<bool()>> m_frameSteps;
     quint64 m_tipGeneration = 0;
     int m_hudPhase = -1;
+    QPointer<QQuickItem> m_pad;
 };

@@ -531,34 +531,19 @@ QList<int> BattleModel::hitArea(const QString &hitRangeId, bool p, int centre) c
 {
     QList<int> out{centre};
     const RowRecordPtr row = story() && !hitRangeId.isEmpty() ? story()->getArmyHitRange(hitRangeId) : RowRecordPtr();
-    if (!row || centre == BattleSlots::HEADQUARTERS)
+    if (!row || !(BattleSlots::isItem(centre) || BattleSlots::isTrap(centre)))
         return out;
-    const int r = std::max(0, int(row->number(QStringLiteral("Range"))) - 1);
-    const bool line = row->text(QStringLiteral("Style")) == QLatin1String("S2");
-    QList<QPair<int, int>> offsets;
-    if (line) {
-        for (int dc = 1; dc <= r; ++dc)
-            offsets.append({0, dc});
-    } else {
-        for (int d = 1; d <= r; ++d) // by distance, so nearer slots come first
-            for (int dr = -d; dr <= d; ++dr) {
-                const int rest = d - std::abs(dr);
-                offsets.append({dr, rest});
-                if (rest != 0)
-                    offsets.append({dr, -rest});
-            }
-    }
+    const auto offsets = BattleRules::patternOffsets(row->text(QStringLiteral("Range")), row->text(QStringLiteral("Style")));
     for (const auto &o : offsets) {
         int s = -1;
         if (BattleSlots::isItem(centre)) {
             const int row2 = BattleSlots::row(centre) + o.first, col2 = BattleSlots::column(centre) + o.second;
             if (row2 >= 1 && row2 <= BattleSlots::ROWS && col2 >= 1 && col2 <= BattleSlots::COLUMNS)
                 s = BattleSlots::item(row2, col2);
-        } else if (o.second == 0 || line) {
-            if (line)
-                continue; // a line runs along columns; a trap slot has none
+        } else {
+            // Trap slots: the column part is ignored; the slot must stay in its group.
             const int n = BattleSlots::trapNumber(centre), n2 = n + o.first;
-            if (n2 >= 1 && n2 <= 12 && BattleSlots::trapGroup(n2) == BattleSlots::trapGroup(n))
+            if (n2 >= 1 && n2 <= BattleSlots::TRAPS && BattleSlots::trapGroup(n2) == BattleSlots::trapGroup(n))
                 s = BattleSlots::trap(n2);
         }
         if (s >= 0 && !out.contains(s))
@@ -628,6 +613,7 @@ void BattleModel::refreshSceneMode()
     nSkill2Enermy.reset();
     isSelectedSkill2Player = false;
     player.skillTried = enemy.skillTried = false;
+    nAttackOne = -1;
     endPlayerStrike();
     enterPhase();
 }
@@ -643,8 +629,8 @@ void BattleModel::enterPhase()
                 if (m_view && side(p).occupied[k])
                     m_view->setMarker(p, k, 1);
             }
+        m_bannerUp = true; // the field takes no tap and shows no marker under the banner
         hud();
-        m_bannerUp = true;
         m_view->banner(1, guard([this] {
             m_bannerUp = false;
             if (nRound == 1 && !isSea() && !arrTrap2Player.isEmpty()) {
@@ -685,8 +671,8 @@ void BattleModel::enterPhase()
         resetBattleArmyAction();
         const bool mine = playerActsIn(nSceneMode);
         isPlayerTurn = mine;
-        hud();
         m_bannerUp = true;
+        hud();
         if (mine) {
             m_view->banner(2, guard([this] {
                 m_bannerUp = false;
@@ -719,51 +705,8 @@ void BattleModel::deploymentSetup()
 {
     if (isGameOver || m_stopped || nSceneMode != Deployment)
         return;
-    autoDeployPlayer();
     initBattleArmy2Enermy();
     hud();
-}
-
-void BattleModel::autoDeployPlayer()
-{
-    // Until the placement taps exist, the ready reserves take the free slots by the first
-    // automatic layout: shortest reach first, column by column from the front.
-    QList<BattleUnitPtr> ready;
-    for (const BattleUnitPtr &u : player.reserve)
-        if (u->days == 0)
-            ready.append(u);
-    std::stable_sort(ready.begin(), ready.end(), [](const BattleUnitPtr &a, const BattleUnitPtr &b) { return a->attack_range < b->attack_range; });
-    auto take = [this](const BattleUnitPtr &u, int slot) {
-        player.reserve.removeOne(u);
-        u->action = BattleUnit::Ready;
-        player.field.append(u);
-        placeUnit(true, slot, u);
-    };
-    if (nRound == 1 && !isSea()) {
-        QList<int> traps;
-        openedTraps(true, &traps);
-        for (int n : traps) {
-            const int k = BattleSlots::trap(n);
-            if (player.occupied[k])
-                continue;
-            auto it = std::find_if(ready.begin(), ready.end(), [](const BattleUnitPtr &u) {
-                return u->army_style_type == QLatin1String("S1") || u->army_style_type == QLatin1String("S5");
-            });
-            if (it == ready.end())
-                break;
-            take(*it, k);
-            ready.erase(it);
-        }
-    }
-    for (int c = 1; c <= BattleSlots::COLUMNS && !ready.isEmpty(); ++c) {
-        if (isSea() && c != 3)
-            continue;
-        for (int r = 1; r <= BattleSlots::ROWS && !ready.isEmpty(); ++r) {
-            const int k = BattleSlots::item(r, c);
-            if (!player.occupied[k])
-                take(ready.takeFirst(), k);
-        }
-    }
 }
 
 void BattleModel::initBattleArmy2Enermy()
@@ -1220,10 +1163,21 @@ void BattleModel::onCallAir()
             return;
         const QString id = item.value(QStringLiteral("id")).toString();
         for (const BattleUnitPtr &u : self->player.air)
-            if (u->id == id && !id.isEmpty() && !self->player.airDone && !self->m_strikeUnit) {
+            if (u->id == id && !id.isEmpty() && !self->player.airDone && !self->m_strikeUnit && !self->isGameAction) {
+                // The plane waits for its target: every enemy slot shows the target look.
                 self->resetMarkers(true);
-                self->resetMarkers(false);
-                self->startStrike(true, u);
+                self->nAttackOne = -1;
+                self->nSkill2Player.reset();
+                self->isSelectedSkill2Player = false;
+                self->nAirReady = u;
+                self->player.airSelected = true;
+                Side &e = self->enemy;
+                for (int k = 0; k < BattleSlots::COUNT; ++k)
+                    if (e.occupied[k]) {
+                        e.marker[k] = 3;
+                        self->m_view->setMarker(false, k, 3);
+                    }
+                self->hud();
                 return;
             }
     });
@@ -1253,6 +1207,13 @@ void BattleModel::startStrike(bool p, const BattleUnitPtr &plane)
             p ? setPlayerAttackAction() : setEnermyAttackAction();
         return;
     }
+    launchStrike(p, plane, target);
+}
+
+void BattleModel::launchStrike(bool p, const BattleUnitPtr &plane, int target)
+{
+    Side &s = side(p);
+    s.airSelected = true;
     const RowRecordPtr st = styleRow(plane->style_id);
     s.airDone = true; // the round's strike counts from its launch
     m_strikeHits = hitArea(st ? st->text(QStringLiteral("HitRange")) : QString(), !p, target);
@@ -1285,12 +1246,16 @@ void BattleModel::strikeGone(bool p, quint64 generation)
         setEnermyAttackAction();
     else if (isAutoBattle && isPlayerTurn)
         setPlayerAttackAction();
-    else
+    else {
+        nAirReady.reset();
+        resetMarkers(false);
         hud();
+    }
 }
 
 void BattleModel::endPlayerStrike()
 {
+    nAirReady.reset();
     if (!player.airSelected)
         return;
     if (m_strikeUnit && m_strikePlayer) {
@@ -1660,11 +1625,309 @@ void BattleModel::showBattleResult(int r)
         self->report = rep.rows;
         self->reportMedalArmy = rep.medalArmy;
         self->reportMedal = rep.medal;
-        const QString summary = BattleOutcome::reportText(rep);
-        self->messages.append(summary);
-        if (self->m_view && !self->m_stopped) {
-            self->m_view->alert(summary, [] {});
-            self->m_view->finished();
-        }
+        self->messages.append(BattleOutcome::reportText(rep));
+        if (self->m_view && !self->m_stopped)
+            self->m_view->showReport(rep.rows, rep.influence, rep.medalArmy, rep.medal);
     });
+}
+
+// ---------------------------------------------------------------- the player's taps
+
+bool BattleModel::tapsBlocked() const
+{
+    if (!m_started || m_stopped || isGameOver || isQuickGame || m_bannerUp || m_attacking || m_pendingSlides > 0)
+        return true;
+    if (m_strikeUnit || isGameAction)
+        return true;
+    if (nSceneMode == AttackerTurn || nSceneMode == DefenderTurn)
+        return !isPlayerTurn || isAutoBattle;
+    return nSceneMode != Deployment;
+}
+
+QList<int> BattleModel::markerSlots() const
+{
+    QList<int> out;
+    if (tapsBlocked())
+        return out;
+    const bool turn = nSceneMode == AttackerTurn || nSceneMode == DefenderTurn;
+    bool grid = nSceneMode == Deployment;
+    if (turn) {
+        const int code = nSkill2Player && isSelectedSkill2Player ? nSkill2Player->text(QStringLiteral("ID")).mid(1).toInt() : 0;
+        grid = !isSea() && code >= 10 && code <= 12;
+    }
+    if (grid)
+        for (int k = 0; k < BattleSlots::FIRST_TRAP; ++k)
+            if (!player.occupied[k] && (!isSea() || BattleSlots::column(k) == 3))
+                out.append(k);
+    if (nSceneMode == Deployment && nRound == 1 && !isSea() && !isSelectedSkill2Player) {
+        QList<int> traps;
+        openedTraps(true, &traps);
+        for (int n : traps)
+            if (!player.occupied[BattleSlots::trap(n)])
+                out.append(BattleSlots::trap(n));
+    }
+    return out;
+}
+
+QList<BattleUnitPtr> BattleModel::placementList(int slot) const
+{
+    QList<BattleUnitPtr> out;
+    const bool item = BattleSlots::isItem(slot), trap = BattleSlots::isTrap(slot);
+    if (!isPlayerAttackComputer && nRound == 1 && !isSea() && ((item && BattleSlots::column(slot) == 1) || trap))
+        for (const RowRecordPtr &st : arrDefense)
+            if (const BattleUnitPtr f = makeFortification(st->text(QStringLiteral("ID")), true))
+                out.append(f);
+    for (const BattleUnitPtr &u : player.reserve) {
+        if (item)
+            out.append(u);
+        else if (trap && u->days == 0 && (u->army_style_type == QLatin1String("S1") || u->army_style_type == QLatin1String("S5")))
+            out.append(u);
+    }
+    return out;
+}
+
+void BattleModel::tapMarker(int slot)
+{
+    if (tapsBlocked() || !markerSlots().contains(slot))
+        return;
+    cancelPlayerStrike();
+    if (nSkill2Player && isSelectedSkill2Player) {
+        applyPlayerSkill(true, slot, true);
+        return;
+    }
+    if (nSceneMode != Deployment)
+        return;
+    QPointer<BattleModel> self(this);
+    const quint64 gen = m_generation;
+    const int round = nRound;
+    m_view->pickArmy(placementList(slot), [self, gen, slot, round](int kind, const BattleUnitPtr &rec) {
+        if (!self || self->m_stopped || self->m_generation != gen || self->nSceneMode != Deployment || self->nRound != round
+            || self->isGameOver || self->isQuickGame)
+            return;
+        self->placePicked(slot, kind, rec);
+    });
+}
+
+void BattleModel::placePicked(int slot, int kind, const BattleUnitPtr &rec)
+{
+    if (kind >= 1 && kind <= 4) {
+        if (nRound == 1)
+            autoLayout(kind);
+        else
+            alert(QStringLiteral("只能在首回合使用自动布局。"));
+        hud();
+        return;
+    }
+    if (kind != 0 || !rec || slot < 0 || slot >= BattleSlots::HEADQUARTERS || player.occupied[slot] || rec->days > 0)
+        return;
+    if (rec->is_defense) {
+        const City c = GlobalConstant::getCity(nAttack);
+        const Influence inf = c ? GlobalConstant::getInfluence(c.InfluenceID()) : Influence();
+        // A price of 0 is paid as well: the treasury covers it.
+        if (!inf || inf.Money() < rec->money) {
+            alert(QStringLiteral("金钱不足。建造【") + rec->name + QStringLiteral("】需金钱")
+                  + QString::number(qint64(rec->money)));
+            hud();
+            return;
+        }
+        if (rec->money != 0)
+            inf.setMoney(-rec->money);
+        rec->action = BattleUnit::Reserve;
+        player.field.append(rec);
+    } else {
+        auto it = std::find_if(player.reserve.begin(), player.reserve.end(),
+                               [&](const BattleUnitPtr &u) { return u->id == rec->id; });
+        if (it == player.reserve.end())
+            return; // already placed (a second answer)
+        const BattleUnitPtr u = *it;
+        player.reserve.erase(it);
+        u->action = BattleUnit::Reserve;
+        player.field.append(u);
+    }
+    placeUnit(true, slot, rec);
+    hud();
+}
+
+void BattleModel::autoLayout(int kind)
+{
+    QList<BattleUnitPtr> kept;
+    for (const BattleUnitPtr &u : player.field) {
+        const int k = slotOf(true, u->id, false);
+        if (u->headquarters || u->id == QLatin1String("player_headquarters") || u->is_defense || BattleSlots::isTrap(k)
+            || (k < 0 && u->blood <= 0))
+            kept.append(u);
+        else
+            player.reserve.append(u);
+    }
+    for (int k = 0; k < BattleSlots::FIRST_TRAP; ++k) {
+        if (!player.occupied[k])
+            continue;
+        const BattleUnitPtr u = unitIn(true, k);
+        if (!u || !u->isFixed())
+            clearSlot(true, k);
+    }
+    player.field = kept;
+    auto key = [kind](const BattleUnit &u) {
+        switch (kind) {
+        case 1: return u.attack_range;
+        case 2: return -u.attack;
+        case 3: return -u.defense;
+        default: return -u.blood;
+        }
+    };
+    std::stable_sort(player.reserve.begin(), player.reserve.end(),
+                     [&](const BattleUnitPtr &a, const BattleUnitPtr &b) { return key(*a) < key(*b); });
+    QList<BattleUnitPtr> arrived, away;
+    for (const BattleUnitPtr &u : player.reserve)
+        (u->days == 0 ? arrived : away).append(u);
+    for (int c = 1; c <= BattleSlots::COLUMNS && !arrived.isEmpty(); ++c) {
+        if (isSea() && c != 3)
+            continue;
+        for (int r = 1; r <= BattleSlots::ROWS && !arrived.isEmpty(); ++r) {
+            const int k = BattleSlots::item(r, c);
+            if (player.occupied[k])
+                continue;
+            const BattleUnitPtr u = arrived.takeFirst();
+            u->action = BattleUnit::Reserve;
+            player.field.append(u);
+            placeUnit(true, k, u);
+        }
+    }
+    player.reserve = away + arrived;
+    hud();
+}
+
+void BattleModel::cancelPlayerStrike()
+{
+    if (!player.airSelected || m_strikeUnit)
+        return;
+    player.airSelected = false;
+    nAirReady.reset();
+    resetMarkers(false);
+}
+
+void BattleModel::tapOwnUnit(int slot, qint64 heldMs)
+{
+    if (tapsBlocked() || slot < 0 || slot >= BattleSlots::COUNT || !player.occupied[slot])
+        return;
+    cancelPlayerStrike();
+    if (nSkill2Player && isSelectedSkill2Player) {
+        applyPlayerSkill(true, slot);
+        return;
+    }
+    if (heldMs >= 500)
+        return;
+    if (nSceneMode == Deployment)
+        withdraw(slot);
+    else if ((nSceneMode == AttackerTurn || nSceneMode == DefenderTurn) && isPlayerTurn)
+        chooseAttacker(slot);
+    hud();
+}
+
+void BattleModel::withdraw(int slot)
+{
+    const QString id = player.index[slot];
+    if (id.isEmpty() || id == QLatin1String("player_headquarters") || slot == BattleSlots::HEADQUARTERS)
+        return;
+    const BattleUnitPtr u = getOne(id, true);
+    if (!u)
+        return;
+    if (BattleRules::isDefenseModel(u->army_style_type)) {
+        if (u->action > 0) {
+            alert(QStringLiteral("军队已行动，不能撤退。"));
+            return;
+        }
+        const City c = GlobalConstant::getCity(nAttack);
+        if (const Influence inf = c ? GlobalConstant::getInfluence(c.InfluenceID()) : Influence())
+            if (u->money != 0)
+                inf.setMoney(u->money);
+        player.field.removeOne(u);
+    } else {
+        player.field.removeOne(u);
+        player.reserve.append(u);
+    }
+    clearSlot(true, slot);
+}
+
+void BattleModel::chooseAttacker(int slot)
+{
+    nAttackOne = -1;
+    for (int k = 0; k < BattleSlots::COUNT; ++k)
+        if (enemy.occupied[k]) {
+            enemy.marker[k] = 1;
+            m_view->setMarker(false, k, 1);
+        }
+    m_view->showInfo(true, slot);
+    m_view->showInfo(false, -1);
+    const BattleUnitPtr u = unitIn(true, slot);
+    if (player.marker[slot] == 1 && u && u->action <= BattleUnit::Ready && u->blood > 0) {
+        nAttackOne = slot;
+        if (u->attack_range > 0) {
+            const int r = reach(slot, *u);
+            for (int row = 1; row <= BattleSlots::ROWS; ++row)
+                for (int c = 1; c <= r; ++c) {
+                    const int k = BattleSlots::item(row, c);
+                    if (enemy.occupied[k]) {
+                        enemy.marker[k] = 3;
+                        m_view->setMarker(false, k, 3);
+                    }
+                }
+            for (int n = 1; n <= BattleSlots::TRAPS; ++n) {
+                const int k = BattleSlots::trap(n);
+                if (enemy.occupied[k]) {
+                    enemy.marker[k] = 3;
+                    m_view->setMarker(false, k, 3);
+                }
+            }
+        }
+    }
+    for (int k = 0; k < BattleSlots::COUNT; ++k) {
+        if (!player.occupied[k] || player.marker[k] == 4)
+            continue;
+        const int m = k == nAttackOne ? 2 : 1;
+        player.marker[k] = m;
+        m_view->setMarker(true, k, m);
+    }
+}
+
+void BattleModel::tapEnemyUnit(int slot)
+{
+    if (slot < 0 || slot >= BattleSlots::COUNT || !enemy.occupied[slot])
+        return;
+    if (m_strikeUnit && m_strikePlayer && player.airSelected && !isAutoBattle && !m_stopped && !isGameOver
+        && !m_strikeHits.isEmpty()) {
+        // The player's plane in flight, its hits not yet dealt: a tap aims it anew.
+        if (slot == BattleSlots::HEADQUARTERS)
+            return;
+        const RowRecordPtr st = styleRow(m_strikeUnit->style_id);
+        m_strikeHits = hitArea(st ? st->text(QStringLiteral("HitRange")) : QString(), false, slot);
+        m_view->aimPlane(true, false, slot);
+        return;
+    }
+    if (tapsBlocked())
+        return;
+    const bool hq = slot == BattleSlots::HEADQUARTERS;
+    if (nSkill2Player && isSelectedSkill2Player) {
+        applyPlayerSkill(false, slot); // on the headquarters it clears the skill only
+        return;
+    }
+    if (player.airSelected) {
+        if (hq || !nAirReady)
+            return;
+        const BattleUnitPtr plane = std::exchange(nAirReady, {});
+        resetMarkers(false);
+        launchStrike(true, plane, slot);
+        hud();
+        return;
+    }
+    if (!hq && enemy.marker[slot] == 3) {
+        resetMarkers(false);
+        const int from = std::exchange(nAttackOne, -1);
+        const BattleUnitPtr a = from >= 0 ? unitIn(true, from) : BattleUnitPtr();
+        if (a && a->action <= BattleUnit::Ready && a->blood > 0)
+            startAttack(true, from, a, slot);
+        hud();
+        return;
+    }
+    m_view->showInfo(false, slot);
 }

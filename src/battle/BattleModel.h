@@ -71,6 +71,28 @@ public:
     // An armed skill applied to a slot: own side (true) or the computer's; marker = a placement marker.
     void applyPlayerSkill(bool ownSide, int slot, bool marker = false);
 
+    // ---- the player's hand on the field; every tap is ignored while tapsBlocked()
+    // (a banner, an attack, a plane or the move under way, the computer's turn, automatic play).
+    bool tapsBlocked() const;
+    // The free slots of the player whose placement marker shows now.
+    QList<int> markerSlots() const;
+    // What the picker offers for a free slot: fortifications first (the player defends, round
+    // 1 of a land battle, a front or trap slot), then the reserves the slot takes.
+    QList<BattleUnitPtr> placementList(int slot) const;
+    // A tap on a placement marker: the fortification skill, or the army picker.
+    void tapMarker(int slot);
+    // The picker's answer for that slot: kind 0 the record, 1..4 an automatic layout.
+    void placePicked(int slot, int kind, const BattleUnitPtr &record);
+    // The automatic layout of the player's side: 1 range, 2 attack, 3 defence, 4 hit points.
+    void autoLayout(int kind);
+    // A tap on an occupied own slot (held that long): own skill, withdrawal or the attacker.
+    void tapOwnUnit(int slot, qint64 heldMs = 0);
+    // A tap on an occupied enemy slot: offensive skill, air strike aim, attack or figures.
+    void tapEnemyUnit(int slot);
+    // A chosen air strike whose plane has not started is given up (enemy looks restored).
+    void cancelPlayerStrike();
+    bool isStrikeFlying() const { return bool(m_strikeUnit); }
+
     // ---- rules other classes and tests use
     int checkComplete() const;
     void showBattleResult(int result);
@@ -123,6 +145,8 @@ public:
     QVariantList report;             // the report rows after the write-back
     QString reportMedalArmy, reportMedal;
     QStringList messages;            // kind-1 texts the battle showed (for the record)
+    int nAttackOne = -1;             // the player's chosen attacker's slot, -1 none
+    BattleUnitPtr nAirReady;         // the air unit chosen for the player's strike, not yet aimed
 
     Side &side(bool p) { return p ? player : enemy; }
     const Side &side(bool p) const { return p ? player : enemy; }
@@ -142,7 +166,6 @@ private:
 
     void enterPhase();
     void deploymentSetup();
-    void autoDeployPlayer();
     void initBattleArmy2Enermy();
     void endMove();
     void roundEnd();
@@ -161,6 +184,9 @@ private:
 
     // Air strikes.
     void startStrike(bool player, const BattleUnitPtr &plane);
+    void launchStrike(bool player, const BattleUnitPtr &plane, int target);
+    void withdraw(int slot);
+    void chooseAttacker(int slot);
     void strikeFire(bool player, quint64 generation);
     void strikeGone(bool player, quint64 generation);
 

@@ -165,3 +165,42 @@ int BattleRules::gaugeFrame(double part, double whole)
     const double f = GlobalConstant::round((1 - part / std::max(1.0, whole)) * 100);
     return int(std::max(1.0, std::min(100.0, f)));
 }
+
+QList<QPair<int, int>> BattleRules::patternOffsets(const QString &range, const QString &style)
+{
+    bool ok = false;
+    const int n = range.trimmed().toInt(&ok);
+    const int r = ok ? std::max(0, n - 1) : 0;
+    QList<QPair<int, int>> out;
+    if (style == QLatin1String("S1")) {
+        for (int x = -r; x <= r; ++x)
+            for (int y = -r; y <= r; ++y)
+                if (std::abs(x) + std::abs(y) <= r)
+                    out.append({x, y});
+    } else if (style == QLatin1String("S2")) {
+        for (int y = 0; y <= r; ++y)
+            out.append({0, y});
+    }
+    return out;
+}
+
+double BattleRules::attackAngle(const QPointF &attacker, const QPointF &target, double b, bool landscape)
+{
+    const double a = std::atan2(target.y() - attacker.y(), target.x() - attacker.x()) * 180.0 / M_PI;
+    double out = 0;
+    if (b == 0)
+        out = landscape ? a + 90 : a + 180;
+    else if (b == 90)
+        out = landscape ? a : a + 90;
+    else if (b == -90)
+        out = landscape ? a + 180 : a - 90;
+    else if (b == 180 || b == -180)
+        out = landscape ? a - 90 : a;
+    else
+        return 0;
+    if (out > 180)
+        out -= 360;
+    if (out < -180)
+        out += 360;
+    return out;
+}

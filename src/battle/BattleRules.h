@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <QPointF>
 #include <QString>
 
 struct BattleUnit;
@@ -50,6 +53,15 @@ public:
     static double experience(double kills, double beats, bool sea);
     static double medalScore(double kills, double count, double beats, int medals, bool sea);
     static int medalLevel(double score); // 1 (best) .. 5, 0 none
+
+    // The slot offsets (rows, columns) of a hit pattern: r = max(0, Range - 1); "S1" a diamond
+    // of radius r (x rising, then y rising, the centre included), "S2" the centre and the r
+    // slots behind it in its row; any other style none. A Range that is no number is 1.
+    static QList<QPair<int, int>> patternOffsets(const QString &range, const QString &style);
+    // The turn of an attacker's upper body toward its target, in -180..180 (0 up the screen,
+    // clockwise), from the two slot positions and the rotation of its lower body; 0 for a
+    // body rotation other than 0, 90, -90, 180, -180.
+    static double attackAngle(const QPointF &attacker, const QPointF &target, double bodyRotation, bool landscape);
 
     // Frames of the bars and gauges: max(1, min(100, round((1 - part / max(1, whole)) x 100))).
     static int gaugeFrame(double part, double whole);

@@ -2,6 +2,7 @@
 
 #include "BattleUnit.h"
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -38,12 +39,25 @@ public:
     // that order; onFire may be left out when the plane never came close.
     virtual void flyPlane(bool player, const BattleUnit &plane, bool targetPlayer, int targetSlot, Done onFire,
                           Done onGone) = 0;
+    // The flying plane of that side is aimed anew at another slot of the other side.
+    virtual void aimPlane(bool player, bool targetPlayer, int targetSlot)
+    {
+        (void)player, (void)targetPlayer, (void)targetSlot;
+    }
     // The plane of that side is taken off the field at once (its completions are not called).
     virtual void removePlane(bool player) = 0;
     // The phase banner: frame 1 deployment, 2 the player's turn, 3 the computer's turn.
     virtual void banner(int frame, Done done) = 0;
     virtual void pick(const QString &title, const QVariantList &items, std::function<void(const QVariantMap &)> done) = 0;
     virtual void alert(const QString &text, Done closed) = 0;
+    // The army picker over a free slot: the records offered; the answer is (kind, record),
+    // kind 0 a pick, 1..4 an automatic layout; closing it answers nothing.
+    virtual void pickArmy(const QList<BattleUnitPtr> &items, std::function<void(int, const BattleUnitPtr &)> done) = 0;
+    // The information panel of a side: the unit in that slot, -1 hides it.
+    virtual void showInfo(bool player, int slot) = 0;
+    // The written-back battle's report (rows, the player's influence, medal army and medal).
+    virtual void showReport(const QVariantList &rows, const QString &influence, const QString &medalArmy,
+                            const QString &medal) = 0;
     virtual void confirm(const QString &text, Done yes, Done no) = 0;
     // Reserve counts, head counts, stratagem gauge, buttons by phase.
     virtual void refreshHud() = 0;

@@ -62,3 +62,19 @@ void HeadlessBattleView::release()
     if (heldPlane)
         post(std::exchange(heldPlane, {}));
 }
+
+void HeadlessBattleView::pickArmy(const QList<BattleUnitPtr> &items, std::function<void(int, const BattleUnitPtr &)> done)
+{
+    armyLists.append(items);
+    if (armyKind < 0)
+        return;
+    if (armyKind == 0) {
+        if (armyIndex < 0 || armyIndex >= items.size())
+            return;
+        const BattleUnitPtr u = items.at(armyIndex);
+        post([done, u] { done(0, u); });
+        return;
+    }
+    const int kind = armyKind;
+    post([done, kind] { done(kind, {}); });
+}

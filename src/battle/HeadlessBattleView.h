@@ -35,6 +35,14 @@ public:
     void pick(const QString &title, const QVariantList &items, std::function<void(const QVariantMap &)> done) override;
     void alert(const QString &text, Done closed) override;
     void confirm(const QString &text, Done yes, Done no) override;
+    void pickArmy(const QList<BattleUnitPtr> &items, std::function<void(int, const BattleUnitPtr &)> done) override;
+    void showInfo(bool player, int slot) override { (player ? infoPlayer : infoEnemy) = slot; }
+    void showReport(const QVariantList &rows, const QString &, const QString &, const QString &) override
+    {
+        ++reports;
+        reportRows = rows;
+        isFinished = true;
+    }
     void refreshHud() override {}
     void setLoading(bool on) override { loading = on; }
     void finished() override { isFinished = true; }
@@ -46,6 +54,12 @@ public:
     void release();
 
     bool answerYes = true;
+    // The army picker's answer: kind (-1 closes it) and the index of the record for kind 0.
+    int armyKind = -1, armyIndex = 0;
+    QList<QList<BattleUnitPtr>> armyLists; // what each picker offered
+    int infoPlayer = -1, infoEnemy = -1; // the slot each information panel shows, -1 hidden
+    int reports = 0;
+    QVariantList reportRows;
     int pickIndex = 0;           // the item a pick list takes (-1: the last)
     bool planeFires = true;      // false: the plane leaves before it came close
     bool planeLeaves = true;     // false: the plane stays in the air until released

@@ -115,6 +115,22 @@ std::unique_ptr<BattleModel> BattleFixture::battle(bool playerAttacks, int mode)
     return std::make_unique<BattleModel>("N1", "N2", mode, "CN1", "CN3", playerAttacks);
 }
 
+void BattleFixture::deploy(BattleModel &b)
+{
+    if (b.nSceneMode != BattleModel::Deployment)
+        return;
+    for (int k : b.markerSlots()) {
+        if (!BattleSlots::isTrap(k))
+            continue;
+        for (const BattleUnitPtr &u : b.placementList(k))
+            if (!u->is_defense && u->days == 0) {
+                b.placePicked(k, 0, u);
+                break;
+            }
+    }
+    b.autoLayout(1);
+}
+
 int BattleFixture::runAuto(BattleModel &b, HeadlessBattleView &view)
 {
     b.setView(&view);
@@ -123,8 +139,11 @@ int BattleFixture::runAuto(BattleModel &b, HeadlessBattleView &view)
         view.run();
         if (b.result != 0)
             break;
-        if (b.nSceneMode == BattleModel::Deployment)
+        if (b.nSceneMode == BattleModel::Deployment) {
+            if (b.nRound == 1)
+                deploy(b);
             b.onGameAction();
+        }
         else if (b.isPlayerTurn && !b.isAutoBattle && (b.nSceneMode == 2 || b.nSceneMode == 3))
             b.onAutoBattle();
         else if (view.run() == 0)

@@ -43,6 +43,10 @@ public:
     // A whole battle with automatic play from the first turn: the deployment is ended, auto
     // battle switched on in the player's first turn, and everything runs to the end.
     static int runAuto(BattleModel &battle, HeadlessBattleView &view);
+    // The player's deployment as a player makes it in round 1: the opened trap slots take the
+    // arrived infantry and ships (through the picker's answer), then the automatic layout by
+    // range fills the grid.
+    static void deploy(BattleModel &battle);
 
     static QList<QVariantList> rulesTable(const QString &name, QStringList *columns);
 };

@@ -11,9 +11,15 @@
 #include "GlobalConstant.h"
 #include "Movie.h"
 #include "BattleRules.h"
+#include "GreenNumber.h"
+#include "RedNumber.h"
 #include "TestEnvironment.h"
 #include "WindowRegistry.h"
 #include "win/SelectItem2MapWin.h"
+#include "SelectArmy2BattleWin.h"
+#include "ShowBattleActionWin.h"
+#include "ShowMedal2BattleWin.h"
+#include "util/RowList.h"
 #include "AppPaths.h"
 
 #include <QtTest>
@@ -36,6 +42,8 @@ private slots:
     void missingUnitMoviesNeverHang();
     void informationPanels();
     void quickBattleOnStage();
+    void skillsAndWithdrawalByTaps_data();
+    void skillsAndWithdrawalByTaps();
 
 private:
     static BattleActionWin *open(bool attacks = true);
@@ -43,7 +51,42 @@ private:
     static bool answer(BattleStage &stage);
     // Taps the first row of the pick list shown now.
     static bool pickFirst(BattleStage &stage);
+    // The window of that class on the window layer, or null.
+    template<class W> static W *shown()
+    {
+        W *found = nullptr;
+        for (QQuickItem *c : GlobalConstant::winContainer->childItems())
+            if (auto *w = qobject_cast<W *>(c))
+                found = w;
+        return found;
+    }
+    // Lets the phase banner shown now play to its end.
+    static bool waitBanner();
+    // Deploys by taps: the marker of the front slot of row 1, then the picker's layout button.
+    static bool deployByTaps(BattleStage &stage, BattleActionWin *win, const char *layout = "attack_range");
 };
+
+bool tst_BattleActionWin::waitBanner()
+{
+    Clock::instance().advance(20);
+    return Clock::instance().advanceUntil([] { return !shown<ShowBattleActionWin>(); }, 10000, 20);
+}
+
+bool tst_BattleActionWin::deployByTaps(BattleStage &stage, BattleActionWin *win, const char *layout)
+{
+    QQuickItem *add = win->part("player_item11_add");
+    if (!add || !add->isVisible())
+        return false;
+    stage.click(add);
+    Clock::instance().advance(20);
+    SelectArmy2BattleWin *picker = shown<SelectArmy2BattleWin>();
+    if (!picker)
+        return false;
+    stage.click(picker->part(layout));
+    Clock::instance().advance(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return !shown<SelectArmy2BattleWin>();
+}
 
 BattleActionWin *tst_BattleActionWin::open(bool attacks)
 {
@@ -164,47 +207,118 @@ void tst_BattleActionWin::wholeBattleByTaps()
     QPointer<BattleActionWin> win = open();
     QVERIFY(win);
     BattleModel *b = win->model();
-    Clock::instance().advance(1000); // the deployment banner, then the trap choice
-    QVERIFY(pickFirst(stage));
-    Clock::instance().advance(600);
+    Clock::instance().advance(100);
+    QVERIFY(shown<ShowBattleActionWin>()); // the deployment banner takes the field's taps
+    Clock::instance().advance(500);
+    QVERIFY(shown<ShowBattleActionWin>());
+    QVERIFY(stage.shot("banner_" + tag));
+    QVERIFY(waitBanner());
+    Clock::instance().advance(50);
+    QVERIFY(pickFirst(stage)); // the trap choice
+    Clock::instance().advance(50);
     QCOMPARE(b->nTrapSkill2Player, QString("K1"));
     QCOMPARE(b->nSceneMode, 0);
-    QVERIFY(b->player.field.size() > 1);
-    QVERIFY(win->unitMovie(true, b->slotOf(true, "A1")));
+    QCOMPARE(b->player.field.size(), 1); // the headquarters alone: nothing is placed by itself
+    // a trap slot opened by the stratagem: the picker offers the arrived infantry
+    QQuickItem *trapAdd = win->part("player_trap7_add");
+    QVERIFY(trapAdd->isVisible());
+    stage.click(trapAdd);
+    Clock::instance().advance(50);
+    SelectArmy2BattleWin *picker = shown<SelectArmy2BattleWin>();
+    QVERIFY(picker);
+    QVERIFY(!picker->shown().isEmpty());
+    Clock::instance().advance(50);
+    QVERIFY(stage.shot("picker_" + tag));
+    const BattleUnitPtr first = picker->shown().first();
+    QVERIFY(picker->rows()->isFilled(0));
+    stage.click(picker->rows()->row(0));
+    Clock::instance().advance(50);
+    QCOMPARE(b->player.index[BattleSlots::trap(7)], first->id);
+    QVERIFY(!trapAdd->isVisible());
+    QVERIFY(b->player.field.contains(first));
+    // the rest by the automatic layout, by attack
+    QVERIFY(deployByTaps(stage, win, "attack"));
+    QCOMPARE(b->player.index[BattleSlots::trap(7)], first->id); // trap units keep their place
+    QVERIFY(b->player.field.size() > 2);
+    QVERIFY(win->unitMovie(true, BattleSlots::item(1, 1)));
+    QVERIFY(!win->part("player_item11_add")->isVisible());
+    Clock::instance().advance(100);
     QVERIFY(stage.shot("deployment_" + tag));
-    // end the deployment, then switch automatic battle on in the player's turn
+    // end the deployment; the move, then the player's turn after its banner
     stage.click(win->part("game_action"));
     QVERIFY(b->nSceneMode >= 1);
     Clock::instance().advanceUntil([&] { return b->nSceneMode == 2 && b->isPlayerTurn; }, 20000, 20);
-    Clock::instance().advance(1000);
+    QVERIFY(waitBanner());
+    // choose an attacker that reaches something, then tap a marked enemy
+    int attacker = -1, target = -1;
+    for (int k = 0; k < BattleSlots::COUNT && target < 0; ++k) {
+        if (!win->unitMovie(true, k) || k == BattleSlots::HEADQUARTERS)
+            continue;
+        stage.click(win->slotItem(true, k));
+        Clock::instance().advance(20);
+        if (b->nAttackOne != k)
+            continue;
+        for (int e = 0; e < BattleSlots::HEADQUARTERS; ++e)
+            if (b->enemy.marker[e] == 3 && win->unitMovie(false, e)) {
+                attacker = k, target = e;
+                break;
+            }
+    }
+    QVERIFY(target >= 0);
+    QCOMPARE(b->player.marker[attacker], 2);
+    QVERIFY(win->part("player_info")->isVisible());
+    const BattleUnitPtr hit = b->unitIn(false, target);
+    const double before = hit->blood;
+    stage.click(win->slotItem(false, target));
+    QCOMPARE(b->getOne(b->player.index[attacker], true)->action, 2); // acted at once: a second tap cannot order it
+    stage.click(win->slotItem(false, target)); // ignored while the attack runs
+    QVERIFY(Clock::instance().advanceUntil([&] { return hit->blood < before; }, 10000, 10));
+    Clock::instance().advance(40);
+    QQuickItem *numbers = DisplayTree::find(win->holder(), "nBloodContainer");
+    QVERIFY(numbers && !numbers->childItems().isEmpty());
+    QVERIFY(qobject_cast<RedNumber *>(numbers->childItems().first()->childItems().value(0)));
+    QVERIFY(stage.shot("attack_" + tag));
+    Clock::instance().advance(1500);
+    QCOMPARE(b->player.marker[attacker], 4);
+    // the air strike: pick the plane, aim it at an enemy unit; it flies across
+    stage.click(win->part("call_air"));
+    Clock::instance().advance(50);
+    QVERIFY(pickFirst(stage));
+    QVERIFY(b->player.airSelected && !b->isStrikeFlying());
+    int aim = -1;
+    for (int e = 0; e < BattleSlots::HEADQUARTERS && aim < 0; ++e)
+        if (win->unitMovie(false, e) && b->unitIn(false, e) && b->unitIn(false, e)->blood > 0)
+            aim = e;
+    QVERIFY(aim >= 0);
+    QCOMPARE(b->enemy.marker[aim], 3);
+    stage.click(win->slotItem(false, aim));
+    QVERIFY(b->isStrikeFlying());
+    Clock::instance().advance(1500);
+    QVERIFY(DisplayTree::find(win->holder(), "air_player"));
+    QVERIFY(stage.shot("strike_" + tag));
+    QVERIFY(Clock::instance().advanceUntil([&] { return !b->isStrikeFlying(); }, 30000, 20));
+    QVERIFY(b->player.airDone);
+    // automatic battle plays the rest
     stage.click(win->part("auto_battle"));
     QVERIFY(b->isAutoBattle);
-    Clock::instance().advance(6000);
-    QVERIFY(stage.shot("midround_" + tag));
-    // the bars of every unit standing show its record
-    int hurt = 0;
-    for (bool p : {true, false})
-        for (int k = 0; k < BattleSlots::COUNT; ++k) {
-            const BattleUnitPtr u = b->unitIn(p, k);
-            QQuickItem *movie = win->unitMovie(p, k);
-            if (!u || !movie || u->blood <= 0)
-                continue;
-            auto *bar = qobject_cast<Movie *>(DisplayTree::find(movie, "mArmyBlood"));
-            QVERIFY(bar);
-            QCOMPARE(bar->currentFrame(), BattleRules::gaugeFrame(u->blood, u->original_blood));
-            hurt += u->blood < u->original_blood;
-        }
-    QVERIFY(hurt > 0);
     // the battle plays itself to its end
     const bool decided = Clock::instance().advanceUntil([&] { return b->result != 0; }, 3600000, 20);
     QVERIFY(decided);
     Clock::instance().advance(100);
     QVERIFY(BattleStage::shownMessage());
     QVERIFY(answer(stage)); // the result
-    QVERIFY(answer(stage)); // the report
     Clock::instance().advance(100);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!win);
+    ShowMedal2BattleWin *report = shown<ShowMedal2BattleWin>();
+    QVERIFY(report);
+    QVERIFY(!report->rows().isEmpty());
+    Clock::instance().advance(100);
+    QVERIFY(report->rowList()->isFilled(0));
+    QVERIFY(stage.shot("report_" + tag));
+    stage.clickAt(QPointF(3, 3)); // its backdrop closes it
+    Clock::instance().advance(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(FramePump::instance().frameRate(), 24);
     QCOMPARE(GlobalConstant::winContainer->childItems().size(), 0);
     QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString("C1"));
@@ -217,8 +331,9 @@ void tst_BattleActionWin::controls()
     QVERIFY(f.load());
     BattleStage stage(env.dataRoot(), 1680, 1050);
     QPointer<BattleActionWin> win = open();
-    Clock::instance().advance(1000);
+    QVERIFY(waitBanner());
     QVERIFY(pickFirst(stage));
+    QVERIFY(deployByTaps(stage, win));
     QCOMPARE(win->backRule(), GameWin::BackRule::Keep);
     stage.clickAt(QPointF(3, 3)); // the backdrop, outside the skin
     Clock::instance().advance(10);
@@ -292,7 +407,8 @@ void tst_BattleActionWin::missingUnitMoviesNeverHang()
         QFile::copy(TestEnvironment::appDir() + "/asset/swfs/win/" + name, app + "/asset/swfs/win/" + name);
     AppPaths::setAppDir(app);
     QPointer<BattleActionWin> win = open();
-    Clock::instance().advance(1500);
+    QVERIFY(waitBanner());
+    QVERIFY(deployByTaps(stage, win));
     BattleModel *b = win->model();
     QVERIFY(b->player.field.size() > 1);
     QVERIFY(!win->unitMovie(true, b->slotOf(true, "A1")));
@@ -316,11 +432,12 @@ void tst_BattleActionWin::informationPanels()
     QVERIFY(f.load());
     BattleStage stage(env.dataRoot(), 1680, 1050);
     QPointer<BattleActionWin> win = open();
-    Clock::instance().advance(1500);
+    QVERIFY(waitBanner());
+    QVERIFY(deployByTaps(stage, win));
     BattleModel *b = win->model();
     stage.click(win->part("game_action"));
     Clock::instance().advanceUntil([&] { return b->nSceneMode == 2 && !b->isGameAction; }, 20000, 20);
-    Clock::instance().advance(1000); // the banner of the player's turn
+    QVERIFY(waitBanner()); // the banner of the player's turn
     const BattleUnitPtr a1 = b->getOne("A1", true);
     a1->attack_damage = 1234567;
     a1->beat_count = 3;
@@ -354,7 +471,8 @@ void tst_BattleActionWin::quickBattleOnStage()
     QVERIFY(f.load());
     BattleStage stage(env.dataRoot(), 1680, 1050);
     QPointer<BattleActionWin> win = open();
-    Clock::instance().advance(1500);
+    QVERIFY(waitBanner());
+    QVERIFY(deployByTaps(stage, win));
     stage.click(win->part("quick_game"));
     Clock::instance().advance(20);
     QQuickItem *q = BattleStage::shownMessage();
@@ -367,9 +485,94 @@ void tst_BattleActionWin::quickBattleOnStage()
     QVERIFY(Clock::instance().advanceUntil([&] { return b->result != 0; }, 600000, 2));
     QVERIFY(!GlobalConstant::myLoadingMC); // the overlay is gone
     QVERIFY(answer(stage));
-    QVERIFY(answer(stage));
+    Clock::instance().advance(50);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!win);
+    QVERIFY(shown<ShowMedal2BattleWin>());
+}
+
+void tst_BattleActionWin::skillsAndWithdrawalByTaps_data()
+{
+    QTest::addColumn<bool>("attacks");
+    QTest::addColumn<QString>("skill");
+    QTest::newRow("a heal on an own unit") << true << "K4";
+    QTest::newRow("a fortification on a free slot") << false << "K12";
+}
+
+void tst_BattleActionWin::skillsAndWithdrawalByTaps()
+{
+    QFETCH(bool, attacks);
+    QFETCH(QString, skill);
+    TestEnvironment env(5);
+    BattleFixture f(env);
+    f.setSkills("N1", {skill});
+    f.set("army", "A4", "Position", "");
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    QPointer<BattleActionWin> win = open(attacks);
+    QVERIFY(waitBanner());
+    BattleModel *b = win->model();
+    QVERIFY(deployByTaps(stage, win));
+    // a tap on an own unit in the deployment takes it back to the reserves
+    const int front = BattleSlots::item(1, 1);
+    const BattleUnitPtr first = b->unitIn(true, front);
+    QVERIFY(first);
+    const int reserves = int(b->player.reserve.size());
+    stage.click(win->slotItem(true, front));
+    QCOMPARE(int(b->player.reserve.size()), reserves + 1);
+    QVERIFY(b->player.reserve.last() == first);
+    QVERIFY(win->part("player_item11_add")->isVisible());
+    // and the marker puts it back
+    stage.click(win->part("player_item11_add"));
+    Clock::instance().advance(50);
+    SelectArmy2BattleWin *picker = shown<SelectArmy2BattleWin>();
+    QVERIFY(picker);
+    const int row = int(picker->shown().indexOf(first));
+    QVERIFY(row >= 0 && picker->rows()->isFilled(row));
+    stage.click(picker->rows()->row(row));
+    Clock::instance().advance(50);
+    QCOMPARE(b->player.index[front], first->id);
+    // to the player's turn
+    stage.click(win->part("game_action"));
+    QVERIFY(Clock::instance().advanceUntil([&] { return (b->nSceneMode == 2 || b->nSceneMode == 3) && b->isPlayerTurn; },
+                                           60000, 20));
+    QVERIFY(waitBanner());
+    QVERIFY(!b->tapsBlocked());
+    const int points = b->player.stratagem;
+    stage.click(win->part("player_skill1"));
+    QVERIFY(b->isSelectedSkill2Player);
+    QQuickItem *numbers = DisplayTree::find(win->holder(), "nBloodContainer");
+    if (skill == "K4") {
+        first->blood = first->original_blood * 0.8;
+        const int before = int(numbers->childItems().size());
+        // a long press still heals
+        const QPoint p = win->slotItem(true, front)->mapToScene(QPointF(50, 50)).toPoint();
+        QTest::mousePress(stage.window(), Qt::LeftButton, {}, p);
+        Clock::instance().advance(1000);
+        QTest::mouseRelease(stage.window(), Qt::LeftButton, {}, p);
+        QCOMPARE(first->blood, first->original_blood);
+        QVERIFY(int(numbers->childItems().size()) > before);
+        QVERIFY(qobject_cast<GreenNumber *>(numbers->childItems().last()->childItems().value(0)));
+    } else {
+        // the markers of the free grid slots show; a tap builds there
+        int slot = -1;
+        for (int k = 0; k < BattleSlots::FIRST_TRAP && slot < 0; ++k)
+            if (!b->player.occupied[k])
+                slot = k;
+        QQuickItem *add = win->part(BattleSlots::name(true, slot) + "_add");
+        QVERIFY(add->isVisible());
+        stage.click(add);
+        const BattleUnitPtr built = b->unitIn(true, slot);
+        QVERIFY(built && built->is_defense);
+        QCOMPARE(built->style_id, QString("G1"));
+        QVERIFY(!add->isVisible());
+    }
+    QVERIFY(b->player.skillDone);
+    QVERIFY(b->player.stratagem < points);
+    QVERIFY(!b->isSelectedSkill2Player);
+    Clock::instance().advance(200);
+    QVERIFY(stage.shot("skill_" + skill));
+    win->Dispose();
 }
 
 QTEST_MAIN(tst_BattleActionWin)

@@ -73,6 +73,7 @@ void tst_BattleQuick::wholeQuickBattle()
     b->setView(&view);
     b->start();
     view.run();
+    BattleFixture::deploy(*b);
     QCOMPARE(b->nSceneMode, 0);
     if (setup == "harmless")
         for (BattleModel::Side *s : {&b->player, &b->enemy})
@@ -149,6 +150,7 @@ void tst_BattleQuick::cancelledQuestionChangesNothing()
     Clock::instance().advance(100);
     QCOMPARE(b->result, 0);
     // outside deployment the button asks nothing
+    BattleFixture::deploy(*b);
     b->onGameAction();
     view.run();
     const int asked = int(view.questions.size());

@@ -156,6 +156,8 @@ void tst_BattleRounds::deploymentAtSea()
     b.setView(&view);
     b.start();
     view.run();
+    BattleFixture::deploy(b);
+    view.run();
     QVERIFY(view.picks.isEmpty()); // no trap choice at sea
     for (bool p : {true, false})
         for (int k = 0; k < BattleSlots::COUNT; ++k)
@@ -192,6 +194,8 @@ void tst_BattleRounds::frontFortificationsAndTraps()
     BattleModel b("N1", "N2", 0, "CN1", "CN3", attacks);
     b.setView(&view);
     b.start();
+    view.run();
+    BattleFixture::deploy(b);
     view.run();
     if (styles.isEmpty()) {
         for (int r = 1; r <= 6; ++r) {
@@ -258,6 +262,8 @@ void tst_BattleRounds::roundEndUpkeep()
     BattleModel b("N1", "N2", 0, "CN1", "CN3", true);
     b.setView(&view);
     b.start();
+    view.run();
+    BattleFixture::deploy(b);
     view.run();
     view.release();
     view.run();
@@ -384,6 +390,8 @@ void tst_BattleRounds::bannerTakesTapsOneAttackAtATime()
     b.setView(&view);
     b.start();
     view.run();
+    BattleFixture::deploy(b);
+    view.run();
     b.onGameAction();
     view.run();
     QCOMPARE(b.nSceneMode, 2);
@@ -429,6 +437,8 @@ void tst_BattleRounds::trapChoice()
     BattleModel b("N1", "N2", 0, "CN1", "CN3", true);
     b.setView(&view);
     b.start();
+    view.run();
+    BattleFixture::deploy(b);
     view.run();
     QCOMPARE(view.picks, QStringList{"选择策略"});
     QCOMPARE(b.nTrapSkill2Player, chosen);

@@ -40,6 +40,8 @@ void tst_BattleSkills::toPlayerTurn(InTurn &t, bool attacks)
     t.battle->setView(&t.view);
     t.battle->start();
     t.view.run();
+    BattleFixture::deploy(*t.battle);
+    t.view.run();
     t.battle->onGameAction();
     t.view.run();
 }
@@ -324,6 +326,8 @@ void tst_BattleSkills::turnEndWithThePlaneInTheAir()
     b.onCallAir();
     t.view.run();
     QCOMPARE(t.view.picks.last(), QString("选择空军"));
+    QCOMPARE(t.view.planes, 0); // the plane waits for its target
+    b.tapEnemyUnit(b.slotOf(false, firstOf(b, false)->id));
     QCOMPARE(t.view.planes, 1);
     QVERIFY(b.player.airSelected);
     const int numbers = int(t.view.numbers.size());
