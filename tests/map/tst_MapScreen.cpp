@@ -250,6 +250,13 @@ void tst_MapScreen::screenshots()
     game->setMapScale(MainGame::MIN_SCALE);
     grab("zoomout");
     f.resize(h, w);
+    // The view, its clip and backdrop follow the new stage; the view stays on the map.
+    const int lw = int(h / GlobalConstant::myScale), lh = int(w / GlobalConstant::myScale);
+    QCOMPARE(game->nScreenWidth, lw);
+    QCOMPARE(game->nScreenHeight, lh);
+    QCOMPARE(game->nClip->size(), QSizeF(lw, lh));
+    QVERIFY(game->offset().x() >= lw - game->nMapWidth() && game->offset().x() <= 0);
+    QCOMPARE(game->loadedTiles(), game->wantedTiles());
     grab("resized");
 }
 
