@@ -11,6 +11,7 @@
 #include "ShowArmyMedalWin.h"
 #include "ShowLandArmyWin.h"
 #include "ShowNavyArmyWin.h"
+#include "RegistryCallback.h"
 #include "WindowRegistry.h"
 
 #include <QPointer>
@@ -20,13 +21,9 @@ QString text(const WindowRegistry::Args &a, int i)
 {
     return WindowRegistry::arg(a, i).toString();
 }
-// A callback argument: a std::function<void()> carried in a QVariant, or nothing.
 std::function<void()> callback(const WindowRegistry::Args &a, int i)
 {
-    const QVariant v = WindowRegistry::arg(a, i);
-    if (v.canConvert<std::function<void()>>())
-        return v.value<std::function<void()>>();
-    return {};
+    return RegistryCallback::plain(WindowRegistry::arg(a, i));
 }
 } // namespace
 

@@ -192,6 +192,10 @@ void ArmyRosterWin::onSupply(int index)
     const Army army = GlobalConstant::getArmy(arrArmy.value(index));
     if (!army)
         return;
+    if (!army.hasStyleRows()) {
+        GlobalConstant::addInformationWin(1, QStringLiteral("数据异常。"));
+        return;
+    }
     const bool short_ = army.ArmyCount() < army.getMaxArmyCount();
     const double added = army.setSupply().value(QStringLiteral("count")).toDouble();
     if (added > 0) {
@@ -202,7 +206,7 @@ void ArmyRosterWin::onSupply(int index)
             GlobalConstant::myMainGame->refreshInfluenceMoney();
     } else if (short_) {
         // Below full strength, but the treasury cannot pay for a single soldier.
-        GlobalConstant::addInformationWin(1, QStringLiteral("金钱不足。"));
+        GlobalConstant::addInformationWin(1, army.FullName() + QStringLiteral("金钱不足，无法补充兵员。"));
     } else {
         GlobalConstant::addInformationWin(1, army.FullName() + QStringLiteral("部队满员，不需要补给。"));
     }
@@ -233,13 +237,16 @@ void ArmyRosterWin::onDismiss(int index)
             return;
         const double refund = a.getArmyMoney();
         const QString name = a.FullName();
-        if (const Influence owner = a.nArmyGroup().nInfluence()) {
-            owner.setMoney(refund);
-            if (GlobalConstant::myMainGame)
-                GlobalConstant::myMainGame->refreshInfluenceMoney();
+        const Influence owner = a.nArmyGroup().nInfluence();
+        // The army goes first: the refund and the message follow only when it went.
+        if (a.setArmyDismiss()) {
+            if (owner) {
+                owner.setMoney(refund);
+                if (GlobalConstant::myMainGame)
+                    GlobalConstant::myMainGame->refreshInfluenceMoney();
+            }
+            GlobalConstant::addInformationWin(1, name + QStringLiteral("已被解散，返回金钱") + CityFigures::plain(refund));
         }
-        GlobalConstant::addInformationWin(1, name + QStringLiteral("已被解散，返回金钱") + CityFigures::plain(refund));
-        a.setArmyDismiss();
         if (self)
             self->regather();
     });
@@ -251,17 +258,13 @@ void ArmyRosterWin::onCopy(int index)
     const Army army = GlobalConstant::getArmy(id);
     if (!army)
         return;
-    const ArmyGroup group = army.nArmyGroup();
-    const Hero leader = army.Leader();
-    if (!group || !leader || leader.getMaxArmy(army.ArmyMode()) <= group.getArmy2Group().size()) {
-        GlobalConstant::addInformationWin(1, QStringLiteral("所属军团已满员，不能增加军队。"));
+    if (!copyAllowed(army))
         return;
-    }
     QPointer<ArmyRosterWin> self(this);
     GlobalConstant::addInformationWin(2, QStringLiteral("是否复制【") + army.FullName() + QStringLiteral("】？"), false, QString(), [self, id] {
         const Army source = GlobalConstant::getArmy(id);
         const Influence owner = source ? source.nArmyGroup().nInfluence() : Influence();
-        if (!owner)
+        if (!owner || !copyAllowed(source))
             return;
         const int mode = source.ArmyMode();
         const int counterIndex = mode == 0 ? 5 : mode == 1 ? 6 : mode == 2 ? 7 : -1;
@@ -299,6 +302,25 @@ void ArmyRosterWin::onCopy(int index)
         if (self)
             self->regather();
     });
+}
+
+bool ArmyRosterWin::copyAllowed(const Army &army)
+{
+    if (!army.hasStyleRows()) {
+        GlobalConstant::addInformationWin(1, QStringLiteral("数据异常。"));
+        return false;
+    }
+    if (army.isOut() > 0 || army.Position().isEmpty()) {
+        GlobalConstant::addInformationWin(1, army.FullName() + QStringLiteral("正在行军途中，不能复制。"));
+        return false;
+    }
+    const ArmyGroup group = army.nArmyGroup();
+    const Hero leader = army.Leader();
+    if (!group || !leader || leader.getMaxArmy(army.ArmyMode()) <= group.getArmy2Group().size()) {
+        GlobalConstant::addInformationWin(1, QStringLiteral("所属军团已满员，不能增加军队。"));
+        return false;
+    }
+    return true;
 }
 
 void ArmyRosterWin::onRemoveFromStage()

@@ -41,6 +41,9 @@ public:
 
     // Shortfall of an army in whole percent, halves up.
     static int lostPercent(const Army &army);
+    // Whether an army may be copied now (style rows, standing in a city, room in its group);
+    // says why not.
+    static bool copyAllowed(const Army &army);
     // Sorts army IDs by their group's mode, then by name ignoring letter case.
     static void sortArmies(QStringList &armyIds);
 

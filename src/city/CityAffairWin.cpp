@@ -9,6 +9,8 @@
 #include "WindowRegistry.h"
 #include "util/MultiLoader.h"
 
+#include <algorithm>
+
 const QString CityAffairWin::URL_SWF_PATH = QStringLiteral("swfs/win/cityaffair");
 
 CityAffairWin::CityAffairWin(QQuickItem *container, const QString &cityId)
@@ -116,8 +118,17 @@ void CityAffairWin::onSetTaxClickHandle()
             const Influence owner = c ? c.nInfluence() : Influence();
             if (!owner)
                 return;
-            owner.setMoney(amount);
-            c.setCityMoney(-amount);
+            // Money never vanishes at the treasury's cap: what does not fit stays in the city.
+            const double moved = std::min(amount, CityFigures::roomFor(owner.Money(), c.getCityMoney()));
+            if (moved <= 0) {
+                GlobalConstant::addInformationWin(1, QStringLiteral("势力金库已满，无法转入。"));
+                return;
+            }
+            owner.setMoney(moved);
+            c.setCityMoney(-moved);
+            if (moved < amount)
+                GlobalConstant::addInformationWin(1, QStringLiteral("势力金库已满，已转入【") + CityFigures::plain(moved)
+                                                         + QStringLiteral("】，其余留在城市金库。"));
             if (GlobalConstant::myMainGame)
                 GlobalConstant::myMainGame->refreshInfluenceMoney();
             if (self)
@@ -146,6 +157,10 @@ void CityAffairWin::onSetLevelClickHandle()
             if (!c)
                 return;
             const Influence owner = c.nInfluence();
+            if (!c.canUpgradeLevel()) {
+                GlobalConstant::addInformationWin(1, QStringLiteral("数据异常。"));
+                return;
+            }
             if (c.People() < people) {
                 GlobalConstant::addInformationWin(1, QStringLiteral("人口不足。"));
                 return;

@@ -1,7 +1,9 @@
 #include "CityFigures.h"
 
 #include "City.h"
+#include "Influence.h"
 
+#include <algorithm>
 #include <cmath>
 
 QString CityFigures::plain(double value)
@@ -20,3 +22,12 @@ QString CityFigures::property(const City &city)
 }
 
 bool CityFigures::isAutoTax(const City &city) { return city.getExtraContent(2).toDouble() > 0; }
+
+double CityFigures::roomFor(double treasury, double amount)
+{
+    if (!(amount > 0))
+        return 0;
+    if (std::ceil(treasury + amount) <= Influence::MAX_MONEY)
+        return amount; // all of it fits
+    return std::max(0.0, std::floor(Influence::MAX_MONEY - std::ceil(treasury)));
+}

@@ -16,4 +16,7 @@ public:
     static QString property(const City &city);
     // The automatic tax hand-over: on while the stored flag is above 0.
     static bool isAutoTax(const City &city);
+    // How much of an amount the treasury takes: all of it when it fits under the cap, else
+    // the whole units that still fit.
+    static double roomFor(double treasury, double amount);
 };

@@ -43,11 +43,10 @@ void EvaluatorTechnologyWin::fillSkin()
     const Influence influence = GlobalConstant::getInfluence(nInfluenceID);
     if (!influence)
         return;
-    double total = 0;
-    for (int kind = 1; kind <= 4; ++kind) {
-        const double v = influence.getTechnologyValue(kind);
-        total += v;
-        GlobalConstant::setText(part(QStringLiteral("score") + QString::number(kind)), scoreText(v));
-    }
-    GlobalConstant::setText(part(QStringLiteral("total")), scoreText(total));
+    // The scores as the rise counts them, in whole hundredths: the total reads "1" exactly
+    // when the level rises.
+    for (int kind = 1; kind <= 4; ++kind)
+        GlobalConstant::setText(part(QStringLiteral("score") + QString::number(kind)),
+                                scoreText(influence.getTechnologyHundredths(kind) / 100.0));
+    GlobalConstant::setText(part(QStringLiteral("total")), scoreText(influence.getTechnologySum()));
 }

@@ -38,9 +38,12 @@ QString InfluenceActionWin::runAction(const QString &actionId, const QString &in
     if (!influence)
         return QString();
     if (actionId == QLatin1String("A1")) {
+        // Money never vanishes at the treasury's cap: what does not fit stays in the cities.
         double total = 0;
         for (const City &city : influence.getInfluenceCity()) {
-            const double money = city.getCityMoney();
+            const double money = CityFigures::roomFor(influence.Money() + total, city.getCityMoney());
+            if (money <= 0)
+                continue;
             total += money;
             city.setCityMoney(-money);
         }
@@ -59,7 +62,7 @@ QString InfluenceActionWin::runAction(const QString &actionId, const QString &in
         double cost = 0;
         for (const Army &army : armies) {
             const double full = army.getMaxArmyCount();
-            if (!(army.ArmyCount() < full))
+            if (!army.hasStyleRows() || !(army.ArmyCount() < full))
                 continue;
             Army whole = army.getCloneArmy();
             whole.setArmyCount(full);
@@ -68,7 +71,8 @@ QString InfluenceActionWin::runAction(const QString &actionId, const QString &in
         if (influence.Money() < cost)
             return QStringLiteral("金钱不足，不能给国家全部军队补充至满员。");
         for (const Army &army : armies)
-            army.setArmyCount(army.getMaxArmyCount());
+            if (army.hasStyleRows())
+                army.setArmyCount(army.getMaxArmyCount());
         influence.setMoney(-cost);
         return QStringLiteral("已花费金钱") + CityFigures::plain(cost) + QStringLiteral("，实现国家全部军队补充至满员。");
     }

@@ -101,9 +101,10 @@ void InfluenceDetailsWin::onThumbMapArrived(QQuickItem *movie)
         GlobalConstant::setMovieColor(marker, colour);
         own.append(city.CityID());
     }
-    // Without a marker of the influence the box keeps its start values: the whole map, small.
+    // Without a marker of the influence the whole movie is fitted.
     const QRectF box = ThumbMapMovie::cityBox(movie, own);
-    const Fit f = box.isNull() ? fitBox(-100000, -100000, 0, 0) : fitBox(box.left(), box.top(), box.right(), box.bottom());
+    const Fit f = box.isNull() ? fitBox(0, 0, movie->width(), movie->height())
+                               : fitBox(box.left(), box.top(), box.right(), box.bottom());
     DisplayTree::setScale(movie, f.scale);
     movie->setPosition(QPointF(f.x, f.y));
 }

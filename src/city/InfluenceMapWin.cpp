@@ -106,9 +106,9 @@ void InfluenceMapWin::placeMap()
     if (isFirst) {
         isFirst = false;
         const MainGameBase *game = GlobalConstant::myMainGame;
-        if (!game)
-            return;
-        const double mw = std::max(1, game->nMapWidth()), mh = std::max(1, game->nMapHeight());
+        if (!game || game->nMapWidth() <= 0 || game->nMapHeight() <= 0)
+            return; // no map to take the view from
+        const double mw = game->nMapWidth(), mh = game->nMapHeight();
         content->setPosition(QPointF(W / 2 - game->PositionX() * w / mw, H / 2 - game->PositionY() * h / mh));
     } else {
         content->setPosition(QPointF(nX - (w - nWidth) / 2, nY - (h - nHeight) / 2));

@@ -12,6 +12,7 @@
 #include "util/MultiLoader.h"
 #include "util/RowList.h"
 
+#include <algorithm>
 #include <cmath>
 
 const QString InfluenceTechnologyWin::URL_SWF_PATH = QStringLiteral("swfs/win/influencetechnology");
@@ -50,7 +51,11 @@ QList<QVariantMap> InfluenceTechnologyWin::technologyEntries(const QString &infl
         const QString cultureId = culture.toString();
         if (!cultureId.isEmpty() && cultureId != influence.CultureID())
             continue;
-        const QVariantMap condition = row->value(QStringLiteral("ExtraCondition")).toMap();
+        // A condition that does not read as a record keeps the technology out of the grid.
+        const QVariant decoded = row->value(QStringLiteral("ExtraCondition"));
+        if (decoded.typeId() != QMetaType::QVariantMap)
+            continue;
+        const QVariantMap condition = decoded.toMap();
         const bool hasLevel = condition.contains(QStringLiteral("technology"));
         const double required = hasLevel ? std::trunc(numberOf(condition.value(QStringLiteral("technology")))) : 0;
         QVariantMap entry{{QStringLiteral("id"), row->value(QStringLiteral("ID")).toString()},
@@ -65,7 +70,7 @@ QList<QVariantMap> InfluenceTechnologyWin::technologyEntries(const QString &infl
         }
         if (level < required)
             continue;
-        const double cost = numberOf(condition.value(QStringLiteral("money")));
+        const double cost = std::max(0.0, numberOf(condition.value(QStringLiteral("money"))));
         entry.insert(QStringLiteral("money"), cost);
         entry.insert(QStringLiteral("status"), money >= cost ? 2 : 3);
         out.append(entry);
@@ -131,19 +136,31 @@ void InfluenceTechnologyWin::onCellTap(int index)
     const QString name = e.value(QStringLiteral("name")).toString();
     const double cost = e.value(QStringLiteral("money")).toDouble();
     const QString costText = QString::number(cost, 'g', 15);
+    const QString shortText = QStringLiteral("研发") + name + QStringLiteral("需势力科技达到")
+                              + CityFigures::plain(e.value(QStringLiteral("level")).toDouble())
+                              + QStringLiteral("级，并花费金钱") + costText + QStringLiteral("。");
     switch (e.value(QStringLiteral("status")).toInt()) {
     case 2: {
         const QString id = e.value(QStringLiteral("id")).toString();
         QPointer<InfluenceTechnologyWin> self(this);
         const QString influenceId = nInfluenceID;
         GlobalConstant::addInformationWin(2, QStringLiteral("是否花费金钱") + costText + QStringLiteral("研发") + name + QStringLiteral("？"),
-                                          false, QString(), [self, id, cost, influenceId] {
+                                          false, QString(), [self, id, cost, influenceId, shortText] {
+                                              // Everything is tested again at the answer; the
+                                              // technology is added first, then paid for.
                                               const Influence influence = GlobalConstant::getInfluence(influenceId);
-                                              if (influence) {
-                                                  influence.setMoney(-cost);
-                                                  influence.addTechnology(id);
-                                                  if (GlobalConstant::myMainGame)
-                                                      GlobalConstant::myMainGame->refreshInfluenceMoney();
+                                              if (influence && !id.isEmpty()
+                                                  && !influence.getInfluenceTechnology().contains(id)) {
+                                                  if (influence.Money() < cost) {
+                                                      if (self)
+                                                          self->arrTechnology = technologyEntries(influenceId);
+                                                      GlobalConstant::addInformationWin(1, shortText);
+                                                  } else {
+                                                      influence.addTechnology(id);
+                                                      influence.setMoney(-cost);
+                                                      if (GlobalConstant::myMainGame)
+                                                          GlobalConstant::myMainGame->refreshInfluenceMoney();
+                                                  }
                                               }
                                               if (self) {
                                                   self->arrTechnology = technologyEntries(influenceId);
@@ -153,9 +170,7 @@ void InfluenceTechnologyWin::onCellTap(int index)
         break;
     }
     case 3:
-        GlobalConstant::addInformationWin(1, QStringLiteral("研发") + name + QStringLiteral("需势力科技达到")
-                                                 + CityFigures::plain(e.value(QStringLiteral("level")).toDouble())
-                                                 + QStringLiteral("级，并花费金钱") + costText + QStringLiteral("。"));
+        GlobalConstant::addInformationWin(1, shortText);
         break;
     default:
         break;

@@ -213,4 +213,11 @@ void ThumbMapWin::initButtonEvent()
     wireButton(QStringLiteral("fullscreen"), [this] { toggleFullView(); });
 }
 
+void ThumbMapWin::onBackgroundClickHandle()
+{
+    if (skin() && part(QStringLiteral("close")))
+        return;
+    GameWin::onBackgroundClickHandle();
+}
+
 void ThumbMapWin::onRemoveFromStage() { GlobalConstant::showInformationWin(); }

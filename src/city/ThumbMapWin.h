@@ -54,7 +54,8 @@ protected:
     QQuickItem *mainCity() const;
 
     void onSkinLoadEnded() override { layout(); }
-    void onBackgroundClickHandle() override {}
+    // The backdrop does nothing, unless the skin or its close button is missing.
+    void onBackgroundClickHandle() override;
     void initButtonEvent() override;
     void onRemoveFromStage() override;
 

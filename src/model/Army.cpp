@@ -122,6 +122,12 @@ City Army::City2Position() const
     return m_row ? GlobalConstant::getCity(Position()) : City();
 }
 
+bool Army::hasStyleRows() const
+{
+    return m_row && GlobalConstant::dataStoryInfo && styleRow()
+           && GlobalConstant::dataStoryInfo->getArmyType(ArmyType());
+}
+
 RowRecordPtr Army::styleRow() const
 {
     if (!m_row || !GlobalConstant::dataStoryInfo)

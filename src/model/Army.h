@@ -89,6 +89,8 @@ public:
     bool setArmyDismiss() const;
     bool addArmy();
     Army getCloneArmy() const;
+    // Whether the army's style and type rows both exist (its price and strength need them).
+    bool hasStyleRows() const;
     static int getMonths2(int year, int month) { return year * 12 + month; }
 
     // The commanding hero: the group's leader, else the leader of the army's influence.

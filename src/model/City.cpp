@@ -169,6 +169,12 @@ void City::upgradeCityLevel() const
         GlobalConstant::myMainGame->refreshCityLevel(CityID());
 }
 
+bool City::canUpgradeLevel() const
+{
+    const LevelStep *l = m_row ? levelOf(LevelID()) : nullptr;
+    return l && l->next && cityLevelRow(LevelID());
+}
+
 double City::getMoney2UpgradeLevel() const
 {
     return levelMoneyNeed(cityLevelRow(LevelID()), People());

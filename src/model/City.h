@@ -77,6 +77,8 @@ public:
 
     int getCityLevelValue() const;
     void upgradeCityLevel() const;
+    // Whether the city's level has its city_level row and a next level to go to.
+    bool canUpgradeLevel() const;
     double getMoney2UpgradeLevel() const;
     double getPeople2UpgradeLevel() const;
     void setInfluence(const QString &influenceId) const;

@@ -9,6 +9,7 @@
 #include "Hero.h"
 #include "Influence.h"
 #include "InfluenceArmyWin.h"
+#include "ShellFixture.h"
 #include "Movie.h"
 #include "RecordingMainGame.h"
 #include "StoryFixture.h"
@@ -250,6 +251,49 @@ private slots:
         cn1.setisNavy(0);
         cn1.setisAir(0);
         QCOMPARE(CityArmyWin::raisingWindowFor("CN1"), QString());
+    }
+
+    // Refusals the rosters give instead of doing something wrong.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refill with an empty treasury") << "poor" << "supply" << "第一军团第2步兵师金钱不足，无法补充兵员。";
+        QTest::newRow("refill without a style row") << "nostyle" << "supply" << "数据异常。";
+        QTest::newRow("copy without a style row") << "nostyle" << "army_copy" << "数据异常。";
+        QTest::newRow("copy of an army under way") << "marching" << "army_copy" << "第一军团第2步兵师正在行军途中，不能复制。";
+    }
+    void refusals()
+    {
+        QFETCH(QString, setUp);
+        QFETCH(QString, action);
+        QFETCH(QString, message);
+        CityGame g;
+        addArmies(g);
+        QVERIFY(g.load());
+        const Army b2 = GlobalConstant::getArmy("B2");
+        const Influence c1 = GlobalConstant::getInfluence("C1");
+        const double money = c1.Money();
+        if (setUp == "poor") {
+            c1.setMoney(-c1.Money());
+            b2.setArmyCount(1);
+        } else if (setUp == "nostyle") {
+            b2.setArmyStyle("nowhere");
+        } else if (setUp == "marching") {
+            b2.setArmyOutside();
+        }
+        auto *w = g.open<InfluenceArmyWin>("C1");
+        Clock::instance().advance(50);
+        const int shown = w->shownArmyIds().size();
+        if (action == "supply")
+            w->onSupply(w->shownArmyIds().indexOf("B2"));
+        else
+            w->onCopy(w->shownArmyIds().indexOf("B2"));
+        QCOMPARE(g.answer(), message);
+        QVERIFY(!ShellFixture::shownMessage()); // no question followed
+        QCOMPARE(w->shownArmyIds().size(), shown);
+        QCOMPARE(c1.Money(), setUp == "poor" ? 0.0 : money);
     }
 
     void influenceRosterAndStations()

@@ -135,8 +135,11 @@ private slots:
         QTest::newRow("declined") << 300.0 << 500.0 << false << "是否将城市金库【300】全部转入势力金库？" << 300.0 << 500.0;
         QTest::newRow("a fraction rounds the treasury up")
             << 300.4 << 500.0 << true << "是否将城市金库【300】全部转入势力金库？" << 0.0 << 801.0;
-        QTest::newRow("treasury full") << 1000.0 << 99999999500.0 << true << "是否将城市金库【1000】全部转入势力金库？" << 0.0
-                                       << 99999999999.0;
+        // What does not fit under the cap stays in the city, and the player is told.
+        QTest::newRow("treasury nearly full") << 1000.0 << 99999999500.0 << true << "是否将城市金库【1000】全部转入势力金库？"
+                                              << 501.0 << 99999999999.0;
+        QTest::newRow("treasury full") << 1000.0 << 99999999999.0 << true << "是否将城市金库【1000】全部转入势力金库？"
+                                       << 1000.0 << 99999999999.0;
     }
     void treasuryTransfer()
     {
@@ -156,9 +159,13 @@ private slots:
         auto *w = g.open<CityAffairWin>("CN1");
         g.click(w->part("set_tax"));
         QCOMPARE(g.answer(yes), message);
+        if (influenceMoney >= 99999999999.0)
+            QCOMPARE(g.answer(), QString("势力金库已满，无法转入。"));
+        else if (cityAfter > 0 && yes)
+            QCOMPARE(g.answer(), "势力金库已满，已转入【" + QString::number(qint64(cityMoney - cityAfter)) + "】，其余留在城市金库。");
         QCOMPARE(cn1.getCityMoney(), cityAfter);
         QCOMPARE(c1.Money(), influenceAfter);
-        QCOMPARE(map.count("refreshInfluenceMoney") > 0, yes && cityMoney > 0);
+        QCOMPARE(map.count("refreshInfluenceMoney") > 0, yes && cityMoney > 0 && influenceMoney < 99999999999.0);
         QCOMPARE(w->part("money")->property("text").toString(), QString::number(qint64(cityAfter)));
     }
 
@@ -172,6 +179,7 @@ private slots:
         QTest::newRow("money short") << "L3" << 1e9 << 0.0 << "金钱不足。";
         QTest::newRow("success") << "L3" << 1e9 << 1e10 << "";
         QTest::newRow("highest") << "L9" << 1e9 << 1e11 << "已经是最高级了。";
+        QTest::newRow("a level without its row") << "LX" << 1e9 << 1e10 << "数据异常。";
     }
     void upgrade()
     {

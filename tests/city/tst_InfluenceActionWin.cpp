@@ -77,11 +77,13 @@ private slots:
         QTest::addColumn<double>("influence");
         QTest::addColumn<QString>("message");
         QTest::addColumn<double>("after");
-        QTest::newRow("empty treasuries") << 0.0 << 500.0 << "已将全国各城市的库存金钱0转入国库" << 500.0;
-        QTest::newRow("100000 in plain digits") << 100000.0 << 0.0 << "已将全国各城市的库存金钱100000转入国库" << 100000.0;
-        QTest::newRow("above in the short form") << 100001.0 << 0.0 << "已将全国各城市的库存金钱10.0万转入国库" << 100001.0;
+        QTest::addColumn<double>("left"); // what stays in CN1
+        QTest::newRow("empty treasuries") << 0.0 << 500.0 << "已将全国各城市的库存金钱0转入国库" << 500.0 << 0.0;
+        QTest::newRow("100000 in plain digits") << 100000.0 << 0.0 << "已将全国各城市的库存金钱100000转入国库" << 100000.0 << 0.0;
+        QTest::newRow("above in the short form") << 100001.0 << 0.0 << "已将全国各城市的库存金钱10.0万转入国库" << 100001.0 << 0.0;
+        // Money never vanishes at the cap: what does not fit stays in the city.
         QTest::newRow("the treasury stops at its limit")
-            << 1000.0 << 99999999500.0 << "已将全国各城市的库存金钱1000转入国库" << 99999999999.0;
+            << 1000.0 << 99999999500.0 << "已将全国各城市的库存金钱499转入国库" << 99999999999.0 << 501.0;
     }
     void gather()
     {
@@ -89,13 +91,14 @@ private slots:
         QFETCH(double, influence);
         QFETCH(QString, message);
         QFETCH(double, after);
+        QFETCH(double, left);
         CityGame g;
         QVERIFY(g.load());
         setTreasuries(cn1, 0);
         setMoney(influence);
         QCOMPARE(InfluenceActionWin::runAction("A1", "C1"), message);
         QCOMPARE(GlobalConstant::getInfluence("C1").Money(), after);
-        QCOMPARE(GlobalConstant::getCity("CN1").getCityMoney(), 0.0);
+        QCOMPARE(GlobalConstant::getCity("CN1").getCityMoney(), left);
     }
 
     void refill_data()
