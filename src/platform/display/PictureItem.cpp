@@ -1,5 +1,9 @@
 #include "PictureItem.h"
 
+#include <QCache>
+#include <QDateTime>
+#include <QFileInfo>
+
 #include <QPainter>
 #include <QQmlContext>
 #include <QQmlFile>
@@ -25,7 +29,24 @@ QImage PictureItem::loadFor(QObject *item, const QUrl &url)
     if (QQmlContext *ctx = qmlContext(item))
         resolved = ctx->resolvedUrl(url);
     const QString file = QQmlFile::urlToLocalFileOrQrc(resolved);
-    return file.isEmpty() ? QImage() : QImage(file);
+    return file.isEmpty() ? QImage() : decoded(file);
+}
+
+QImage PictureItem::decoded(const QString &file)
+{
+    // Pictures are decoded once and shared (QImage shares its pixels until written): movies
+    // opened again, and the many markers and rows that show the same picture, read nothing
+    // from storage. The key holds the file's time and size, so a replaced file is read again.
+    static QCache<QString, QImage> cache(64 * 1024); // cost in KiB: 64 MiB of pixels
+    const QFileInfo info(file);
+    const QString key = file + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch())
+                        + QLatin1Char('|') + QString::number(info.size());
+    if (const QImage *hit = cache.object(key))
+        return *hit;
+    QImage image(file);
+    if (!image.isNull())
+        cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    return image;
 }
 
 void PictureItem::setImage(const QImage &image)

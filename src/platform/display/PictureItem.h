@@ -40,6 +40,9 @@ public:
 
     void paint(QPainter *painter) override;
 
+    // The decoded picture of a local file, from a cache of recent decodes.
+    static QImage decoded(const QString &file);
+
     // A copy of image with every pixel's colour replaced by rgb and its alpha kept.
     static QImage tintedCopy(const QImage &image, QRgb rgb);
 
