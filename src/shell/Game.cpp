@@ -186,22 +186,8 @@ void Game::initStage()
     }
     connect(stage, &StageWindow::stagePressed, this, [] { GlobalConstant::gc(); });
 
-    auto *root = new QQuickItem(stage->stageRoot());
-    root->setObjectName(QStringLiteral("mainContainer"));
-    root->setPosition(QPointF(0, 0));
+    QQuickItem *root = buildLayers(stage->stageRoot());
     root->setSize(QSizeF(GlobalConstant::myStageWidth, GlobalConstant::myStageHeight));
-    GlobalConstant::mainContainer = root;
-    auto layer = [root](const char *name) {
-        auto *c = new QQuickItem(root);
-        c->setObjectName(QLatin1String(name));
-        c->setPosition(QPointF(0, 0));
-        return c;
-    };
-    GlobalConstant::objContainer = layer("objContainer");
-    GlobalConstant::openningContainer = layer("openningContainer");
-    GlobalConstant::winContainer = layer("winContainer");
-    GlobalConstant::ctrlContainer = layer("ctrlContainer");
-    GlobalConstant::infoContainer = layer("infoContainer");
 }
 
 QString Game::platformDescription()
@@ -500,4 +486,24 @@ void Game::exitApplication()
     emit exitRequested();
     if (m_exitHandler)
         m_exitHandler();
+}
+
+QQuickItem *Game::buildLayers(QQuickItem *parent)
+{
+    auto *root = new QQuickItem(parent);
+    root->setObjectName(QStringLiteral("mainContainer"));
+    root->setPosition(QPointF(0, 0));
+    GlobalConstant::mainContainer = root;
+    auto layer = [root](const char *name) {
+        auto *c = new QQuickItem(root);
+        c->setObjectName(QLatin1String(name));
+        c->setPosition(QPointF(0, 0));
+        return c;
+    };
+    GlobalConstant::objContainer = layer("objContainer");
+    GlobalConstant::openningContainer = layer("openningContainer");
+    GlobalConstant::winContainer = layer("winContainer");
+    GlobalConstant::ctrlContainer = layer("ctrlContainer");
+    GlobalConstant::infoContainer = layer("infoContainer");
+    return root;
 }

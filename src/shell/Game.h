@@ -39,6 +39,9 @@ public:
     void setExitHandler(std::function<void()> handler) { m_exitHandler = std::move(handler); }
 
     // The operating-system description the platform gives, upper-cased by getOS.
+    // The root of the five layer containers (map, opening, windows, overlay, messages) under
+    // parent, made the hub's containers; answers the root.
+    static QQuickItem *buildLayers(QQuickItem *parent);
     static QString platformDescription();
     // Maps a description to the platform code.
     static QString osFromDescription(const QString &upperDescription);

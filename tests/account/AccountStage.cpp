@@ -4,6 +4,7 @@
 #include "AccountRegistration.h"
 #include "Clock.h"
 #include "GameWin.h"
+#include "Game.h"
 #include "GlobalConstant.h"
 #include "KeyboardRegistration.h"
 #include "Member.h"
@@ -26,16 +27,7 @@ AccountStage::AccountStage(const QString &os, int w, int h)
     m_world = std::make_unique<OnlineTestWorld>();
     m_window = new QQuickWindow();
     m_window->resize(w, h);
-    auto *root = new QQuickItem(m_window->contentItem());
-    GlobalConstant::mainContainer = root;
-    const char *names[] = {"objContainer", "openningContainer", "winContainer", "ctrlContainer"};
-    QPointer<QQuickItem> *layers[] = {&GlobalConstant::objContainer, &GlobalConstant::openningContainer,
-                                      &GlobalConstant::winContainer, &GlobalConstant::ctrlContainer};
-    for (int i = 0; i < 4; ++i) {
-        auto *c = new QQuickItem(root);
-        c->setObjectName(QLatin1String(names[i]));
-        *layers[i] = c;
-    }
+    Game::buildLayers(m_window->contentItem());
     GlobalConstant::infoContainer = nullptr;
     GlobalConstant::applyStageSize(w, h);
     GlobalConstant::myOS = os;

@@ -6,6 +6,7 @@
 #include "DisplayTypes.h"
 #include "GameWin.h"
 #include "DisplayTree.h"
+#include "Game.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
 #include "Member.h"
@@ -40,17 +41,7 @@ ArmyStage::ArmyStage(TestEnvironment &env, int w, int h) : m_env(env)
     };
     m_window = new QQuickWindow();
     m_window->resize(w, h);
-    auto *root = new QQuickItem(m_window->contentItem());
-    GlobalConstant::mainContainer = root;
-    const char *names[] = {"objContainer", "openningContainer", "winContainer", "ctrlContainer", "infoContainer"};
-    QPointer<QQuickItem> *slots_[] = {&GlobalConstant::objContainer, &GlobalConstant::openningContainer,
-                                      &GlobalConstant::winContainer, &GlobalConstant::ctrlContainer,
-                                      &GlobalConstant::infoContainer};
-    for (int i = 0; i < 5; ++i) {
-        auto *c = new QQuickItem(root);
-        c->setObjectName(QLatin1String(names[i]));
-        *slots_[i] = c;
-    }
+    Game::buildLayers(m_window->contentItem());
     GlobalConstant::applyStageSize(w, h);
     GlobalConstant::myMember = new Member();
     m_map = std::make_unique<RecordingMainGame>();

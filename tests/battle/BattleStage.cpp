@@ -1,5 +1,6 @@
 #include "BattleStage.h"
 
+#include "Game.h"
 #include "GlobalConstant.h"
 #include "Member.h"
 
@@ -13,17 +14,7 @@ BattleStage::BattleStage(const QString &dataRoot, int w, int h)
     m_window = new QQuickWindow();
     m_window->resize(w, h);
     m_window->show();
-    auto *root = new QQuickItem(m_window->contentItem());
-    GlobalConstant::mainContainer = root;
-    const char *names[] = {"objContainer", "openningContainer", "winContainer", "ctrlContainer", "infoContainer"};
-    QPointer<QQuickItem> *layers[] = {&GlobalConstant::objContainer, &GlobalConstant::openningContainer,
-                                      &GlobalConstant::winContainer, &GlobalConstant::ctrlContainer,
-                                      &GlobalConstant::infoContainer};
-    for (int i = 0; i < 5; ++i) {
-        auto *c = new QQuickItem(root);
-        c->setObjectName(QLatin1String(names[i]));
-        *layers[i] = c;
-    }
+    Game::buildLayers(m_window->contentItem());
     GlobalConstant::applyStageSize(w, h);
     GlobalConstant::myDatabasePath = dataRoot;
     GlobalConstant::arrInformationWin.clear();

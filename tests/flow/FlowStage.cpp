@@ -1,5 +1,6 @@
 #include "FlowStage.h"
 
+#include "Game.h"
 #include "GlobalConstant.h"
 #include "Member.h"
 
@@ -11,17 +12,7 @@ FlowStage::FlowStage(const QString &dataRoot, int w, int h)
 {
     m_window = new QQuickWindow();
     m_window->resize(w, h);
-    auto *root = new QQuickItem(m_window->contentItem());
-    GlobalConstant::mainContainer = root;
-    const char *names[] = {"objContainer", "openningContainer", "winContainer", "ctrlContainer", "infoContainer"};
-    QPointer<QQuickItem> *slots_[] = {&GlobalConstant::objContainer, &GlobalConstant::openningContainer,
-                                      &GlobalConstant::winContainer, &GlobalConstant::ctrlContainer,
-                                      &GlobalConstant::infoContainer};
-    for (int i = 0; i < 5; ++i) {
-        auto *c = new QQuickItem(root);
-        c->setObjectName(QLatin1String(names[i]));
-        *slots_[i] = c;
-    }
+    Game::buildLayers(m_window->contentItem());
     GlobalConstant::applyStageSize(w, h);
     GlobalConstant::myDatabasePath = dataRoot;
     GlobalConstant::arrInformationWin.clear();

@@ -1,6 +1,7 @@
 #include "StageFixture.h"
 
 #include "Clock.h"
+#include "Game.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
 #include "Member.h"
@@ -18,16 +19,7 @@ StageFixture::StageFixture(int w, int h)
 {
     m_window = new QQuickWindow();
     m_window->resize(w, h);
-    auto *root = new QQuickItem(m_window->contentItem());
-    GlobalConstant::mainContainer = root;
-    const char *names[] = {"objContainer", "openningContainer", "winContainer", "ctrlContainer"};
-    QPointer<QQuickItem> *layers[] = {&GlobalConstant::objContainer, &GlobalConstant::openningContainer,
-                                      &GlobalConstant::winContainer, &GlobalConstant::ctrlContainer};
-    for (int i = 0; i < 4; ++i) {
-        auto *c = new QQuickItem(root);
-        c->setObjectName(QLatin1String(names[i]));
-        *layers[i] = c;
-    }
+    Game::buildLayers(m_window->contentItem());
     GlobalConstant::infoContainer = nullptr;
     GlobalConstant::applyStageSize(w, h);
     GlobalConstant::myDatabasePath = m_env.dataRoot();

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DisplayTypes.h"
+#include "Game.h"
 #include "GlobalConstant.h"
 #include "MainGame.h"
 #include "MapRegistration.h"
@@ -22,17 +23,7 @@ MapFixture::MapFixture(TestEnvironment &env, int stageWidth, int stageHeight) : 
     m_window = new QQuickWindow();
     m_window->resize(stageWidth, stageHeight);
     m_window->show();
-    auto *root = new QQuickItem(m_window->contentItem());
-    GlobalConstant::mainContainer = root;
-    const char *names[] = {"objContainer", "openningContainer", "winContainer", "ctrlContainer", "infoContainer"};
-    QPointer<QQuickItem> *layerSlots[] = {&GlobalConstant::objContainer, &GlobalConstant::openningContainer,
-                                          &GlobalConstant::winContainer, &GlobalConstant::ctrlContainer,
-                                          &GlobalConstant::infoContainer};
-    for (int i = 0; i < 5; ++i) {
-        auto *c = new QQuickItem(root);
-        c->setObjectName(QLatin1String(names[i]));
-        *layerSlots[i] = c;
-    }
+    Game::buildLayers(m_window->contentItem());
     GlobalConstant::applyStageSize(stageWidth, stageHeight);
     GlobalConstant::myLoadingMC = nullptr;
     GlobalConstant::dataStoryInfo = nullptr;

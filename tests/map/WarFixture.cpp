@@ -5,6 +5,7 @@
 #include "ConfirmWin.h"
 #include "DisplayTree.h"
 #include "GameWin.h"
+#include "Game.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
 #include "Member.h"
@@ -23,17 +24,7 @@ WarFixture::WarFixture(int stageWidth, int stageHeight, quint64 seed) : env(seed
     GlobalConstant::myMember = m_member;
     m_window = new QQuickWindow();
     m_window->resize(stageWidth, stageHeight);
-    auto *root = new QQuickItem(m_window->contentItem());
-    GlobalConstant::mainContainer = root;
-    const char *names[] = {"objContainer", "openningContainer", "winContainer", "ctrlContainer", "infoContainer"};
-    QPointer<QQuickItem> *layers[] = {&GlobalConstant::objContainer, &GlobalConstant::openningContainer,
-                                      &GlobalConstant::winContainer, &GlobalConstant::ctrlContainer,
-                                      &GlobalConstant::infoContainer};
-    for (int i = 0; i < 5; ++i) {
-        auto *c = new QQuickItem(root);
-        c->setObjectName(QLatin1String(names[i]));
-        *layers[i] = c;
-    }
+    Game::buildLayers(m_window->contentItem());
     GlobalConstant::applyStageSize(stageWidth, stageHeight);
     GlobalConstant::arrInformationWin.clear();
     m_window->show();

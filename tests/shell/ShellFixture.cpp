@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "Game.h"
 #include "GlobalConstant.h"
 #include "TestEnvironment.h"
 
@@ -14,17 +15,7 @@ ShellFixture::ShellFixture(const QString &dataRoot, int stageWidth, int stageHei
 {
     m_window = new QQuickWindow();
     m_window->resize(stageWidth, stageHeight);
-    auto *root = new QQuickItem(m_window->contentItem());
-    GlobalConstant::mainContainer = root;
-    const char *names[] = {"objContainer", "openningContainer", "winContainer", "ctrlContainer", "infoContainer"};
-    QPointer<QQuickItem> *layerSlots[] = {&GlobalConstant::objContainer, &GlobalConstant::openningContainer,
-                                     &GlobalConstant::winContainer, &GlobalConstant::ctrlContainer,
-                                     &GlobalConstant::infoContainer};
-    for (int i = 0; i < 5; ++i) {
-        auto *c = new QQuickItem(root);
-        c->setObjectName(QLatin1String(names[i]));
-        *layerSlots[i] = c;
-    }
+    Game::buildLayers(m_window->contentItem());
     GlobalConstant::applyStageSize(stageWidth, stageHeight);
     GlobalConstant::myDatabasePath = dataRoot;
     GlobalConstant::arrInformationWin.clear();
