@@ -1,5 +1,6 @@
 #include "FrontCoverWin.h"
 
+#include "FullStageWin.h"
 #include "Backdrop.h"
 #include "DisplayTree.h"
 #include "GameWin.h"
@@ -72,32 +73,8 @@ void FrontCoverWin::onLoadComplete()
         } else {
             DisplayTree::reportMissingOnce(root, QStringLiteral("part tool"));
         }
-        if (auto *tank = qobject_cast<Movie *>(DisplayTree::part(root, QStringLiteral("tank")))) {
-            tank->gotoAndStop(landscape ? 1 : 2);
-            DisplayTree::setScale(tank, 1);
-            const QSizeF n = DisplayTree::naturalSize(tank);
-            if (n.width() > 0 && n.height() > 0) {
-                double k = landscape ? W / n.width() : H / n.height();
-                if (landscape && n.height() * k < H)
-                    k = H / n.height();
-                if (!landscape && n.width() * k < W)
-                    k = W / n.width();
-                DisplayTree::setScale(tank, k);
-                tank->setPosition(QPointF((W - n.width() * k) / 2, 0));
-            }
-            // The art is cut to the stage: a transparent mask of W x H that ignores the pointer.
-            if (!m_mask) {
-                m_mask = new QQuickItem(root);
-                m_mask->setObjectName(QStringLiteral("tankMask"));
-                m_mask->setProperty("mouseEnabled", false);
-                m_mask->setClip(true);
-                m_mask->setZ(tank->z());
-                m_mask->stackBefore(tank);
-                tank->setParentItem(m_mask);
-            }
-            m_mask->setPosition(QPointF(0, 0));
-            m_mask->setSize(QSizeF(W, H));
-        }
+        // The cover art covers the stage with its aspect kept, cut to the stage.
+        FullStageWin::layoutCoverArt(DisplayTree::part(root, QStringLiteral("tank")), m_mask, W, H);
         auto band = [&](const QString &name, bool top) {
             QQuickItem *b = DisplayTree::find(root, name);
             if (!b)
