@@ -9,24 +9,10 @@
 
 const QString Action2MapTool::URL_SWF = QStringLiteral("swfs/win/action2map");
 
-Action2MapTool::Action2MapTool(QQuickItem *container) : mContainer(container)
+Action2MapTool::Action2MapTool(QQuickItem *container) : MapWidget(container, URL_SWF, QStringLiteral("Action2MapTool"))
 {
-    setObjectName(QStringLiteral("Action2MapTool"));
-    nLoader = new QQuickItem(this);
-    nLoader->setObjectName(QStringLiteral("nLoader"));
-    new MultiLoader(GlobalConstant::getFilePath2(URL_SWF + QStringLiteral(".qml")), nLoader, 0, 0, 0, 0, 1, 0,
-                    [this] {
-                        m_loadEnded = true;
-                        onLoadComplete();
-                    },
-                    this);
     if (container)
         setParentItem(container);
-}
-
-QQuickItem *Action2MapTool::skin() const
-{
-    return nLoader->childItems().isEmpty() ? nullptr : nLoader->childItems().first();
 }
 
 void Action2MapTool::onLoadComplete()

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QPointer>
-#include <QQuickItem>
+#include "MapWidget.h"
 
 // The run/pause button of the day clock at the middle of the map's right edge (skin
 // "swfs/win/action2map", part `action`: frame 1 running, frame 2 paused).
-class Action2MapTool : public QQuickItem
+class Action2MapTool : public MapWidget
 {
     Q_OBJECT
 public:
@@ -18,12 +18,7 @@ public:
     void setPosition();
     void Dispose();
 
-    QQuickItem *skin() const;
-    bool isSkinLoadEnded() const { return m_loadEnded; }
 
 private:
-    void onLoadComplete();
-    QPointer<QQuickItem> mContainer;
-    QQuickItem *nLoader = nullptr;
-    bool m_loadEnded = false;
+    void onLoadComplete() override;
 };

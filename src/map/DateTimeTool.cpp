@@ -12,30 +12,10 @@
 const QString DateTimeTool::URL_SWF = QStringLiteral("swfs/win/datetime");
 const QString DateTimeTool::NO_PLAYER = QStringLiteral("请先选择玩家势力。");
 
-DateTimeTool::DateTimeTool(QQuickItem *container) : mContainer(container)
+DateTimeTool::DateTimeTool(QQuickItem *container) : MapWidget(container, URL_SWF, QStringLiteral("DateTimeTool"))
 {
-    setObjectName(QStringLiteral("DateTimeTool"));
-    nLoader = new QQuickItem(this);
-    nLoader->setObjectName(QStringLiteral("nLoader"));
-    new MultiLoader(GlobalConstant::getFilePath2(URL_SWF + QStringLiteral(".qml")), nLoader, 0, 0, 0, 0, 1, 0,
-                    [this] {
-                        m_loadEnded = true;
-                        onLoadComplete();
-                    },
-                    this);
     if (container)
         setParentItem(container);
-}
-
-QQuickItem *DateTimeTool::skin() const
-{
-    return nLoader->childItems().isEmpty() ? nullptr : nLoader->childItems().first();
-}
-
-QQuickItem *DateTimeTool::part(const QString &name) const
-{
-    QQuickItem *root = skin();
-    return root ? DisplayTree::find(root, name) : nullptr;
 }
 
 void DateTimeTool::onLoadComplete()

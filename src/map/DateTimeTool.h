@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QPointer>
-#include <QQuickItem>
+#include "MapWidget.h"
 
 // The date bar at the top centre of the map: the game date, the player's treasury and the
 // two edit buttons (add money, add a land army style). Skin "swfs/win/datetime".
-class DateTimeTool : public QQuickItem
+class DateTimeTool : public MapWidget
 {
     Q_OBJECT
 public:
@@ -21,16 +21,10 @@ public:
     void setPosition();
     void Dispose();
 
-    QQuickItem *skin() const;
-    QQuickItem *part(const QString &name) const;
-    bool isSkinLoadEnded() const { return m_loadEnded; }
 
 private:
-    void onLoadComplete();
+    void onLoadComplete() override;
     void openEdit(const QString &className);
-    QPointer<QQuickItem> mContainer;
-    QQuickItem *nLoader = nullptr;
-    bool m_loadEnded = false;
 signals:
     // The bar was laid out (its skin arrived, or the stage changed).
     void laidOut();

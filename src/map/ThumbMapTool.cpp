@@ -50,31 +50,11 @@ private:
 };
 } // namespace
 
-ThumbMapTool::ThumbMapTool(QQuickItem *container) : mContainer(container)
+ThumbMapTool::ThumbMapTool(QQuickItem *container) : MapWidget(container, URL_SWF, QStringLiteral("ThumbMapTool"))
 {
-    setObjectName(QStringLiteral("ThumbMapTool"));
-    nLoader = new QQuickItem(this);
-    nLoader->setObjectName(QStringLiteral("nLoader"));
-    new MultiLoader(GlobalConstant::getFilePath2(URL_SWF + QStringLiteral(".qml")), nLoader, 0, 0, 0, 0, 1, 0,
-                    [this] {
-                        m_loadEnded = true;
-                        onLoadComplete();
-                    },
-                    this);
     QQuickItem::setPosition(QPointF(0, 0));
     if (container)
         setParentItem(container);
-}
-
-QQuickItem *ThumbMapTool::skin() const
-{
-    return nLoader->childItems().isEmpty() ? nullptr : nLoader->childItems().first();
-}
-
-QQuickItem *ThumbMapTool::part(const QString &name) const
-{
-    QQuickItem *root = skin();
-    return root ? DisplayTree::find(root, name) : nullptr;
 }
 
 void ThumbMapTool::onLoadComplete()

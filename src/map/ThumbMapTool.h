@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QPointer>
-#include <QQuickItem>
+#include "MapWidget.h"
 
 class TapArea;
 
@@ -9,7 +9,7 @@ class TapArea;
 // the whole map with a yellow frame over the part on screen, five layer toggles, the zoom
 // reset, the slide handle and the buttons of the player's overview windows and the in-game
 // menu. A click on the minimap centres the view there.
-class ThumbMapTool : public QQuickItem
+class ThumbMapTool : public MapWidget
 {
     Q_OBJECT
 public:
@@ -29,20 +29,14 @@ public:
     void clickMinimap(const QPointF &controlPoint);
     void onToggle(int n);
 
-    QQuickItem *skin() const;
-    QQuickItem *part(const QString &name) const;
     QQuickItem *frameRect() const { return m_frame; }
     double nScale = 1;
-    bool isSkinLoadEnded() const { return m_loadEnded; }
 
 private:
-    void onLoadComplete();
+    void onLoadComplete() override;
     void layout(bool keepShown);
     QQuickItem *toggleTarget(int n) const;
-    QPointer<QQuickItem> mContainer;
-    QQuickItem *nLoader = nullptr;
     QPointer<QQuickItem> m_frame;
     QQuickItem *m_picture = nullptr;
-    bool m_loadEnded = false;
     bool m_shown = false;
 };
