@@ -35,6 +35,14 @@ QJsonObject storedRecord()
     return store.data();
 }
 
+// The settings store's file as it lies on disk.
+QString storeText()
+{
+    SettingsStore store(GlobalConstant::myShareObjectName);
+    QFile f(store.filePath());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
 const QString kNetwork = QStringLiteral("网络有问题，请检查！");
 const QString kBadReply = QStringLiteral("服务器返回数据有误，请稍后重试!");
 }
@@ -125,8 +133,17 @@ private slots:
         QCOMPARE(m->MemberSn, QStringLiteral("guid-77"));
         QVERIFY(m->isLogin);
         QVERIFY(!m->getMemberSecretCode().isEmpty());
+        // The GUID is kept sealed, never in clear, and a restart opens it again.
         const QJsonObject info = storedRecord().value("gameinfo").toObject();
-        QCOMPARE(info.value("MemberSn").toString(), QStringLiteral("guid-77"));
+        QVERIFY(info.value("MemberSn").toString().startsWith("sealed1:"));
+        QCOMPARE(Member::unsealText(info.value("MemberSn").toString(), m->getMemberInfoCode()), QStringLiteral("guid-77"));
+        QVERIFY(!storeText().contains("guid-77"));
+        {
+            Member restarted;
+            QCOMPARE(restarted.MemberSn, QStringLiteral("guid-77"));
+            QVERIFY(restarted.isLogin);
+            GlobalConstant::myMember = m;
+        }
         QCOMPARE(info.value("MemberID").toString(), QStringLiteral("hero@example.com"));
     }
 
@@ -164,7 +181,7 @@ private slots:
         QVERIFY(!m->isLogin);                          // memory and key agree
         QCOMPARE(m->getMemberSecretCode(), QString());
         const QJsonObject info = storedRecord().value("gameinfo").toObject();
-        QCOMPARE(info.value("MemberSn").toString(), QStringLiteral("old-guid"));
+        QCOMPARE(Member::unsealText(info.value("MemberSn").toString(), m->getMemberInfoCode()), QStringLiteral("old-guid"));
     }
 
     void passwordLoginChecksItsInput_data()
@@ -427,7 +444,8 @@ private slots:
         QCOMPARE(put.body, save);
         const auto post = server().requests.last();
         QCOMPARE(post.script, QStringLiteral("progress.oss.postsave.php"));
-        QCOMPARE(post.fieldNames(), QStringList({"account", "slot"}));
+        QCOMPARE(post.fieldNames(), QStringList({"account", "slot", "token", "signature"}));
+        QCOMPARE(post.field("signature"), sha1(m->MemberToken + "guid-1" + "2" + GameServerFixture::postSaveConstant()));
         QCOMPARE(server().cloudSlots.value(2).data, save);
         QCOMPARE(m->nUploadSlot, 2);
     }
@@ -463,6 +481,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, postSave);
         loginAndToken();
+        server().cloudSlots[1] = {1, "2026-12-01 08:00:00", "{}", "earlier upload"};
         if (how == "pre500")
             server().misbehave("progress.oss.presave.php", GameServerFixture::status(500, "text/html", "<html/>"));
         else if (how == "prerefused")
@@ -500,8 +519,10 @@ private slots:
             QTRY_COMPARE(server().countTo("progress.oss.postsave.php"), 1);
             settle();
             QCOMPARE(server().requestsTo("progress.oss.postsave.php").first().field("slot"), QStringLiteral("1"));
-            QCOMPARE(server().cloudSlots.value(1).status, 0);
         }
+        // The earlier upload in the slot survives the failed one.
+        QCOMPARE(server().cloudSlots.value(1).status, 1);
+        QCOMPARE(server().cloudSlots.value(1).data, QByteArray("earlier upload"));
         QCOMPARE(c->fail, 1);
         QCOMPARE(c->ok, 0);
         QCOMPARE(OnlineTestWorld::messageCount(), 0);
@@ -573,8 +594,21 @@ private slots:
         m->getOssPostsave2(1, c->onOk(), c->onFail());
         QTRY_VERIFY(c->done());
         QCOMPARE(c->ok, 1);
-        QCOMPARE(server().requests.last().fieldNames(), QStringList({"account", "slot"}));
+        QCOMPARE(server().requests.last().fieldNames(), QStringList({"account", "slot", "token", "signature"}));
+        QCOMPARE(server().requests.last().field("signature"),
+                 sha1(m->MemberToken + "guid-1" + "1" + GameServerFixture::postSaveConstant()));
         QCOMPARE(server().cloudSlots.value(1).status, 0);
+
+        // A reset with a token that is not the account's is refused; the slot stays.
+        server().cloudSlots[1] = {1, "t", "{}", "data"};
+        Calls refused;
+        m->MemberToken = "stale";
+        m->getOssPostsave2(1, refused.onOk(), refused.onFail());
+        QTRY_COMPARE(OnlineTestWorld::messageCount(), 1);
+        QCOMPARE(OnlineTestWorld::messageText(), QStringLiteral("签名错误"));
+        OnlineTestWorld::closeMessage();
+        QCOMPARE(refused.fail, 1);
+        QCOMPARE(server().cloudSlots.value(1).data, QByteArray("data"));
 
         Calls stalled;
         server().misbehave("progress.oss.postsave.php", GameServerFixture::hold());
