@@ -61,18 +61,18 @@ private slots:
     void init() { m_world = std::make_unique<OnlineTestWorld>(); }
     void cleanup() { m_world.reset(); }
 
-    // A post-save stores only a PUT of the size its pre-save announced; a failed upload
+    // A post-save stores only a PUT of the size its pre-save announced, else refuses and
     // leaves the slot's earlier save; without a pending upload it resets the slot; unsigned
-    // it does nothing.
+    // or with another account's token it does nothing.
     void postSaveCommitsOnlyACompleteUpload_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QByteArray>("slotAfter");   // empty: the slot is empty
         QTest::addColumn<bool>("accepted");
         QTest::newRow("complete upload") << "complete" << QByteArray("new save!!") << true;
-        QTest::newRow("shorter upload") << "short" << QByteArray("earlier") << true;
-        QTest::newRow("longer upload") << "long" << QByteArray("earlier") << true;
-        QTest::newRow("no upload") << "noput" << QByteArray("earlier") << true;
+        QTest::newRow("shorter upload") << "short" << QByteArray("earlier") << false;
+        QTest::newRow("longer upload") << "long" << QByteArray("earlier") << false;
+        QTest::newRow("no upload") << "noput" << QByteArray("earlier") << false;
         QTest::newRow("no pre-save: reset") << "reset" << QByteArray() << true;
         QTest::newRow("unsigned post-save") << "unsigned" << QByteArray("earlier") << false;
         QTest::newRow("another account's token") << "foreign" << QByteArray("earlier") << false;
@@ -108,7 +108,9 @@ private slots:
         QCOMPARE(postSave.ok, accepted);
         QCOMPARE(server().cloudSlots.value(2).data, slotAfter);
         QCOMPARE(server().cloudSlots.value(2).status, slotAfter.isEmpty() ? 0 : 1);
-        QVERIFY(server().pendingSize.isEmpty() || !accepted);
+        // An upload is closed by its post-save either way: the next one starts afresh.
+        if (how != "unsigned" && how != "foreign")
+            QVERIFY(server().pendingSize.isEmpty());
     }
 
     void tokenServesOneAccount()

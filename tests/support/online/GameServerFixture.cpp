@@ -575,14 +575,14 @@ QVariantMap GameServerFixture::script(const Request &req, int *status)
             const QString extra = pendingExtra.take(slot);
             const bool complete = pendingUploads.contains(slot) && pendingUploads.value(slot).size() == size;
             const QByteArray data = pendingUploads.take(slot);
-            if (complete) {
-                Slot stored;
-                stored.status = 1;
-                stored.saveTime = QStringLiteral("2026-12-26 10:00:00");
-                stored.extra = extra;
-                stored.data = data;
-                cloudSlots.insert(slot, stored);
-            }
+            if (!complete)
+                return refuse(QStringLiteral("存档上传不完整"));
+            Slot stored;
+            stored.status = 1;
+            stored.saveTime = QStringLiteral("2026-12-26 10:00:00");
+            stored.extra = extra;
+            stored.data = data;
+            cloudSlots.insert(slot, stored);
         } else {
             // Nothing pending: the slot is reset.
             cloudSlots.insert(slot, Slot());
