@@ -170,8 +170,10 @@ void Member::getToken(Callback onOk, Callback onFail)
                 onOk();
         },
         [this, onFail](const QVariant &reply) {
+            // The server's text; a refusal without one is a bad reply; no record at all is
+            // a failed exchange.
             const QString msg = text(reply, "msg");
-            failWithMessage(msg.isEmpty() ? kNetworkError : msg, onFail);
+            failWithMessage(!msg.isEmpty() ? msg : reply.isValid() ? kBadReply : kNetworkError, onFail);
         });
 }
 

@@ -115,8 +115,10 @@ private slots:
                 } else if (h == "missing keys") {
                     ok = !step.usesKeys;
                     message = ok ? QString() : kBadReply;
-                } else {   // a refusal without a text, a huge body
+                } else if (h == "huge body") {
                     message = token ? kNetwork : kBadReply;
+                } else {   // a refusal without a text
+                    message = kBadReply;
                 }
                 QTest::newRow(QByteArray(step.name).append(" / ").append(how).constData())
                     << s << QString::fromLatin1(how) << ok << message;
