@@ -6,9 +6,27 @@
 
 #include <QCryptographicHash>
 #include <QJsonObject>
+#include <QMessageAuthenticationCode>
 
 namespace {
 const QString kGameInfo = QStringLiteral("gameinfo");
+const QString kSealedPrefix = QStringLiteral("sealed1:");
+constexpr int kSealTagBytes = 16;
+
+// The key stream of a sealed text: SHA-256 blocks of key, tag and block number.
+QByteArray keyStream(const QByteArray &key, const QByteArray &tag, int length)
+{
+    QByteArray out;
+    for (quint32 block = 0; out.size() < length; ++block) {
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        h.addData(key);
+        h.addData(tag);
+        const char counter[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
+        h.addData(QByteArrayView(counter, 4));
+        out += h.result();
+    }
+    return out.left(length);
+}
 
 // Integer fields take the numeric value of what is stored (0 when it is no number).
 int toInt(const QJsonValue &v)
@@ -59,7 +77,22 @@ Member::Member()
         if (present(info, QLatin1String(key)))
             field = toText(info.value(QLatin1String(key)));
     };
+    // The key that seals the account GUID in the store.
+    MemberInfoCode = deriveKey(GameConfig::text(QStringLiteral("baseInfoPassPhrase")),
+                               GameConfig::intList(QStringLiteral("baseInfoKeyPositions")));
     readText("MemberSn", MemberSn);
+    if (!MemberSn.isEmpty()) {
+        // A sealed GUID is opened with the key; a broken one logs the player out. A GUID
+        // stored in clear by an older build is taken as it stands and sealed on the next write.
+        bool ok = false;
+        const QString open = unsealText(MemberSn, MemberInfoCode, &ok);
+        if (ok)
+            MemberSn = open;
+        else if (MemberSn.startsWith(kSealedPrefix)) {
+            GlobalConstant::Log(QStringLiteral("Member: the stored account could not be opened; logged out"));
+            MemberSn.clear();
+        }
+    }
     readText("MemberID", MemberID);
     readInt("GameSpeed", GameSpeed);
     readInt("SaveSpeed", SaveSpeed);
@@ -91,8 +124,6 @@ Member::Member()
     MemberToken.clear();
     isLogin = false;
     checkNormal();
-    MemberInfoCode = deriveKey(GameConfig::text(QStringLiteral("baseInfoPassPhrase")),
-                               GameConfig::intList(QStringLiteral("baseInfoKeyPositions")));
     GlobalConstant::myMember = this;
 }
 
@@ -106,7 +137,7 @@ Member::~Member()
 void Member::saveShareObject()
 {
     QJsonObject info;
-    info.insert(QStringLiteral("MemberSn"), MemberSn);
+    info.insert(QStringLiteral("MemberSn"), sealText(MemberSn, MemberInfoCode));
     info.insert(QStringLiteral("MemberID"), MemberID);
     info.insert(QStringLiteral("GameSpeed"), GameSpeed);
     info.insert(QStringLiteral("SaveSpeed"), SaveSpeed);
@@ -193,6 +224,44 @@ QString Member::deriveKey(const QString &text, const QList<int> &positions)
             key.append(hex.at(p));
     }
     return key;
+}
+
+QString Member::sealText(const QString &text, const QString &key)
+{
+    if (text.isEmpty())
+        return QString();
+    const QByteArray k = key.toUtf8();
+    const QByteArray plain = text.toUtf8();
+    const QByteArray tag =
+        QMessageAuthenticationCode::hash(plain, k, QCryptographicHash::Sha256).left(kSealTagBytes);
+    const QByteArray stream = keyStream(k, tag, int(plain.size()));
+    QByteArray sealed = plain;
+    for (int i = 0; i < sealed.size(); ++i)
+        sealed[i] = char(sealed.at(i) ^ stream.at(i));
+    return kSealedPrefix + QString::fromLatin1((tag + sealed).toBase64());
+}
+
+QString Member::unsealText(const QString &sealed, const QString &key, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    if (!sealed.startsWith(kSealedPrefix))
+        return QString();
+    const auto decoded = QByteArray::fromBase64Encoding(sealed.mid(kSealedPrefix.size()).toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() < kSealTagBytes)
+        return QString();
+    const QByteArray k = key.toUtf8();
+    const QByteArray tag = decoded.decoded.left(kSealTagBytes);
+    QByteArray plain = decoded.decoded.mid(kSealTagBytes);
+    const QByteArray stream = keyStream(k, tag, int(plain.size()));
+    for (int i = 0; i < plain.size(); ++i)
+        plain[i] = char(plain.at(i) ^ stream.at(i));
+    if (QMessageAuthenticationCode::hash(plain, k, QCryptographicHash::Sha256).left(kSealTagBytes) != tag)
+        return QString();
+    if (ok)
+        *ok = true;
+    return QString::fromUtf8(plain);
 }
 
 double Member::readWindowMode()

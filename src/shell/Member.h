@@ -57,6 +57,12 @@ public:
     // Stores the display mode under "windowmode" and writes the store at once.
     static void writeWindowMode(double mode);
 
+    // The account GUID is kept in the store only sealed with the info key: "sealed1:" and
+    // base64 of a 16-byte tag (HMAC-SHA-256 of the text) and the text under a SHA-256 key
+    // stream. unsealText gives "" and ok false for anything it cannot open.
+    static QString sealText(const QString &text, const QString &key);
+    static QString unsealText(const QString &sealed, const QString &key, bool *ok = nullptr);
+
     // 16 characters at the given positions of the SHA-1 hex digest of the text.
     static QString deriveKey(const QString &text, const QList<int> &positions);
 
@@ -127,7 +133,7 @@ private:
     void loginSucceeded(const QVariant &reply, bool registration, Callback onOk, Callback onFail);
     void loginFailed(bool registration, Callback onFail);
     void sendPostSave(int slot, std::function<void(const QVariant &)> onSuccess,
-                      std::function<void(const QVariant &)> onFailure);
+                      std::function<void(const QVariant &)> onFailure, bool isNeed = true);
 public:
     // (end of the game-server client block)
 

@@ -170,8 +170,10 @@ void Member::getToken(Callback onOk, Callback onFail)
                 onOk();
         },
         [this, onFail](const QVariant &reply) {
+            // The server's text; a refusal without one is a bad reply; no record at all is
+            // a failed exchange.
             const QString msg = text(reply, "msg");
-            failWithMessage(msg.isEmpty() ? kNetworkError : msg, onFail);
+            failWithMessage(!msg.isEmpty() ? msg : reply.isValid() ? kBadReply : kNetworkError, onFail);
         });
 }
 
@@ -326,11 +328,16 @@ void Member::getGameSaveList(Callback onOk, Callback onFail)
 }
 
 void Member::sendPostSave(int slot, std::function<void(const QVariant &)> onSuccess,
-                          std::function<void(const QVariant &)> onFailure)
+                          std::function<void(const QVariant &)> onFailure, bool isNeed)
 {
-    const Fields fields = {{QStringLiteral("account"), MemberSn}, {QStringLiteral("slot"), QString::number(slot)}};
-    sendRequest(URL_PATH() + QStringLiteral("progress.oss.postsave.php"), getNetData::POST, fields, {}, true, false,
-                {}, std::move(onSuccess), std::move(onFailure));
+    const QString slotText = QString::number(slot);
+    const Fields fields = {{QStringLiteral("account"), MemberSn},
+                           {QStringLiteral("slot"), slotText},
+                           {QStringLiteral("token"), MemberToken},
+                           {QStringLiteral("signature"),
+                            signature({MemberToken, MemberSn, slotText, signingConstant("postSave")})}};
+    sendRequest(URL_PATH() + QStringLiteral("progress.oss.postsave.php"), getNetData::POST, fields, {}, isNeed,
+                false, {}, std::move(onSuccess), std::move(onFailure));
 }
 
 void Member::sendGameSave(int slot, const QString &path, const QString &extra, const QString &version,
@@ -381,12 +388,13 @@ void Member::sendGameSave(int slot, const QString &path, const QString &extra, c
         }
         m->dropRequest();
         // A failed pre-save or storage upload still closes the slot's upload on the server;
-        // that post-save reports to nobody.
+        // that post-save reports to nobody, so it goes silently: the player has already
+        // seen the step's failure.
         auto abandon = [self, slot, onFail] {
             if (!self)
                 return;
             const Callback fail = self->guarded(onFail);
-            self->sendPostSave(slot, {}, {});
+            self->sendPostSave(slot, {}, {}, false);
             fail();
         };
         const QString device = m->EquipmentSn;
@@ -410,7 +418,7 @@ void Member::sendGameSave(int slot, const QString &path, const QString &extra, c
                 if (!NetworkAccess::isAcceptedUrl(target)) {
                     GlobalConstant::Log(QStringLiteral("Member: pre-save reply without a usable storage address"));
                     const Callback fail = self->guarded(onFail);
-                    self->sendPostSave(slot, {}, {});
+                    self->sendPostSave(slot, {}, {}, false);
                     GlobalConstant::addInformationWin(1, kBadReply, false, QString(), MessageAction(fail));
                     return;
                 }

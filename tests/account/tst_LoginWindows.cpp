@@ -362,6 +362,9 @@ private slots:
         again->part(QStringLiteral("phone"))->setProperty("text", QStringLiteral("13800000000"));
         m_stage->click(again->part(QStringLiteral("get_code")));
         QVERIFY(AccountStage::waitFor([this] { return server().countTo(QStringLiteral("phone.validate.send.php")) == 2; }));
+        // The server sends one code a minute per number: the second ask is refused there.
+        QVERIFY(AccountStage::waitFor([] { return !AccountStage::messages().isEmpty(); }));
+        QCOMPARE(AccountStage::takeMessages(), QStringList{QStringLiteral("验证码发送过于频繁，请稍后再试")});
     }
 
     void registrationValidation_data()

@@ -262,7 +262,9 @@ private slots:
         QTest::addColumn<int>("kind"); // 0 500 HTML, 1 403 XML, 2 refusal without msg, 3 drop
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("token 500") << "token.get.php" << 0 << QStringList{kNetwork, kUploadFailed};
-        QTest::newRow("pre-save refused, no msg") << "progress.oss.presave.php" << 2 << QStringList{kUploadFailed};
+        // A refusal without a text never fails silently.
+        QTest::newRow("pre-save refused, no msg") << "progress.oss.presave.php" << 2
+                                                  << QStringList{QStringLiteral("服务器返回数据有误，请稍后重试!"), kUploadFailed};
         QTest::newRow("storage 403 XML") << "oss" << 1 << QStringList{kNetwork, kUploadFailed};
         QTest::newRow("post-save dropped") << "progress.oss.postsave.php" << 3 << QStringList{kNetwork, kUploadFailed};
     }

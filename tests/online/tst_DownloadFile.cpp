@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "DownloadFile.h"
+#include "GameConfig.h"
 #include "GlobalConstant.h"
 #include "Member.h"
 #include "OnlineTestWorld.h"
@@ -209,6 +210,50 @@ private slots:
         QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), QStringList({kName}));
         QCOMPARE(TestEnvironment::readFile(m_folder + kName), QByteArray("existing"));
         QVERIFY(!QFileInfo::exists(m_world->env().dataFolder() + "/Save.20261226100000.sqlite"));
+    }
+
+    // The bound is a setting; the shipped one is 256 MiB. A file over it fails whether its
+    // length is announced (nothing is taken then) or only streamed (stopped near the bound);
+    // a file of exactly the bound is taken.
+    void fileOverTheBoundFails_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("announce");
+        QTest::addColumn<bool>("ok");
+        const qint64 bound = 1024 * 1024;
+        QTest::newRow("announced over") << bound + 1 << true << false;
+        QTest::newRow("streamed over") << 32 * bound << false << false;
+        QTest::newRow("save of the bound") << qint64(-1) << true << true;
+    }
+    void fileOverTheBoundFails()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, announce);
+        QFETCH(bool, ok);
+        GameConfig::load();
+        QCOMPARE(DownloadFile::maxBytes(), 256LL * 1024 * 1024);
+        const QString path = "/files/cloud.sqlite";
+        server().serveFile(path, m_save, announce);
+        qint64 bound = 1024 * 1024;
+        if (bytes < 0)
+            bound = m_save.size();   // the save itself is exactly the bound
+        else
+            server().misbehave(path, GameServerFixture::flood(bytes, announce));
+        m_world->useSetting("downloadMaxBytes", double(bound));
+        QCOMPARE(DownloadFile::maxBytes(), bound);
+        Calls c;
+        new DownloadFile(server().origin() + path, m_folder, kName, [&c] { ++c.ok; }, [&c] { ++c.fail; });
+        QTRY_COMPARE_WITH_TIMEOUT(OnlineTestWorld::messageCount(), 1, 20000);
+        QCOMPARE(OnlineTestWorld::messageText(), ok ? QStringLiteral("下载成功！") : QStringLiteral("下载失败！"));
+        OnlineTestWorld::closeMessage();
+        QCOMPARE(c.ok, ok ? 1 : 0);
+        QCOMPARE(c.fail, ok ? 0 : 1);
+        QVERIFY(!OnlineTestWorld::overlayShown());
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), ok ? QStringList({kName}) : QStringList());
+        if (!ok) {
+            QVERIFY(server().floodSent < bytes || bytes < 2 * bound);
+            QVERIFY(m_world->errorLog().contains("over the bound"));
+        }
     }
 
     void silentFailureCallsBackAtOnce()

@@ -35,6 +35,14 @@ QJsonObject storedRecord()
     return store.data();
 }
 
+// The settings store's file as it lies on disk.
+QString storeText()
+{
+    SettingsStore store(GlobalConstant::myShareObjectName);
+    QFile f(store.filePath());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
 const QString kNetwork = QStringLiteral("网络有问题，请检查！");
 const QString kBadReply = QStringLiteral("服务器返回数据有误，请稍后重试!");
 }
@@ -125,8 +133,18 @@ private slots:
         QCOMPARE(m->MemberSn, QStringLiteral("guid-77"));
         QVERIFY(m->isLogin);
         QVERIFY(!m->getMemberSecretCode().isEmpty());
+        // The GUID is kept sealed, never in clear, and a restart opens it again.
         const QJsonObject info = storedRecord().value("gameinfo").toObject();
-        QCOMPARE(info.value("MemberSn").toString(), QStringLiteral("guid-77"));
+        QVERIFY(info.value("MemberSn").toString().startsWith("sealed1:"));
+        QCOMPARE(Member::unsealText(info.value("MemberSn").toString(), m->getMemberInfoCode()), QStringLiteral("guid-77"));
+        QVERIFY(storeText().contains("hero@example.com"));
+        QVERIFY(!storeText().contains("guid-77"));
+        {
+            Member restarted;
+            QCOMPARE(restarted.MemberSn, QStringLiteral("guid-77"));
+            QVERIFY(restarted.isLogin);
+            GlobalConstant::myMember = m;
+        }
         QCOMPARE(info.value("MemberID").toString(), QStringLiteral("hero@example.com"));
     }
 
@@ -164,7 +182,7 @@ private slots:
         QVERIFY(!m->isLogin);                          // memory and key agree
         QCOMPARE(m->getMemberSecretCode(), QString());
         const QJsonObject info = storedRecord().value("gameinfo").toObject();
-        QCOMPARE(info.value("MemberSn").toString(), QStringLiteral("old-guid"));
+        QCOMPARE(Member::unsealText(info.value("MemberSn").toString(), m->getMemberInfoCode()), QStringLiteral("old-guid"));
     }
 
     void passwordLoginChecksItsInput_data()
@@ -427,7 +445,8 @@ private slots:
         QCOMPARE(put.body, save);
         const auto post = server().requests.last();
         QCOMPARE(post.script, QStringLiteral("progress.oss.postsave.php"));
-        QCOMPARE(post.fieldNames(), QStringList({"account", "slot"}));
+        QCOMPARE(post.fieldNames(), QStringList({"account", "slot", "token", "signature"}));
+        QCOMPARE(post.field("signature"), sha1(m->MemberToken + "guid-1" + "2" + GameServerFixture::postSaveConstant()));
         QCOMPARE(server().cloudSlots.value(2).data, save);
         QCOMPARE(m->nUploadSlot, 2);
     }
@@ -463,6 +482,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, postSave);
         loginAndToken();
+        server().cloudSlots[1] = {1, "2026-12-01 08:00:00", "{}", "earlier upload"};
         if (how == "pre500")
             server().misbehave("progress.oss.presave.php", GameServerFixture::status(500, "text/html", "<html/>"));
         else if (how == "prerefused")
@@ -500,8 +520,10 @@ private slots:
             QTRY_COMPARE(server().countTo("progress.oss.postsave.php"), 1);
             settle();
             QCOMPARE(server().requestsTo("progress.oss.postsave.php").first().field("slot"), QStringLiteral("1"));
-            QCOMPARE(server().cloudSlots.value(1).status, 0);
         }
+        // The earlier upload in the slot survives the failed one.
+        QCOMPARE(server().cloudSlots.value(1).status, 1);
+        QCOMPARE(server().cloudSlots.value(1).data, QByteArray("earlier upload"));
         QCOMPARE(c->fail, 1);
         QCOMPARE(c->ok, 0);
         QCOMPARE(OnlineTestWorld::messageCount(), 0);
@@ -573,8 +595,21 @@ private slots:
         m->getOssPostsave2(1, c->onOk(), c->onFail());
         QTRY_VERIFY(c->done());
         QCOMPARE(c->ok, 1);
-        QCOMPARE(server().requests.last().fieldNames(), QStringList({"account", "slot"}));
+        QCOMPARE(server().requests.last().fieldNames(), QStringList({"account", "slot", "token", "signature"}));
+        QCOMPARE(server().requests.last().field("signature"),
+                 sha1(m->MemberToken + "guid-1" + "1" + GameServerFixture::postSaveConstant()));
         QCOMPARE(server().cloudSlots.value(1).status, 0);
+
+        // A reset with a token that is not the account's is refused; the slot stays.
+        server().cloudSlots[1] = {1, "t", "{}", "data"};
+        Calls refused;
+        m->MemberToken = "stale";
+        m->getOssPostsave2(1, refused.onOk(), refused.onFail());
+        QTRY_COMPARE(OnlineTestWorld::messageCount(), 1);
+        QCOMPARE(OnlineTestWorld::messageText(), QStringLiteral("签名错误"));
+        OnlineTestWorld::closeMessage();
+        QCOMPARE(refused.fail, 1);
+        QCOMPARE(server().cloudSlots.value(1).data, QByteArray("data"));
 
         Calls stalled;
         server().misbehave("progress.oss.postsave.php", GameServerFixture::hold());
@@ -698,6 +733,114 @@ private slots:
         QVERIFY(!log.contains("Top%24ecret"));
         QVERIFY(!log.contains("token-secret"));
         QVERIFY(!log.contains("guid-secret"));
+    }
+
+    // What a restart finds in the store: a sealed GUID opens; one stored in clear by an
+    // older build is taken and sealed on the next write; a damaged or foreign seal logs out.
+    void storedAccountIsSealed_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("guid");
+        const QString key = m->getMemberInfoCode();
+        const QString sealed = Member::sealText("guid-5", key);
+        QString tampered = sealed;
+        const int at = int(QStringLiteral("sealed1:").size()) + 25;   // inside the sealed text
+        tampered[at] = tampered.at(at) == 'A' ? 'B' : 'A';
+        QTest::newRow("sealed") << sealed << "guid-5";
+        QTest::newRow("clear, from an older build") << "guid-5" << "guid-5";
+        QTest::newRow("damaged seal") << tampered << "";
+        QTest::newRow("sealed with another key") << Member::sealText("guid-5", "0123456789abcdef") << "";
+        QTest::newRow("not base64") << "sealed1:***" << "";
+    }
+    void storedAccountIsSealed()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, guid);
+        {
+            SettingsStore store(GlobalConstant::myShareObjectName);
+            store.setValue("gameinfo", QJsonObject{{"MemberSn", stored}, {"MemberID", "player"}});
+            QVERIFY(store.flush());
+        }
+        Member restarted;
+        QCOMPARE(restarted.MemberSn, guid);
+        QCOMPARE(restarted.isLogin, !guid.isEmpty());
+        restarted.saveShareObject();
+        const QString written = storedRecord().value("gameinfo").toObject().value("MemberSn").toString();
+        QCOMPARE(Member::unsealText(written, restarted.getMemberInfoCode()), guid);
+        if (!guid.isEmpty())
+            QVERIFY(!storeText().contains(guid));
+        GlobalConstant::myMember = m;
+    }
+
+    // After every flow, good or failed, neither the error log nor the settings store holds
+    // a password, a code, a token, the account GUID, a signature, a form body or the
+    // storage address's query.
+    void secretsNeverReachLogOrStore()
+    {
+        QStringList secrets;
+        auto check = [this, &secrets](const char *flow) {
+            for (const auto &r : server().requests) {
+                for (const char *f : {"password", "phone_code", "validate_code", "token", "signature"})
+                    if (!r.field(QLatin1String(f)).isEmpty())
+                        secrets << r.field(QLatin1String(f));
+                if (r.method == "POST" && r.body.size() > 8)
+                    secrets << QString::fromLatin1(r.body);
+                if (!r.rawQuery.isEmpty() && !r.rawQuery.startsWith("rand="))
+                    secrets << QString::fromLatin1(r.rawQuery);
+            }
+            secrets << server().issuedTokens << QStringLiteral("guid-secret") << QStringLiteral("Top$ecret+1")
+                    << QStringLiteral("Top%24ecret%2B1");
+            secrets.removeDuplicates();
+            const QString log = m_world->errorLog();
+            const QString store = storeText();
+            QVERIFY(store.contains("gameinfo"));   // the store is read, not missed
+            for (const QString &secret : std::as_const(secrets)) {
+                QVERIFY2(!log.contains(secret), qPrintable(QStringLiteral("log after %1").arg(flow)));
+                QVERIFY2(!store.contains(secret), qPrintable(QStringLiteral("store after %1").arg(flow)));
+            }
+        };
+        auto run = [](const std::function<void(Member::Callback, Member::Callback)> &call) {
+            Calls calls;
+            call(calls.onOk(), calls.onFail());
+            QTRY_VERIFY(calls.done() || OnlineTestWorld::messageCount() > 0);
+            while (OnlineTestWorld::messageCount() > 0)
+                OnlineTestWorld::closeMessage();
+            QTRY_VERIFY(calls.done());
+        };
+        server().addAccount("acc", "Top$ecret+1", "guid-secret");
+        m->EquipmentSn = "dev-1";
+
+        run([this](auto ok, auto fail) { m->getMemberLogin("acc", "Top$ecret+1", ok, fail); });
+        check("password login");
+        server().misbehave("login.php", GameServerFixture::status(500, "text/html", "<html/>"), 1);
+        run([this](auto ok, auto fail) { m->getMemberLogin("acc", "Top$ecret+1", ok, fail); });
+        check("failed password login");
+        run([this](auto ok, auto fail) { m->getMemberValidCode2Login("13800000000", ok, fail); });
+        run([this](auto ok, auto fail) { m->getMemberLogin2Phone("13800000000", server().smsCode, ok, fail); });
+        check("phone login");
+        run([this](auto ok, auto fail) { m->getMemberRegister("fresh", "Top$ecret+1", "13800000000", "97531", ok, fail); });
+        check("registration");
+        run([this](auto ok, auto fail) { m->getMemberLogin("acc", "Top$ecret+1", ok, fail); });
+        QCOMPARE(m->MemberSn, QStringLiteral("guid-secret"));
+        run([this](auto ok, auto fail) { m->getToken(ok, fail); });
+        run([this](auto ok, auto fail) { m->getGameSaveList(ok, fail); });
+        check("slot list");
+        const QString name = writeSave("Save.20261226093000.sqlite", saveBytes());
+        run([this, name](auto ok, auto fail) { m->sendGameSave(1, name, "{}", GlobalConstant::VERSION, ok, fail); });
+        check("upload");
+        server().misbehave("oss", GameServerFixture::status(403, "application/xml", "<Error/>"), 1);
+        run([this, name](auto ok, auto fail) { m->sendGameSave(2, name, "{}", GlobalConstant::VERSION, ok, fail); });
+        settle();
+        check("failed upload");
+        run([this](auto ok, auto fail) { m->getOssPostsave2(1, ok, fail); });
+        check("slot reset");
+        TestEnvironment::writeFile(Member::logFilePath(), "x\n");
+        server().misbehave("log.save.php", GameServerFixture::status(500, "text/html", "<html/>"), 1);
+        run([this](auto ok, auto fail) { m->sendLog(ok, fail); });
+        check("failed log upload");
+        run([this](auto ok, auto fail) { m->getMemberAccountAbandon(ok, fail); });
+        check("account deletion");
+        QVERIFY(!m->MemberSn.isEmpty());   // still logged in: the store kept it sealed
     }
 
 private:

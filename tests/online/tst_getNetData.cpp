@@ -4,6 +4,8 @@
 #include "getNetData.h"
 
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QtTest>
 #include <memory>
@@ -92,27 +94,37 @@ private slots:
         QTest::addColumn<QString>("message");   // null: no message
         QTest::addColumn<bool>("withRecord");
 
-        const int POST = getNetData::POST, PUT = getNetData::PUT;
+        const int POST = getNetData::POST, GET = getNetData::GET, PUT = getNetData::PUT;
+        const QString bad = QStringLiteral("服务器返回数据有误，请稍后重试!");
         QTest::newRow("true") << QByteArray(R"({"result":true,"k":1})") << POST << true << true << QString() << true;
         QTest::newRow("number") << QByteArray(R"({"result":2})") << POST << true << true << QString() << true;
         QTest::newRow("text") << QByteArray(R"({"result":"ok"})") << POST << true << true << QString() << true;
-        QTest::newRow("zero") << QByteArray(R"({"result":0})") << POST << true << false << QString() << true;
-        QTest::newRow("empty text") << QByteArray(R"({"result":""})") << POST << true << false << QString() << true;
-        QTest::newRow("absent") << QByteArray(R"({"k":1})") << POST << true << false << QString() << true;
+        // A visible refusal without a text never fails silently.
+        QTest::newRow("zero") << QByteArray(R"({"result":0})") << POST << true << false << bad << false;
+        QTest::newRow("empty text") << QByteArray(R"({"result":""})") << POST << true << false << bad << false;
+        QTest::newRow("absent") << QByteArray(R"({"k":1})") << POST << true << false << bad << false;
         QTest::newRow("refusal with msg") << QByteArray(R"({"result":false,"msg":"余额不足"})") << POST << true
                                           << false << QStringLiteral("余额不足") << false;
         QTest::newRow("refusal with empty msg") << QByteArray(R"({"result":false,"msg":""})") << POST << true
-                                                << false << QStringLiteral("") << false;
+                                                << false << bad << false;
         QTest::newRow("refusal with null msg") << QByteArray(R"({"result":false,"msg":null})") << POST << true
-                                               << false << QString() << true;
+                                               << false << bad << false;
+        QTest::newRow("refusal with numeric msg") << QByteArray(R"({"result":false,"msg":42})") << POST << true
+                                                  << false << QStringLiteral("42") << false;
         QTest::newRow("silent refusal with msg") << QByteArray(R"({"result":false,"msg":"x"})") << POST << false
                                                  << false << QString() << true;
-        QTest::newRow("not json") << QByteArray("<html>oops</html>") << POST << true << false << QString() << false;
-        QTest::newRow("json array") << QByteArray("[1,2]") << POST << true << false << QString() << false;
-        QTest::newRow("empty") << QByteArray() << POST << true << false << QString() << false;
+        QTest::newRow("silent refusal without msg") << QByteArray(R"({"result":false})") << POST << false
+                                                    << false << QString() << true;
+        // A 2xx answer that is no JSON record is a bad reply for POST and GET.
+        QTest::newRow("not json") << QByteArray("<html>oops</html>") << POST << true << false << bad << false;
+        QTest::newRow("json array") << QByteArray("[1,2]") << POST << true << false << bad << false;
+        QTest::newRow("empty") << QByteArray() << POST << true << false << bad << false;
+        QTest::newRow("get not json") << QByteArray("plain") << GET << true << false << bad << false;
+        QTest::newRow("silent not json") << QByteArray("<html>oops</html>") << POST << false << false << QString()
+                                         << false;
         QTest::newRow("put empty") << QByteArray() << PUT << true << true << QString() << false;
         QTest::newRow("put xml") << QByteArray("<ok/>") << PUT << true << true << QString() << false;
-        QTest::newRow("put refusal") << QByteArray(R"({"result":false})") << PUT << true << false << QString() << true;
+        QTest::newRow("put refusal") << QByteArray(R"({"result":false})") << PUT << true << false << bad << false;
     }
     void replyIsJudged()
     {
@@ -348,6 +360,55 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!o->done());
         QCOMPARE(server().requests.size(), 0);
+    }
+
+    // A reply over the bound is a bad reply, announced or not, and is never held whole:
+    // the client stops reading it soon after the bound.
+    void hugeReplyIsABadReply_data()
+    {
+        QTest::addColumn<bool>("announce");
+        QTest::addColumn<bool>("isNeed");
+        QTest::newRow("announced, visible") << true << true;
+        QTest::newRow("streamed, visible") << false << true;
+        QTest::newRow("streamed, silent") << false << false;
+    }
+    void hugeReplyIsABadReply()
+    {
+        QFETCH(bool, announce);
+        QFETCH(bool, isNeed);
+        const qint64 flood = 64LL * 1024 * 1024;
+        server().misbehave("progress.list.php", GameServerFixture::flood(flood, announce));
+        auto o = std::make_shared<Outcome>();
+        send(o, api("progress.list.php"), {}, isNeed);
+        if (isNeed) {
+            QTRY_COMPARE_WITH_TIMEOUT(OnlineTestWorld::messageCount(), 1, 20000);
+            QCOMPARE(OnlineTestWorld::messageText(), QStringLiteral("服务器返回数据有误，请稍后重试!"));
+            QVERIFY(!o->done());
+            OnlineTestWorld::closeMessage();
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(o->done(), 20000);
+            QCOMPARE(OnlineTestWorld::messageCount(), 0);
+        }
+        QCOMPARE(o->failures, 1);
+        QCOMPARE(o->successes, 0);
+        QVERIFY(!OnlineTestWorld::overlayShown());
+        // Stopped near the bound, long before the flood's end.
+        QVERIFY2(server().floodSent < 4 * getNetData::MAX_REPLY_BYTES, qPrintable(QString::number(server().floodSent)));
+        QVERIFY(server().floodPeakBuffered < 1024 * 1024);
+        QVERIFY(m_world->errorLog().contains("over the bound"));
+    }
+
+    void replyJustUnderTheBoundIsRead()
+    {
+        QByteArray body = QByteArrayLiteral("{\"result\":true,\"pad\":\"");
+        body += QByteArray(getNetData::MAX_REPLY_BYTES - body.size() - 2, 'x');
+        body += "\"}";
+        QCOMPARE(body.size(), getNetData::MAX_REPLY_BYTES);
+        server().misbehave("judge.php", GameServerFixture::reply(QJsonDocument::fromJson(body).object().toVariantMap()));
+        auto o = std::make_shared<Outcome>();
+        send(o, api("judge.php"), {}, true);
+        QTRY_VERIFY_WITH_TIMEOUT(o->done(), 20000);
+        QCOMPARE(o->successes, 1);
     }
 
     void secretsStayOutOfTheLog()

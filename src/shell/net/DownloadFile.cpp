@@ -1,5 +1,6 @@
 #include "DownloadFile.h"
 
+#include "GameConfig.h"
 #include "GameTimer.h"
 #include "GlobalConstant.h"
 #include "Member.h"
@@ -78,6 +79,17 @@ DownloadFile::DownloadFile(const QString &url, const QString &folder, const QStr
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     connect(reply, &QNetworkReply::readyRead, this, &DownloadFile::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &DownloadFile::onFinished);
+    m_maxBytes = maxBytes();
+    // An announced length over the bound ends the download before its body is taken.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (m_done || !m_reply)
+            return;
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_maxBytes) {
+            GlobalConstant::Log(QStringLiteral("DownloadFile: ") + m_logAddress + QStringLiteral(" announced a file over the bound"));
+            finish(false);
+        }
+    });
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (m_done)
             return;
@@ -97,6 +109,12 @@ DownloadFile::~DownloadFile()
         m_temp.close();
     if (!m_tempPath.isEmpty())
         QFile::remove(m_tempPath);
+}
+
+qint64 DownloadFile::maxBytes()
+{
+    const double configured = GameConfig::all().value(QStringLiteral("downloadMaxBytes")).toDouble();
+    return configured >= 1 ? qint64(configured) : DEFAULT_MAX_BYTES;
 }
 
 QString DownloadFile::progressText(qint64 received, qint64 total)
@@ -157,6 +175,12 @@ void DownloadFile::onReadyRead()
     if (!m_reply || m_done)
         return;
     const QByteArray chunk = m_reply->readAll();
+    m_received += chunk.size();
+    if (m_received > m_maxBytes) {
+        GlobalConstant::Log(QStringLiteral("DownloadFile: ") + m_logAddress + QStringLiteral(" sent a file over the bound"));
+        finish(false);
+        return;
+    }
     if (!m_writeFailed && m_temp.isOpen() && m_temp.write(chunk) != chunk.size())
         m_writeFailed = true;
 }
@@ -178,8 +202,11 @@ void DownloadFile::onFinished()
     const bool refused = NetworkAccess::wasRedirectRefused(reply);
     const QNetworkReply::NetworkError error = reply->error();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!refused && error == QNetworkReply::NoError)
+    if (!refused && error == QNetworkReply::NoError) {
         onReadyRead();
+        if (m_done)
+            return;
+    }
     disconnect(reply, nullptr, this, nullptr);
     m_reply = nullptr;
     if (refused || error != QNetworkReply::NoError || status < 200 || status > 299) {

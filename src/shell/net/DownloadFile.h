@@ -14,7 +14,7 @@ class QNetworkReply;
 // folder; accepts only a 2xx answer whose body is a readable story database with a
 // config row; then renames it to the file name, or, when a file of that name exists, to
 // the next free save name (an existing save is never replaced). A stall of 60 s without
-// a byte fails the download. Each download that starts ends in exactly one success or
+// a byte fails the download, and so does a file over maxBytes() (announced or sent). Each download that starts ends in exactly one success or
 // one failure report ("下载成功！" / "下载失败！" with isNeed, else the callback at once).
 // The caller keeps no reference: the object deletes itself when done.
 class DownloadFile : public QObject
@@ -23,6 +23,9 @@ class DownloadFile : public QObject
 public:
     using Callback = std::function<void()>;
     static constexpr int STALL_TIMEOUT = 60; // seconds
+    static constexpr qint64 DEFAULT_MAX_BYTES = 256LL * 1024 * 1024;
+    // The largest file a download takes: the setting "downloadMaxBytes", else 256 MiB.
+    static qint64 maxBytes();
 
     DownloadFile(const QString &url, const QString &folder, const QString &fileName,
                  Callback onOk = {}, Callback onFail = {}, bool isNeed = true);
@@ -58,6 +61,8 @@ private:
     QString m_logAddress;
     QFile m_temp;
     bool m_writeFailed = false;
+    qint64 m_received = 0;
+    qint64 m_maxBytes = DEFAULT_MAX_BYTES;
     QPointer<QNetworkReply> m_reply;
     GameTimer *m_stall = nullptr;
 };

@@ -15,6 +15,7 @@ namespace {
 const QString kNetworkError = QStringLiteral("网络有问题，请检查！");
 const QString kTimeOut = QStringLiteral("网络超时，请稍后重试");
 const QString kLoading = QStringLiteral("传输中，请勿关闭");
+const QString kBadReply = QStringLiteral("服务器返回数据有误，请稍后重试!");
 }
 
 getNetData::getNetData(const QString &url, const Body &body, ReplyCallback onSuccess,
@@ -155,7 +156,42 @@ void getNetData::start(const QString &url, const Body &body, int method, const Q
             onBytesMoved(received);
         }
     });
+    // The body is taken as it arrives, so a reply over the bound is stopped before it is
+    // held; an announced length over the bound stops it at once.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (!m_reply || m_finished)
+            return;
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > MAX_REPLY_BYTES)
+            badReply(QStringLiteral("announced a reply over the bound"));
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this] { takeBody(); });
     m_timer->start();
+}
+
+bool getNetData::takeBody()
+{
+    if (!m_reply || m_finished || m_disposed)
+        return false;
+    m_body += m_reply->read(MAX_REPLY_BYTES + 1 - m_body.size());
+    if (m_body.size() > MAX_REPLY_BYTES) {
+        badReply(QStringLiteral("sent a reply over the bound"));
+        return false;
+    }
+    return true;
+}
+
+void getNetData::badReply(const QString &why)
+{
+    if (m_disposed || m_finished)
+        return;
+    if (m_timer)
+        m_timer->stop();
+    detachReply(true);
+    m_body.clear();
+    closeOverlay();
+    GlobalConstant::Log(QStringLiteral("getNetData: ") + m_logAddress + QLatin1Char(' ') + why);
+    fail(m_isNeed, kBadReply, QVariant());
 }
 
 void getNetData::onBytesMoved(qint64)
@@ -195,7 +231,10 @@ void getNetData::onReplyFinished()
     const QNetworkReply::NetworkError error = reply->error();
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttr.isValid() ? statusAttr.toInt() : 0;
-    const QByteArray data = (error == QNetworkReply::NoError && !refused) ? reply->readAll() : QByteArray();
+    if (error == QNetworkReply::NoError && !refused && !takeBody())
+        return;   // over the bound: already reported
+    const QByteArray data = m_body;
+    m_body.clear();
     detachReply(false);
 
     if (refused) {
@@ -218,8 +257,9 @@ void getNetData::onReplyFinished()
         if (m_method == PUT) {
             succeed(QVariant());
         } else {
+            // A visible request never fails silently: the player learns the reply was bad.
             GlobalConstant::Log(QStringLiteral("getNetData: ") + m_logAddress + QStringLiteral(" answered no JSON record"));
-            fail(false, QString(), QVariant());
+            fail(m_isNeed, kBadReply, QVariant());
         }
         return;
     }
@@ -228,12 +268,16 @@ void getNetData::onReplyFinished()
         succeed(record);
         return;
     }
-    const QVariant msg = record.value(QStringLiteral("msg"));
-    if (m_isNeed && record.contains(QStringLiteral("msg")) && !msg.isNull()) {
-        fail(true, msg.toString(), QVariant());
+    if (!m_isNeed) {
+        fail(false, QString(), record);
         return;
     }
-    fail(false, QString(), record);
+    // A refusal shows the server's text; one without a text says the reply was bad.
+    const QVariant msg = record.value(QStringLiteral("msg"));
+    const QString text = msg.isNull() ? QString() : msg.toString();
+    if (text.isEmpty())
+        GlobalConstant::Log(QStringLiteral("getNetData: ") + m_logAddress + QStringLiteral(" refused without a message"));
+    fail(true, text.isEmpty() ? kBadReply : text, QVariant());
 }
 
 void getNetData::transportError(const QString &why)

@@ -23,7 +23,10 @@ class QNetworkReply;
 // - with isTimeOut the whole exchange is bounded (30 s unless given); without it a stall
 //   time-out applies (no byte moved for 60 s), which takes the time-out path;
 // - a request that was disposed never calls back, also not through a message it had
-//   already queued; only a visible request shows or closes the loading overlay.
+//   already queued; only a visible request shows or closes the loading overlay;
+// - a visible request never fails silently: a 2xx reply that is no JSON record (a PUT
+//   aside: there an empty or other body means stored), a refusal without a text, or a
+//   reply over MAX_REPLY_BYTES shows "服务器返回数据有误，请稍后重试!".
 class getNetData : public QObject
 {
     Q_OBJECT
@@ -45,6 +48,7 @@ public:
 
     static constexpr int TIMEROUT = 30;        // seconds
     static constexpr int STALL_TIMEOUT = 60;   // seconds without a byte moved
+    static constexpr qint64 MAX_REPLY_BYTES = 4 * 1024 * 1024;   // a longer reply is a bad one
     enum Method { POST = 0, GET = 1, PUT = 2 };
 
     // Starts the exchange at once. headers: list of {name, value} maps, sent with a PUT only.
@@ -71,6 +75,8 @@ private:
     void onReplyFinished();
     void onTimeOut();
     void onBytesMoved(qint64 done);
+    bool takeBody();
+    void badReply(const QString &why);
     void transportError(const QString &why);
     void fail(bool withMessage, const QString &message, const QVariant &record);
     void succeed(const QVariant &record);
@@ -91,4 +97,5 @@ private:
     GameTimer *m_timer = nullptr;
     qint64 m_lastUp = -1;
     qint64 m_lastDown = -1;
+    QByteArray m_body;
 };

@@ -1,5 +1,7 @@
 #include "GameServerFixture.h"
 
+#include "Clock.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -139,7 +141,8 @@ QString GameServerFixture::writeConfig(const QString &path) const
              QJsonObject{{QStringLiteral("slotList"), slotListConstant()},
                          {QStringLiteral("preSave"), preSaveConstant()},
                          {QStringLiteral("logUpload"), logUploadConstant()},
-                         {QStringLiteral("accountAbandon"), accountAbandonConstant()}});
+                         {QStringLiteral("accountAbandon"), accountAbandonConstant()},
+                         {QStringLiteral("postSave"), postSaveConstant()}});
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
@@ -160,6 +163,14 @@ void GameServerFixture::reset()
     cloudSlots.clear();
     pendingUploads.clear();
     pendingExtra.clear();
+    pendingSize.clear();
+    tokenAccounts.clear();
+    lastCodeTime.clear();
+    for (auto it = m_floodLeft.begin(); it != m_floodLeft.end(); ++it)
+        it.key()->abort();
+    m_floodLeft.clear();
+    floodSent = 0;
+    floodPeakBuffered = 0;
     issuedTokens.clear();
     storageHeaders = {QVariantMap{{QStringLiteral("name"), QStringLiteral("Content-Type")},
                                   {QStringLiteral("value"), QStringLiteral("application/octet-stream")}},
@@ -216,8 +227,10 @@ void GameServerFixture::incomingConnection(qintptr descriptor)
     conf.setPeerVerifyMode(QSslSocket::VerifyNone);
     socket->setSslConfiguration(conf);
     connect(socket, &QSslSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+    connect(socket, &QSslSocket::encryptedBytesWritten, this, [this, socket](qint64) { pumpFlood(socket); });
     connect(socket, &QSslSocket::disconnected, this, [this, socket] {
         m_buffers.remove(socket);
+        m_floodLeft.remove(socket);
         socket->deleteLater();
     });
     connect(socket, &QSslSocket::errorOccurred, this, [socket](QAbstractSocket::SocketError) {
@@ -310,7 +323,19 @@ void GameServerFixture::handle(QSslSocket *socket, const Request &req, bool rele
         if (entry.second > 0 && --entry.second == 0)
             m_misbehave.remove(key);
     }
+    // A pre-save is pending from the moment it arrives, whatever becomes of its answer.
+    if (!releasing && req.script == QLatin1String("progress.oss.presave.php"))
+        notePreSave(req);
     switch (m.kind) {
+    case Misbehaviour::Flood: {
+        QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+        if (m.announce)
+            head += "Content-Length: " + QByteArray::number(m.floodBytes) + "\r\n";
+        socket->write(head + "Connection: close\r\n\r\n");
+        m_floodLeft.insert(socket, m.floodBytes);
+        pumpFlood(socket);
+        return;
+    }
     case Misbehaviour::Hold:
         m_held.append({QPointer<QSslSocket>(socket), req});
         return;
@@ -385,8 +410,10 @@ void GameServerFixture::handle(QSslSocket *socket, const Request &req, bool rele
         body = QJsonDocument(QJsonObject::fromVariantMap(record)).toJson(QJsonDocument::Compact);
     }
     if (m.kind == Misbehaviour::Truncate || m.kind == Misbehaviour::Stall) {
+        // An empty answer announces one byte, so that a stall is a stall for it too.
         QByteArray out = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: "
-            + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body.left(body.size() / 2);
+            + QByteArray::number(qMax<qsizetype>(body.size(), 1)) + "\r\nConnection: close\r\n\r\n"
+            + body.left(body.size() / 2);
         socket->write(out);
         if (m.kind == Misbehaviour::Truncate)
             socket->disconnectFromHost();
@@ -401,6 +428,58 @@ void GameServerFixture::handle(QSslSocket *socket, const Request &req, bool rele
         return;
     }
     answer(socket, status, contentType, body);
+}
+
+void GameServerFixture::pumpFlood(QSslSocket *socket)
+{
+    auto it = m_floodLeft.find(socket);
+    if (it == m_floodLeft.end())
+        return;
+    // Only a little is ever buffered: the next piece is made when the last one has left.
+    static const QByteArray piece(64 * 1024, 'x');
+    while (it.value() > 0 && socket->bytesToWrite() + socket->encryptedBytesToWrite() < 2 * piece.size()) {
+        const qint64 n = qMin<qint64>(it.value(), piece.size());
+        socket->write(piece.constData(), n);
+        it.value() -= n;
+        floodSent += n;
+        floodPeakBuffered = qMax(floodPeakBuffered, socket->bytesToWrite() + socket->encryptedBytesToWrite());
+    }
+    if (it.value() <= 0) {
+        m_floodLeft.erase(it);
+        socket->disconnectFromHost();
+    }
+}
+
+bool GameServerFixture::tokenOk(const QString &token, const QString &account)
+{
+    if (!issuedTokens.contains(token))
+        return false;
+    const auto it = tokenAccounts.constFind(token);
+    if (it == tokenAccounts.constEnd()) {
+        tokenAccounts.insert(token, account);
+        return true;
+    }
+    return it.value() == account;
+}
+
+bool GameServerFixture::preSaveSigned(const Request &req)
+{
+    const QString token = req.field(QStringLiteral("token"));
+    const QString expected = sha1(token + req.field(QStringLiteral("account")) + req.field(QStringLiteral("device"))
+                                  + req.field(QStringLiteral("slot")) + preSaveConstant());
+    return req.field(QStringLiteral("signature")) == expected && tokenOk(token, req.field(QStringLiteral("account")));
+}
+
+void GameServerFixture::notePreSave(const Request &req)
+{
+    bool sized = false;
+    const qint64 size = req.field(QStringLiteral("size")).toLongLong(&sized);
+    if (!sized || size < 0 || !preSaveSigned(req))
+        return;
+    const int slot = req.field(QStringLiteral("slot")).toInt();
+    pendingSize.insert(slot, size);
+    pendingExtra.insert(slot, req.field(QStringLiteral("extra")));
+    pendingUploads.remove(slot);
 }
 
 QVariantMap GameServerFixture::script(const Request &req, int *status)
@@ -428,8 +507,14 @@ QVariantMap GameServerFixture::script(const Request &req, int *status)
         return {{QStringLiteral("result"), true}, {QStringLiteral("guid"), it->guid}, {QStringLiteral("msg"), loginMessage}};
     }
     if (s == QLatin1String("phone.validate.send.php")) {
-        if (req.field(QStringLiteral("type")) != QLatin1String("login") || req.field(QStringLiteral("phone")).isEmpty())
+        const QString phone = req.field(QStringLiteral("phone"));
+        if (req.field(QStringLiteral("type")) != QLatin1String("login") || phone.isEmpty())
             return refuse(QStringLiteral("参数不全"));
+        // One code a minute per number.
+        const qint64 now = Clock::instance().now();
+        if (lastCodeTime.contains(phone) && now - lastCodeTime.value(phone) < CODE_INTERVAL)
+            return refuse(QStringLiteral("验证码发送过于频繁，请稍后再试"));
+        lastCodeTime.insert(phone, now);
         return ok;
     }
     if (s == QLatin1String("login.by.profile.php")) {
@@ -450,7 +535,7 @@ QVariantMap GameServerFixture::script(const Request &req, int *status)
     if (s == QLatin1String("progress.list.php")) {
         const QString token = req.field(QStringLiteral("token"));
         const QString account = req.field(QStringLiteral("account"));
-        if (!tokenOk(token) || req.field(QStringLiteral("signature")) != sha1(token + account + slotListConstant()))
+        if (req.field(QStringLiteral("signature")) != sha1(token + account + slotListConstant()) || !tokenOk(token, account))
             return refuse(QStringLiteral("签名错误"));
         QVariantList list;
         for (int i = 1; i <= 3; ++i) {
@@ -464,17 +549,11 @@ QVariantMap GameServerFixture::script(const Request &req, int *status)
         return {{QStringLiteral("result"), true}, {QStringLiteral("result_list"), list}};
     }
     if (s == QLatin1String("progress.oss.presave.php")) {
-        const QString token = req.field(QStringLiteral("token"));
-        const QString expected = sha1(token + req.field(QStringLiteral("account")) + req.field(QStringLiteral("device"))
-                                      + req.field(QStringLiteral("slot")) + preSaveConstant());
-        if (!tokenOk(token) || req.field(QStringLiteral("signature")) != expected)
+        if (!preSaveSigned(req))
             return refuse(QStringLiteral("签名错误"));
-        bool sized = false;
-        req.field(QStringLiteral("size")).toLongLong(&sized);
-        if (!sized)
-            return refuse(QStringLiteral("参数不全"));
         const int slot = req.field(QStringLiteral("slot")).toInt();
-        pendingExtra.insert(slot, req.field(QStringLiteral("extra")));
+        if (!pendingSize.contains(slot))
+            return refuse(QStringLiteral("参数不全"));
         const QString url = storageUrlOverride.isEmpty()
             ? origin() + QStringLiteral("/oss/slot%1?Expires=1767225600&Signature=a%2Bb%3D").arg(slot)
             : storageUrlOverride;
@@ -482,15 +561,30 @@ QVariantMap GameServerFixture::script(const Request &req, int *status)
                 {QStringLiteral("http_headers"), storageHeaders}};
     }
     if (s == QLatin1String("progress.oss.postsave.php")) {
-        const int slot = req.field(QStringLiteral("slot")).toInt();
-        if (pendingUploads.contains(slot)) {
+        const QString token = req.field(QStringLiteral("token"));
+        const QString account = req.field(QStringLiteral("account"));
+        const QString slotText = req.field(QStringLiteral("slot"));
+        if (req.field(QStringLiteral("signature")) != sha1(token + account + slotText + postSaveConstant())
+            || !tokenOk(token, account))
+            return refuse(QStringLiteral("签名错误"));
+        const int slot = slotText.toInt();
+        if (pendingSize.contains(slot)) {
+            // Closes the pending upload: stored only when the storage holds exactly the
+            // announced size; else the slot keeps what it had.
+            const qint64 size = pendingSize.take(slot);
+            const QString extra = pendingExtra.take(slot);
+            const bool complete = pendingUploads.contains(slot) && pendingUploads.value(slot).size() == size;
+            const QByteArray data = pendingUploads.take(slot);
+            if (!complete)
+                return refuse(QStringLiteral("存档上传不完整"));
             Slot stored;
             stored.status = 1;
             stored.saveTime = QStringLiteral("2026-12-26 10:00:00");
-            stored.extra = pendingExtra.value(slot);
-            stored.data = pendingUploads.take(slot);
+            stored.extra = extra;
+            stored.data = data;
             cloudSlots.insert(slot, stored);
         } else {
+            // Nothing pending: the slot is reset.
             cloudSlots.insert(slot, Slot());
         }
         return ok;
@@ -499,7 +593,7 @@ QVariantMap GameServerFixture::script(const Request &req, int *status)
         const QString token = req.field(QStringLiteral("token"));
         const QString expected = sha1(token + req.field(QStringLiteral("account")) + req.field(QStringLiteral("device"))
                                       + logUploadConstant());
-        if (!tokenOk(token) || req.field(QStringLiteral("signature")) != expected)
+        if (req.field(QStringLiteral("signature")) != expected || !tokenOk(token, req.field(QStringLiteral("account"))))
             return refuse(QStringLiteral("签名错误"));
         if (req.field(QStringLiteral("size")).toLongLong() != req.body.size())
             return refuse(QStringLiteral("大小不符"));
@@ -510,8 +604,8 @@ QVariantMap GameServerFixture::script(const Request &req, int *status)
         return ok;
     if (s == QLatin1String("account.abandon.php")) {
         const QString token = req.field(QStringLiteral("token"));
-        if (!tokenOk(token)
-            || req.field(QStringLiteral("signature")) != sha1(token + req.field(QStringLiteral("account")) + accountAbandonConstant()))
+        if (req.field(QStringLiteral("signature")) != sha1(token + req.field(QStringLiteral("account")) + accountAbandonConstant())
+            || !tokenOk(token, req.field(QStringLiteral("account"))))
             return refuse(QStringLiteral("签名错误"));
         return ok;
     }

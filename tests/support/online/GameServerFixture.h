@@ -53,7 +53,8 @@ public:
             Truncate,  // announce the full length, send half of the answer, close
             Stall,     // announce the full length, send half of the answer, then nothing
             DropKeys,  // answer normally without the reply keys in keys
-            Reply      // answer 200 with the JSON record reply
+            Reply,     // answer 200 with the JSON record reply
+            Flood      // answer 200 and stream floodBytes bytes, made as the socket drains
         };
         Kind kind = None;
         int status = 200;
@@ -62,6 +63,8 @@ public:
         QString location;
         QStringList keys;
         QVariantMap reply;
+        qint64 floodBytes = 0;
+        bool announce = true;      // Flood: with a Content-Length
     };
 
     struct Slot
@@ -77,6 +80,7 @@ public:
     static QString preSaveConstant() { return QStringLiteral("tpres01"); }
     static QString logUploadConstant() { return QStringLiteral("tlogs01"); }
     static QString accountAbandonConstant() { return QStringLiteral("tabnd01"); }
+    static QString postSaveConstant() { return QStringLiteral("tpost01"); }
     static QString channelCode() { return QStringLiteral("test-channel"); }
 
     explicit GameServerFixture(QObject *parent = nullptr);
@@ -115,6 +119,14 @@ public:
     static Misbehaviour reply(const QVariantMap &r) { Misbehaviour m; m.kind = Misbehaviour::Reply; m.reply = r; return m; }
     static Misbehaviour truncate() { Misbehaviour m; m.kind = Misbehaviour::Truncate; return m; }
     static Misbehaviour stall() { Misbehaviour m; m.kind = Misbehaviour::Stall; return m; }
+    static Misbehaviour flood(qint64 bytes, bool announce = true)
+    {
+        Misbehaviour m; m.kind = Misbehaviour::Flood; m.floodBytes = bytes; m.announce = announce; return m;
+    }
+    // Bytes a flood has put on the wire so far (all floods of this test).
+    qint64 floodSent = 0;
+    // The most a flood ever held in its socket's buffers at once.
+    qint64 floodPeakBuffered = 0;
 
     // Forgets the requests, misbehaviours, held answers, accounts and stored slots.
     void reset();
@@ -139,6 +151,10 @@ public:
     QMap<int, Slot> cloudSlots;
     QMap<int, QByteArray> pendingUploads;        // PUT received, post-save not yet
     QMap<int, QString> pendingExtra;
+    QMap<int, qint64> pendingSize;               // pre-save received: the announced size
+    QMap<QString, QString> tokenAccounts;        // the one account a token serves
+    QMap<QString, qint64> lastCodeTime;          // game-clock time of a number's last code
+    static constexpr qint64 CODE_INTERVAL = 60 * 1000;
     QVariantList storageHeaders;                 // http_headers of the pre-save reply
     QString storageUrlOverride;                  // full_url of the pre-save reply when set
     QByteArray lastLog;
@@ -156,7 +172,11 @@ private:
                 const QList<QPair<QByteArray, QByteArray>> &extraHeaders = {});
     void answerJson(QSslSocket *socket, const QVariantMap &record, const QStringList &dropKeys);
     QVariantMap script(const Request &req, int *status);
-    bool tokenOk(const QString &token) const { return issuedTokens.contains(token); }
+    // A token is good for the first account that uses it, and for that one only.
+    bool tokenOk(const QString &token, const QString &account);
+    bool preSaveSigned(const Request &req);
+    void notePreSave(const Request &req);
+    void pumpFlood(QSslSocket *socket);
     static QString sha1(const QString &text);
 
     QTcpServer m_plain;
@@ -168,4 +188,5 @@ private:
     QList<QPair<QPointer<QSslSocket>, Request>> m_held;
     QMap<QString, Account> m_accounts;
     QMap<QString, QPair<QByteArray, bool>> m_files;
+    QHash<QSslSocket *, qint64> m_floodLeft;
 };

@@ -7,6 +7,8 @@
 #include "NetworkAccess.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 GameServerFixture *g_server = nullptr;
@@ -73,6 +75,21 @@ OnlineTestWorld::~OnlineTestWorld()
     m_root.reset();
     GlobalConstant::myDatabasePath.clear();
     g_server->reset();
+}
+
+void OnlineTestWorld::useSetting(const QString &key, const QJsonValue &value)
+{
+    QFile in(g_config);
+    QJsonObject o;
+    if (in.open(QIODevice::ReadOnly))
+        o = QJsonDocument::fromJson(in.readAll()).object();
+    o.insert(key, value);
+    const QString path = m_env->root() + QStringLiteral("/game-test.json");
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(QJsonDocument(o).toJson());
+    out.close();
+    GameConfig::load(path);
 }
 
 int OnlineTestWorld::messageCount()

@@ -3,6 +3,7 @@
 #include "GameServerFixture.h"
 #include "TestEnvironment.h"
 
+#include <QJsonValue>
 #include <QQuickItem>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,6 +29,8 @@ public:
     ~OnlineTestWorld();  // (cleanup)
 
     TestEnvironment &env() { return *m_env; }
+    // For this test only: the game configuration with one setting changed.
+    void useSetting(const QString &key, const QJsonValue &value);
     Member *member() const { return m_member; }
 
     // The message queue.
