@@ -152,6 +152,16 @@ int main(int argc, char *argv[])
     });
     std::printf("city roster, %d armies: first screen %.1f ms, plain read %.2f ms (ratio %.1f; goal 100 ms)\n",
                 int(city->shownArmyIds().size()), cityOpen, cityRead, cityOpen / std::max(0.01, cityRead));
+    // Once more: the skins are compiled by now, so this is what every later opening costs.
+    city->Dispose();
+    settle();
+    const double gatherOnly = msOf([&] { CityArmyWin probe(nullptr, QStringLiteral("CN1")); });
+    const double cityAgain = msOf([&] {
+        city = new CityArmyWin(GlobalConstant::winContainer, QStringLiteral("CN1"));
+        for (int i = 0; i < 50 && !(city->rows() && city->rows()->count() > 0 && city->rows()->isFilled(0)); ++i)
+            settle(5);
+    });
+    std::printf("city roster: opened again %.1f ms (gathering alone %.1f ms)\n", cityAgain, gatherOnly);
     const double dismiss = msOf([&] {
         city->onDismiss(0);
         auto *question = qobject_cast<ConfirmWin *>(GlobalConstant::infoContainer->childItems().value(0));
