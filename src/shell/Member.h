@@ -72,7 +72,8 @@ public:
     // also not through a message it had queued) and then reports through its own
     // callbacks, each optional. Failures the player should see are kind-1 messages.
     using Callback = std::function<void()>;
-    // Makes sure a server token is held (fetched again after 8 minutes), then calls back.
+    // Makes sure a server token for the current account is held (fetched again after 8
+    // minutes or for another account), then calls back.
     void getToken(Callback onOk = {}, Callback onFail = {});
     // Registers the device; its GUID becomes EquipmentSn and is stored.
     void getEquipmentSn(Callback onOk = {}, Callback onFail = {});
@@ -120,6 +121,7 @@ public:
 
 private:
     quint64 nRequestGeneration = 0; // bumped by every drop: stale replies never call back
+    QString nTokenAccount;          // the account the held token was fetched for
     bool nReadPending = false;      // a file read of an upload is pending
     bool nReadOverlay = false;      // ... and shows the upload's loading overlay
     void dropRequest();

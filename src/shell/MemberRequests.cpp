@@ -150,7 +150,8 @@ void Member::getToken(Callback onOk, Callback onFail)
 {
     dropRequest();
     const qint64 now = Clock::instance().now();
-    if (nHasToken && now - nTokenTime <= TOKEN_LIFETIME) {
+    // A token serves the account it was fetched for: another account fetches its own.
+    if (nHasToken && now - nTokenTime <= TOKEN_LIFETIME && nTokenAccount == MemberSn) {
         if (onOk)
             onOk();
         return;
@@ -164,6 +165,7 @@ void Member::getToken(Callback onOk, Callback onFail)
                 return;
             }
             MemberToken = token;
+            nTokenAccount = MemberSn;
             nTokenTime = Clock::instance().now();
             nHasToken = true;
             if (onOk)

@@ -298,6 +298,31 @@ private slots:
         QCOMPARE(m->MemberToken, QStringLiteral("tok-2"));
     }
 
+    // The server binds a token to one account: after a change of account the cached token
+    // is not reused, so the new account's signed requests go through.
+    void anotherAccountFetchesItsOwnToken()
+    {
+        loginAndToken();
+        Calls list;
+        m->getGameSaveList(list.onOk(), list.onFail());
+        QTRY_VERIFY(list.done());
+        QCOMPARE(list.ok, 1);
+        m->logoutAccount();
+        server().addAccount("second", "pw", "guid-2");
+        Calls login;
+        m->getMemberLogin("second", "pw", login.onOk(), login.onFail());
+        QTRY_VERIFY(login.done());
+        Calls token;
+        m->getToken(token.onOk(), token.onFail());
+        QTRY_VERIFY(token.done());
+        QCOMPARE(server().countTo("token.get.php"), 1);   // one fetched after the first one's
+        Calls again;
+        m->getGameSaveList(again.onOk(), again.onFail());
+        QTRY_VERIFY(again.done());
+        QCOMPARE(again.ok, 1);
+        QCOMPARE(OnlineTestWorld::messageCount(), 0);
+    }
+
     void failedTokenFetchTellsThePlayer_data()
     {
         QTest::addColumn<QString>("how");

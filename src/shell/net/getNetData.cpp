@@ -173,7 +173,11 @@ bool getNetData::takeBody()
 {
     if (!m_reply || m_finished || m_disposed)
         return false;
-    m_body += m_reply->read(MAX_REPLY_BYTES + 1 - m_body.size());
+    // Only what has arrived, and at most one byte past the bound: read(n) would reserve n.
+    const qint64 room = MAX_REPLY_BYTES + 1 - m_body.size();
+    const qint64 available = m_reply->bytesAvailable();
+    if (available > 0)
+        m_body += m_reply->read(qMin(available, room));
     if (m_body.size() > MAX_REPLY_BYTES) {
         badReply(QStringLiteral("sent a reply over the bound"));
         return false;
