@@ -71,10 +71,12 @@ void InfluenceMapWin::onMapArrived(QQuickItem *movie)
         const Owner &o = owners.value(id);
         if (o.box.isNull() || o.flag.isEmpty())
             continue;
+        // Centred on the box and a third of its smaller side: a flag the size of the box
+        // would hide the territory it marks.
+        const double side = std::min(o.box.width(), o.box.height()) / 3;
         auto *holder = new QQuickItem(nNameContainer);
         holder->setObjectName(id);
-        holder->setPosition(o.box.center());
-        const double side = std::min(o.box.width(), o.box.height());
+        holder->setPosition(o.box.center() - QPointF(side / 2, side / 2));
         new MultiLoader(GlobalConstant::getFilePath2(o.flag), holder, 0, 0, side, side);
     }
 }

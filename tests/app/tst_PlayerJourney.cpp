@@ -16,6 +16,7 @@
 #include "MainGame.h"
 #include "MapRegistration.h"
 #include "StoryInfo.h"
+#include "ThumbMapTool.h"
 #include "WarRegistration.h"
 #include "WindowRegistry.h"
 
@@ -150,6 +151,32 @@ private slots:
         FlowWorld::settle(100);
         QCOMPARE(topName(GlobalConstant::winContainer), QString("CityAffairWin"));
         shot(world, QString("city_") + QTest::currentDataTag());
+        world.click(QPoint(3, 3)); // beside the window: it closes
+        FlowWorld::settle(50);
+        QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 0);
+
+        // The minimap panel slides in; each of its buttons opens its window over the map.
+        QVERIFY(game->nThumbMapTool);
+        world.click(game->nThumbMapTool->part("show_tool"));
+        FlowWorld::settle(1000);
+        const QList<QPair<QString, QString>> buttons = {{"technology", "InfluenceTechnologyWin"},
+                                                        {"army", "InfluenceArmyWin"},
+                                                        {"city", "InfluenceCityWin"},
+                                                        {"influence", "InfluenceMapWin"},
+                                                        {"action", "InfluenceActionWin"},
+                                                        {"game_function", "GameFunctionWin"}};
+        for (const auto &[button, window] : buttons) {
+            world.click(game->nThumbMapTool->part(button));
+            FlowWorld::settle(100);
+            QCOMPARE(topName(GlobalConstant::winContainer), window);
+            shot(world, window + "_" + QTest::currentDataTag());
+            // Back to the map: the back key closes the topmost window.
+            while (QQuickItem *t = FlowWorld::top(GlobalConstant::winContainer)) {
+                t->setParentItem(nullptr);
+                t->deleteLater();
+                FlowWorld::settle(20);
+            }
+        }
     }
 };
 
