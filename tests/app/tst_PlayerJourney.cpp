@@ -5,9 +5,12 @@
 #include "CatalogRegistration.h"
 #include "City.h"
 #include "CityItem.h"
+#include "AlertWin.h"
+#include "ConfirmWin.h"
 #include "CityRegistration.h"
 #include "Clock.h"
 #include "FlowWorld.h"
+#include "Influence.h"
 #include "FrontCoverWin.h"
 #include "GameWin.h"
 #include "GlobalConstant.h"
@@ -48,10 +51,40 @@ private:
         if (!dir.isEmpty())
             w.window()->grabWindow().save(dir + "/journey_" + name + ".png");
     }
+    static bool holds(QQuickItem *layer, const QString &name)
+    {
+        for (QQuickItem *c : layer->childItems())
+            if (c->objectName() == name)
+                return true;
+        return false;
+    }
     static QString topName(QQuickItem *layer)
     {
         QQuickItem *t = FlowWorld::top(layer);
         return t ? t->objectName() : QString();
+    }
+
+    // Answers the message shown now (a question with yes) and gives its text.
+    static QString answer(FlowWorld &w)
+    {
+        QQuickItem *m = FlowWorld::top(GlobalConstant::infoContainer);
+        if (!m)
+            return QString();
+        const QString text = m->property("content").toString();
+        if (auto *c = qobject_cast<ConfirmWin *>(m)) {
+            const QString t = c->content();
+            w.click(c->part("confirm"));
+            FlowWorld::settle(20);
+            return t;
+        }
+        if (auto *a = qobject_cast<AlertWin *>(m)) {
+            const QString t = a->content();
+            a->setParentItem(nullptr);
+            a->deleteLater();
+            FlowWorld::settle(20);
+            return t;
+        }
+        return text;
     }
 
 private slots:
@@ -154,6 +187,96 @@ private slots:
         world.click(QPoint(3, 3)); // beside the window: it closes
         FlowWorld::settle(50);
         QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 0);
+
+        // An attack by land from a front-line city: the target pick, the route question, the
+        // planning window, the march, and on arrival the question and the battle.
+        if (QString(QTest::currentDataTag()) == QLatin1String("landscape")) {
+            QString from, target;
+            for (CityItem *c : game->cityItemsInOrder()) {
+                const City own = GlobalConstant::getCity(c->nCityID);
+                if (!target.isEmpty() || !own.isCity2Player() || own.getCityArmy().isEmpty())
+                    continue;
+                for (const RowRecordPtr &line : story->getCity2Taffic(own.CityID())) {
+                    const QString other = line->text("City1") == own.CityID() ? line->text("City2") : line->text("City1");
+                    const City o = GlobalConstant::getCity(other);
+                    if (line->value("Type").toInt() == 0 && o && o.nInfluence() && !o.isCity2Player()
+                        && game->getCityItem(other)) {
+                        from = own.CityID();
+                        target = other;
+                        break;
+                    }
+                }
+            }
+            QVERIFY2(!target.isEmpty(), "no front-line city with armies and a land neighbour");
+            const City to = GlobalConstant::getCity(target);
+            game->setMapPosition3(GlobalConstant::getCity(from).PositionX(), GlobalConstant::getCity(from).PositionY());
+            FlowWorld::settle(100);
+            WindowRegistry::open("CityAffairWin", {from});
+            FlowWorld::settle(100);
+            world.click(FlowWorld::topAs<GameWin>(GlobalConstant::winContainer)->part("army_action"));
+            FlowWorld::settle(50);
+            QVERIFY(GlobalConstant::isMovingSelection);
+            game->setMapPosition3(to.PositionX(), to.PositionY());
+            FlowWorld::settle(100);
+            world.click(game->getCityItem(target));
+            FlowWorld::settle(50);
+            const QString route = answer(world);
+            QVERIFY2(route.contains(to.Name()), qPrintable(route));
+            if (topName(GlobalConstant::winContainer) != QLatin1String("LandWarInformationWin")) {
+                // Both kinds of line: "yes" took the sea; the land window is what this road wants.
+                QVERIFY(FlowWorld::top(GlobalConstant::winContainer));
+            }
+            shot(world, "planning_landscape");
+            GameWin *plan = FlowWorld::topAs<GameWin>(GlobalConstant::winContainer);
+            QVERIFY(plan);
+            const int ordersBefore = story->getActionList().size();
+            world.click(plan->part("confirm"));
+            FlowWorld::settle(50);
+            answer(world); // "军队马上出发。"
+            QCOMPARE(story->getActionList().size(), ordersBefore + 1);
+            QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 0);
+            // Days run until the attack arrives and asks.
+            world.click(game->nAction2MapTool->skin());
+            QString asked;
+            for (int i = 0; i < 2000 && asked.isEmpty(); ++i) {
+                FlowWorld::settle(100);
+                if (holds(GlobalConstant::winContainer, "BattleActionWin"))
+                    break;
+                // Notices on the way (the army pay, fallen cities elsewhere) are closed.
+                while (QQuickItem *t = FlowWorld::top(GlobalConstant::winContainer)) {
+                    t->setParentItem(nullptr);
+                    t->deleteLater();
+                    FlowWorld::settle(10);
+                }
+                if (QQuickItem *m = FlowWorld::top(GlobalConstant::infoContainer)) {
+                    auto *c = qobject_cast<ConfirmWin *>(m);
+                    const QString t = c ? c->content() : QString();
+                    if (t.startsWith("是否向" + to.Name()))
+                        asked = t;
+                    answer(world);
+                }
+            }
+            QVERIFY2(!asked.isEmpty() || holds(GlobalConstant::winContainer, "BattleActionWin"), "the attack never arrived");
+            // After the question (and the resupply one) the battle opens, and pauses the days.
+            for (int i = 0; i < 20 && !holds(GlobalConstant::winContainer, "BattleActionWin"); ++i) {
+                answer(world);
+                FlowWorld::settle(50);
+            }
+            QVERIFY(holds(GlobalConstant::winContainer, "BattleActionWin"));
+            const QString dateAtBattle = QString::number(story->nGameDay);
+            FlowWorld::settle(2500);
+            shot(world, "battle_landscape");
+            QCOMPARE(QString::number(story->nGameDay), dateAtBattle); // the battle holds the days
+            if (GlobalConstant::myActionStatus)
+                world.click(game->nAction2MapTool->skin());
+            while (QQuickItem *t = FlowWorld::top(GlobalConstant::winContainer)) {
+                t->setParentItem(nullptr);
+                t->deleteLater();
+                FlowWorld::settle(20);
+            }
+            while (FlowWorld::top(GlobalConstant::infoContainer))
+                answer(world);
+        }
 
         // The minimap panel slides in; each of its buttons opens its window over the map.
         QVERIFY(game->nThumbMapTool);
