@@ -44,18 +44,9 @@ void OnlineSaveWin::fillSkin()
         m_rows = new RowList(part(QStringLiteral("content")), part(QStringLiteral("contentmask")),
                              QSizeF(ROW_WIDTH, ROW_HEIGHT), URL_ITEM, this);
         m_rows->onFill = [this](int i, QQuickItem *row) { fillRow(i, row); };
-        m_rows->onTap = [this](int i, const QPointF &at) {
-            QQuickItem *row = m_rows->rowSkin(i);
-            if (!row)
-                return;
-            const auto on = [&](const char *name) { return RowList::hits(DisplayTree::find(row, QLatin1String(name)), at); };
-            if (on("upload"))
-                onUpload(i);
-            else if (on("download"))
-                onDownload(i);
-            else if (on("reset"))
-                onReset(i);
-        };
+        m_rows->onTapParts({{QStringLiteral("upload"), [this](int i) { onUpload(i); }},
+                            {QStringLiteral("download"), [this](int i) { onDownload(i); }},
+                            {QStringLiteral("reset"), [this](int i) { onReset(i); }}});
     }
     getSaveList();
 }

@@ -93,22 +93,11 @@ void ArmyRosterWin::fillSkin()
         m_rows = new RowList(part(QStringLiteral("content")), part(QStringLiteral("contentmask")),
                              QSizeF(ROW_WIDTH, ROW_HEIGHT), URL_ITEM, this);
         m_rows->onFill = [this](int i, QQuickItem *row) { fillRow(i, row); };
-        m_rows->onTap = [this](int i, const QPointF &at) {
-            QQuickItem *row = m_rows->rowSkin(i);
-            if (!row)
-                return;
-            const auto on = [&](const char *name) { return RowList::hits(DisplayTree::find(row, QLatin1String(name)), at); };
-            if (on("details"))
-                onDetails(i);
-            else if (on("supply"))
-                onSupply(i);
-            else if (on("select_supply"))
-                onSelectSupply(i);
-            else if (on("dismiss"))
-                onDismiss(i);
-            else if (on("army_copy"))
-                onCopy(i);
-        };
+        m_rows->onTapParts({{QStringLiteral("details"), [this](int i) { onDetails(i); }},
+                            {QStringLiteral("supply"), [this](int i) { onSupply(i); }},
+                            {QStringLiteral("select_supply"), [this](int i) { onSelectSupply(i); }},
+                            {QStringLiteral("dismiss"), [this](int i) { onDismiss(i); }},
+                            {QStringLiteral("army_copy"), [this](int i) { onCopy(i); }}});
     }
     getArmy();
     refreshArmy();

@@ -88,18 +88,16 @@ void InfluenceActionWin::fillSkin()
             if (i >= 0 && i < ARRAY_ACTION().size())
                 GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("content")), ARRAY_ACTION().at(i).content);
         };
-        m_rows->onTap = [this](int i, const QPointF &at) {
-            QQuickItem *row = m_rows->rowSkin(i);
-            if (!row || i < 0 || i >= ARRAY_ACTION().size()
-                || !RowList::hits(DisplayTree::find(row, QStringLiteral("action")), at))
-                return;
-            const QString message = runAction(QString::fromLatin1(ARRAY_ACTION().at(i).id), nInfluenceID);
-            if (message.isEmpty())
-                return;
-            if (GlobalConstant::myMainGame)
-                GlobalConstant::myMainGame->refreshInfluenceMoney();
-            GlobalConstant::addInformationWin(1, message);
-        };
+        m_rows->onTapParts({{QStringLiteral("action"), [this](int i) {
+                                 if (i < 0 || i >= ARRAY_ACTION().size())
+                                     return;
+                                 const QString message = runAction(QString::fromLatin1(ARRAY_ACTION().at(i).id), nInfluenceID);
+                                 if (message.isEmpty())
+                                     return;
+                                 if (GlobalConstant::myMainGame)
+                                     GlobalConstant::myMainGame->refreshInfluenceMoney();
+                                 GlobalConstant::addInformationWin(1, message);
+                             }}});
     }
     m_rows->rebuild(int(ARRAY_ACTION().size()));
 }

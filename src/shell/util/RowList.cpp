@@ -222,3 +222,19 @@ bool RowList::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+void RowList::onTapParts(const QList<QPair<QString, std::function<void(int index)>>> &actions)
+{
+    onTap = [this, actions](int i, const QPointF &at) {
+        QQuickItem *row = rowSkin(i);
+        if (!row)
+            return;
+        for (const auto &[name, action] : actions) {
+            if (hits(DisplayTree::find(row, name), at)) {
+                if (action)
+                    action(i);
+                return;
+            }
+        }
+    };
+}

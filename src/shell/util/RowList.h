@@ -50,6 +50,9 @@ public:
 
     std::function<void(int index, QQuickItem *rowSkin)> onFill;
     std::function<void(int index, const QPointF &scenePos)> onTap;
+    // Sets onTap to taps on named parts of the row skins: the first part, in the order given,
+    // that lies under the release runs its action with the row's index; elsewhere nothing.
+    void onTapParts(const QList<QPair<QString, std::function<void(int index)>>> &actions);
 
     // Cells a line: 1 makes a list; more lay the items out as a grid, left to right, lines top
     // to bottom (item i at column i mod n, line i / n). Takes effect at the next rebuild.
