@@ -23,6 +23,8 @@
 #include "WarRegistration.h"
 #include "WindowRegistry.h"
 
+#include "TestEnvironment.h"
+
 #include <QtTest>
 
 // The road a player takes, with every screen of the game installed: the title, the
@@ -90,10 +92,7 @@ private:
 private slots:
     void titleToTheMapAndACity_data()
     {
-        QTest::addColumn<int>("w");
-        QTest::addColumn<int>("h");
-        QTest::newRow("landscape") << 1680 << 1050;
-        QTest::newRow("portrait") << 800 << 1280;
+        TestEnvironment::addOrientations();
     }
     void titleToTheMapAndACity()
     {

@@ -183,10 +183,7 @@ void tst_BattleActionWin::skinParts()
 
 void tst_BattleActionWin::wholeBattleByTaps_data()
 {
-    QTest::addColumn<int>("w");
-    QTest::addColumn<int>("h");
-    QTest::newRow("landscape") << 1680 << 1050;
-    QTest::newRow("portrait") << 800 << 1280;
+    TestEnvironment::addOrientations();
 }
 
 void tst_BattleActionWin::wholeBattleByTaps()

@@ -301,10 +301,7 @@ private slots:
     // Both windows in both orientations; with KELVANOR_SHOT_DIR set the pictures are kept.
     void screenshots_data()
     {
-        QTest::addColumn<int>("w");
-        QTest::addColumn<int>("h");
-        QTest::newRow("landscape") << 1680 << 1050;
-        QTest::newRow("portrait") << 800 << 1280;
+        TestEnvironment::addOrientations();
     }
     void screenshots()
     {

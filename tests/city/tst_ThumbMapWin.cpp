@@ -11,6 +11,8 @@
 #include "win/SelectItem2MapWin.h"
 
 #include <QWheelEvent>
+#include "TestEnvironment.h"
+
 #include <QtTest>
 
 // The two overview maps over the small running game, drawn on the large scenario's thumb
@@ -165,10 +167,7 @@ private slots:
     // Both maps in both orientations; with KELVANOR_SHOT_DIR set the pictures are kept.
     void screenshots_data()
     {
-        QTest::addColumn<int>("w");
-        QTest::addColumn<int>("h");
-        QTest::newRow("landscape") << 1680 << 1050;
-        QTest::newRow("portrait") << 800 << 1280;
+        TestEnvironment::addOrientations();
     }
     void screenshots()
     {

@@ -21,6 +21,8 @@
 
 #include <QDir>
 #include <QImage>
+#include "TestEnvironment.h"
+
 #include <QtTest>
 
 // Every screen of the flow as the player meets it, reached by clicks on the stage, in
@@ -92,10 +94,7 @@ private slots:
 
     void screens_data()
     {
-        QTest::addColumn<int>("w");
-        QTest::addColumn<int>("h");
-        QTest::newRow("landscape") << 1680 << 1050;
-        QTest::newRow("portrait") << 800 << 1280;
+        TestEnvironment::addOrientations();
     }
     void screens()
     {

@@ -97,10 +97,7 @@ private slots:
     // skin lacks.
     void windowsFindEveryPart_data()
     {
-        QTest::addColumn<int>("w");
-        QTest::addColumn<int>("h");
-        QTest::newRow("landscape") << 1680 << 1050;
-        QTest::newRow("portrait") << 800 << 1280;
+        TestEnvironment::addOrientations();
     }
     void windowsFindEveryPart()
     {

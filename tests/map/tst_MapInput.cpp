@@ -123,10 +123,7 @@ void tst_MapInput::inputIgnoredUntilLoaded()
 
 void tst_MapInput::dragPansAndTapOpensCity_data()
 {
-    QTest::addColumn<int>("w");
-    QTest::addColumn<int>("h");
-    QTest::newRow("landscape") << 1680 << 1050;
-    QTest::newRow("portrait") << 800 << 1280;
+    TestEnvironment::addOrientations();
 }
 
 void tst_MapInput::dragPansAndTapOpensCity()

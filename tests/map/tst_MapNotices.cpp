@@ -13,6 +13,8 @@
 #include "WarRegistration.h"
 #include "WindowRegistry.h"
 
+#include "TestEnvironment.h"
+
 #include <QtTest>
 
 // The notices of the day loop (fallen city, surrender, army pay) and the parts every skin of
@@ -256,10 +258,7 @@ private slots:
     // Every notice fits the stage in both orientations (pictures for a look by eye).
     void screenshots_data()
     {
-        QTest::addColumn<int>("w");
-        QTest::addColumn<int>("h");
-        QTest::newRow("landscape") << 1680 << 1050;
-        QTest::newRow("portrait") << 800 << 1280;
+        TestEnvironment::addOrientations();
     }
     void screenshots()
     {

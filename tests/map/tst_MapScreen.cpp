@@ -216,10 +216,7 @@ void tst_MapScreen::shippedSkinsHaveTheirParts()
 
 void tst_MapScreen::screenshots_data()
 {
-    QTest::addColumn<int>("w");
-    QTest::addColumn<int>("h");
-    QTest::newRow("landscape") << 1680 << 1050;
-    QTest::newRow("portrait") << 800 << 1280;
+    TestEnvironment::addOrientations();
 }
 
 void tst_MapScreen::screenshots()

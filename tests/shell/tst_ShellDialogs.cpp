@@ -143,10 +143,7 @@ private slots:
 
     void windowLayout_data()
     {
-        QTest::addColumn<int>("w");
-        QTest::addColumn<int>("h");
-        QTest::newRow("landscape") << 1680 << 1050;
-        QTest::newRow("portrait") << 800 << 1280;
+        TestEnvironment::addOrientations();
     }
     // The skin fits 90 % of the logical stage, centred, again after a resize.
     void windowLayout()

@@ -41,10 +41,7 @@ private slots:
 
     void stageSizes_data()
     {
-        QTest::addColumn<int>("w");
-        QTest::addColumn<int>("h");
-        QTest::newRow("landscape") << 1680 << 1050;
-        QTest::newRow("portrait") << 800 << 1280;
+        TestEnvironment::addOrientations();
     }
 
     // A closable pick list stays open for taps on its title, its panel's margin, the empty

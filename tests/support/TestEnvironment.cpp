@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include <QTest>
+
 #include "AppPaths.h"
 #include "Clock.h"
 #include "GameRandom.h"
@@ -45,4 +47,12 @@ QByteArray TestEnvironment::readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestEnvironment::addOrientations()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::newRow("landscape") << 1680 << 1050;
+    QTest::newRow("portrait") << 800 << 1280;
 }

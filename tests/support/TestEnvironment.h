@@ -22,6 +22,9 @@ public:
     // Writes a text file (creating its folders); returns its path.
     static QString writeFile(const QString &path, const QByteArray &bytes);
     static QByteArray readFile(const QString &path);
+    // The data columns w and h with the two stage shapes every screen is checked in:
+    // landscape 1680 x 1050 and portrait 800 x 1280.
+    static void addOrientations();
 
 private:
     QTemporaryDir m_dir;
