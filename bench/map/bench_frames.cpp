@@ -15,11 +15,13 @@
 #include "MainGame.h"
 #include "MapContainer.h"
 #include "MapModel.h"
+#include "MapViewCache.h"
 #include "Member.h"
 #include "SkinFactory.h"
 #include "StoryInfo.h"
 
 #include <QGuiApplication>
+#include <QHoverEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -130,16 +132,27 @@ int main(int argc, char **argv)
     }
     Clock::instance().advance(50);
 
-    const int FRAMES = 240;
-    // The live scene, panning 3 logical pixels a frame (as a drag does: no streaming),
-    // models stepping a point every 12 frames (0.5 s slides at 24 frames a second).
+    // The pointer rests in the middle of the screen (offscreen the platform puts it in the
+    // corner, where it would scroll the map every half second).
+    const QPointF middle(window.width() / 2.0, window.height() / 2.0);
+    auto rest = [&] {
+        QHoverEvent e(QEvent::HoverMove, middle, window.mapToGlobal(middle), middle);
+        QCoreApplication::sendEvent(game->nMainContainer, &e);
+    };
+    const int FRAMES = qEnvironmentVariableIntValue("KL_BENCH_FRAMES") > 0 ? qEnvironmentVariableIntValue("KL_BENCH_FRAMES") : 240;
+    // The live scene, panning 3 logical pixels a frame one way (as a long drag does: no
+    // streaming, new pieces of the still layers come into sight), models stepping a point
+    // every 12 frames (0.5 s slides at 24 frames a second).
+    int step = 0;
     auto live = [&](int i) {
-        game->nMainContainer->setX(o.x() - (i % 80) * 3);
+        rest();
+        game->nMainContainer->setX(o.x() - 3 * step++);
         if (i % 12 == 0)
             for (const QString &id : orders)
                 if (const Action a = GlobalConstant::getAction(id))
                     game->refreshMapModel(a);
         Clock::instance().advance(42);
+        QCoreApplication::processEvents();
     };
     const QByteArray hide = qgetenv("KL_BENCH_HIDE");
     for (const QByteArray &n : hide.split(','))
@@ -152,18 +165,29 @@ int main(int argc, char **argv)
                 for (const QByteArray &n : hideParts.split(','))
                     if (QQuickItem *p = DisplayTree::find(m->skin(), QString::fromLatin1(n)))
                         p->setVisible(false);
-    render(window, 10, live); // warm the caches
+    // The map as it stands two seconds after loading: the pieces around the view are made.
+    render(window, 48, [&](int) {
+        rest();
+        Clock::instance().advance(42);
+        QCoreApplication::processEvents();
+    });
+    const int changesBefore = game->nViewCache->groundChanges(), aheadBefore = game->nViewCache->aheadDrawn();
     const std::vector<double> scene = render(window, FRAMES, live);
+    std::printf("ground changes while panning: %d, pieces drawn ahead: %d\n", game->nViewCache->groundChanges() - changesBefore,
+                game->nViewCache->aheadDrawn() - aheadBefore);
 
     // The same scene as one picture.
     const QString shot = tmp.path() + QStringLiteral("/scene.png");
     window.grabWindow().save(shot);
+    if (const QString keep = qEnvironmentVariable("KL_BENCH_SHOT"); !keep.isEmpty())
+        window.grabWindow().save(keep);
     game->setVisible(false);
     QQuickItem *picture = SkinFactory::createInline("import QtQuick\nImage {}", GlobalConstant::objContainer);
     picture->setProperty("source", QUrl::fromLocalFile(shot));
     auto cached = [&](int i) {
         picture->setX(-(i % 80) * 3 * GlobalConstant::myScale);
         Clock::instance().advance(42);
+        QCoreApplication::processEvents();
     };
     render(window, 10, cached);
     const std::vector<double> reference = render(window, FRAMES, cached);
@@ -172,7 +196,9 @@ int main(int argc, char **argv)
                  r95 = quantile(reference, 0.95);
     std::printf("map frame, software renderer, 1680 x 1050, %d frames panning (200 markers, 50 moving models in view)\n",
                 FRAMES);
-    std::printf("  scene:      p50 %6.2f ms  p95 %6.2f ms  (%.0f fps at p95)\n", p50, p95, p95 > 0 ? 1000 / p95 : 0.0);
+    const double worst = scene.empty() ? 0 : *std::max_element(scene.begin(), scene.end());
+    std::printf("  scene:      p50 %6.2f ms  p95 %6.2f ms  (%.0f fps at p95)  slowest %6.2f ms (%.0f fps)\n", p50, p95,
+                p95 > 0 ? 1000 / p95 : 0.0, worst, worst > 0 ? 1000 / worst : 0.0);
     std::printf("  one picture p50 %6.2f ms  p95 %6.2f ms  (%.0f fps at p95)\n", r50, r95, r95 > 0 ? 1000 / r95 : 0.0);
     std::printf("  ratio scene / picture: p50 %.2f  p95 %.2f\n", r50 > 0 ? p50 / r50 : 0.0, r95 > 0 ? p95 / r95 : 0.0);
     GlobalConstant::myMainGame = nullptr;

@@ -50,25 +50,6 @@ void CityItem::onLoadComplete()
         plate->setOpacity(m_nameShown ? 1 : 0);
     }
     refreshCityFlag();
-    // The marker is drawn once into a picture of its own and then only copied: a frame of the
-    // map draws every marker in view, and the software renderer would paint each of its
-    // shapes and texts again every time. The picture is made at twice the marker's size, so
-    // it stays sharp up to the map's largest zoom.
-    if (!nLoader->property("cached").toBool()) {
-        const QRectF box(-90, -70, 180, 135); // what the marker's skin draws around its origin
-        nLoader->setProperty("cached", true);
-        nLoader->setPosition(-box.topLeft());
-        auto *holder = new QQuickItem(this);
-        holder->setObjectName(QStringLiteral("markerPicture"));
-        holder->setPosition(box.topLeft());
-        holder->setSize(box.size());
-        nLoader->setParentItem(holder);
-        if (QObject *layer = holder->property("layer").value<QObject *>()) {
-            layer->setProperty("textureSize", QSize(int(box.width() * 2), int(box.height() * 2)));
-            layer->setProperty("smooth", true);
-            layer->setProperty("enabled", true);
-        }
-    }
     refreshCityLevel();
 }
 

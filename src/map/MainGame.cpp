@@ -18,6 +18,7 @@
 #include "MapContainer.h"
 #include "MapLine.h"
 #include "MapModel.h"
+#include "MapViewCache.h"
 #include "Member.h"
 #include "StoryInfo.h"
 #include "ThumbMapTool.h"
@@ -105,13 +106,17 @@ MainGame::MainGame(QQuickItem *container) : mContainer(container), m_loop(arrBat
     nAttackInformationContainer = makeLayer(this, "nAttackInformationContainer");
     nAttackInformationContainer->setY(20);
     GlobalConstant::setLoadingText(QStringLiteral("加载地图..."));
-    nMapContainer = makeLayer(nMainContainer, "nMapContainer");
-    nMoveBgContainer = makeLayer(nMainContainer, "nMoveBgContainer");
-    nElementContainer = makeLayer(nMainContainer, "nElementContainer");
-    nCityContainer = makeLayer(nMainContainer, "nCityContainer");
-    nViewContainer = makeLayer(nMainContainer, "nViewContainer");
+    // The still layers lie in one ground item, which the view cache can keep as pictures.
+    nGroundFrame = makeLayer(nMainContainer, "nGroundFrame");
+    nGroundContainer = makeLayer(nGroundFrame, "nGroundContainer");
+    nMapContainer = makeLayer(nGroundContainer, "nMapContainer");
+    nMoveBgContainer = makeLayer(nGroundContainer, "nMoveBgContainer");
+    nElementContainer = makeLayer(nGroundContainer, "nElementContainer");
+    nCityContainer = makeLayer(nGroundContainer, "nCityContainer");
+    nViewContainer = makeLayer(nGroundContainer, "nViewContainer");
     nArmyContainer = makeLayer(nMainContainer, "nArmyContainer");
     nAirArmyContainer = makeLayer(nMainContainer, "nAirArmyContainer");
+    nViewCache = new MapViewCache(nClip, nMainContainer, nGroundFrame, nGroundContainer);
     connect(nMainContainer, &MapContainer::pressed, this, &MainGame::onMapPress);
     connect(nMainContainer, &MapContainer::moved, this, &MainGame::onMapMove);
     connect(nMainContainer, &MapContainer::released, this, &MainGame::onMapRelease);
@@ -405,6 +410,8 @@ void MainGame::layoutStage()
         nThumbMapTool->setPosition();
     if (nAttackInfoTool)
         nAttackInfoTool->setPosition();
+    for (MapModel *m : std::as_const(objArmyItem))
+        m->setPixels(modelPixels());
     if (changed && nInitGameStep > 8) {
         moveOffset(offset().x(), offset().y());
         setMapPosition(offset().x(), offset().y());
@@ -625,6 +632,17 @@ void MainGame::setMapPosition(double x, double y, bool updateMinimap)
     loadMap();
 }
 
+double MainGame::modelPixels() const
+{
+    const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return GlobalConstant::myScale * nScale * dpr;
+}
+
+QPointF MainGame::sceneOf(const QQuickItem *item, QPointF local) const
+{
+    return nViewCache ? nViewCache->sceneOf(item, local) : MainGameBase::sceneOf(item, local);
+}
+
 void MainGame::setMapPosition3(double x, double y, bool updateMinimap)
 {
     moveOffset(nScreenWidth / 2.0 - x * nScale, nScreenHeight / 2.0 - y * nScale);
@@ -646,6 +664,8 @@ void MainGame::setMapScale(double zoom)
     const double y = std::min(0.0, std::max(double(nScreenHeight - nMapHeight()), sh / 2 - cy / before * zoom));
     DisplayTree::setScale(nMainContainer, zoom);
     nMainContainer->setPosition(QPointF(x, y));
+    for (MapModel *m : std::as_const(objArmyItem))
+        m->setPixels(modelPixels());
     setMapPosition(x, y);
 }
 
@@ -771,7 +791,7 @@ void MainGame::onMapRelease(QPointF scenePos)
         for (CityItem *item : std::as_const(m_cityOrder)) {
             if (!item->skin() || !item->nCity())
                 continue;
-            if (DisplayTree::hitTestPoint(item, scenePos))
+            if (DisplayTree::hitTestPoint(item, nViewCache->groundScenePoint(scenePos)))
                 hits.append(QVariantMap{{QStringLiteral("name"), item->nCity().Name()},
                                         {QStringLiteral("type"), 0},
                                         {QStringLiteral("item"), item->nCityID}});
@@ -1207,6 +1227,7 @@ void MainGame::addMapModel(const Action &order)
     if (style != QLatin1String("R1") && style != QLatin1String("R2"))
         return;
     auto *model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y());
+    model->setPixels(modelPixels());
     objArmyItem.insert(order.ActionID(), model);
 }
 
@@ -1223,6 +1244,7 @@ void MainGame::initArmy()
             continue;
         const QPointF at = resolvePoint(path.first());
         auto *model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y());
+        model->setPixels(modelPixels());
         objArmyItem.insert(order.ActionID(), model);
     }
 }
@@ -1260,6 +1282,7 @@ void MainGame::refreshMapModel(const Action &order)
             return;
         const QPointF at = resolvePoint(path.first());
         model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y());
+        model->setPixels(modelPixels());
         objArmyItem.insert(order.ActionID(), model);
     }
     if (path.isEmpty()) {

@@ -18,6 +18,7 @@ class DateTimeTool;
 class GameTimer;
 class MapContainer;
 class MapModel;
+class MapViewCache;
 class ThumbMapTool;
 class ViewItem;
 
@@ -49,6 +50,9 @@ public:
     QQuickItem *nMapContainer = nullptr, *nMoveBgContainer = nullptr, *nElementContainer = nullptr,
                *nCityContainer = nullptr, *nViewContainer = nullptr, *nArmyContainer = nullptr,
                *nAirArmyContainer = nullptr;
+    // The still layers (tiles to landmarks) in one ground item; the cache of its pictures.
+    QQuickItem *nGroundFrame = nullptr, *nGroundContainer = nullptr;
+    MapViewCache *nViewCache = nullptr;
     QQuickItem *nToolContainer = nullptr, *nAttackInformationContainer = nullptr;
     DateTimeTool *nDateTimeTool = nullptr;
     ThumbMapTool *nThumbMapTool = nullptr;
@@ -88,6 +92,9 @@ public:
     void setMapScale(double zoom);
     void resetMapScale();
     QPointF offset() const;
+    QPointF sceneOf(const QQuickItem *item, QPointF local) const override;
+    // Screen pixels per map pixel at the current zoom (the order models' pictures).
+    double modelPixels() const;
     // The tile indices that stream for the current view (row by row).
     QList<int> wantedTiles() const;
     QList<int> loadedTiles() const;

@@ -5,6 +5,7 @@
 #include "GlobalConstant.h"
 #include "Hero.h"
 #include "Influence.h"
+#include "MapPicture.h"
 #include "Movie.h"
 #include "Tween.h"
 #include "util/MultiLoader.h"
@@ -103,6 +104,20 @@ void MapModel::fillLook()
     }
     if (auto *movie = qobject_cast<Movie *>(root))
         movie->gotoAndStop(1);
+    setPixels(m_pixels);
+}
+
+void MapModel::setPixels(double pixels)
+{
+    m_pixels = pixels;
+    if (pixels <= 0 || !look())
+        return;
+    if (!m_picture) {
+        // Everything the look draws, in the model's units, with a pixel to spare.
+        const QRectF b = DisplayTree::bounds(nLoader, this).adjusted(-2, -2, 2, 2);
+        m_picture = MapPicture::wrap(this, nLoader, b.toAlignedRect(), "modelPicture");
+    }
+    MapPicture::setPixels(m_picture, pixels, false);
 }
 
 int MapModel::headingFrame(double dx, double dy, int frames)

@@ -29,10 +29,15 @@ public:
 
     QQuickItem *look() const;
     bool isLookLoadEnded() const { return m_loadEnded; }
+    // Screen pixels per map pixel: the look is then drawn once into a picture of that many
+    // pixels and only copied while it slides (0: drawn live).
+    void setPixels(double pixels);
 
 private:
     void fillLook();
     QPointer<QQuickItem> mContainer;
     QQuickItem *nLoader = nullptr;
     bool m_loadEnded = false;
+    double m_pixels = 0;
+    QQuickItem *m_picture = nullptr;
 };

@@ -5,8 +5,23 @@
 #include "MapLine.h"
 #include "StoryInfo.h"
 
+#include <QQuickItem>
+
 #include <algorithm>
 #include <cmath>
+
+QPointF MainGameBase::sceneOf(const QQuickItem *item, QPointF local) const
+{
+    return item ? item->mapToScene(local) : local;
+}
+
+QPointF MainGameBase::seenCentre(const QQuickItem *item)
+{
+    if (!item)
+        return QPointF(-1, -1);
+    const QPointF centre(item->width() / 2, item->height() / 2);
+    return GlobalConstant::myMainGame ? GlobalConstant::myMainGame->sceneOf(item, centre) : item->mapToScene(centre);
+}
 
 QVariantList MainGameBase::getMapLine(const QString &fromCity, const QString &toCity, const QString &influenceId,
                                       int kind, int maxLegs)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -8,6 +9,7 @@
 
 class Action;
 class City;
+class QQuickItem;
 
 // What the game's rules need of the strategic map screen. The map screen implements it and
 // is kept in GlobalConstant::myMainGame; without a map (headless rule runs) that pointer is
@@ -49,6 +51,13 @@ public:
 
     // ---- What the screens (flow, city, army, battle) ask of the map. The defaults are the
     // headless answers; the map screen overrides them.
+
+    // Where a point of an item (in its own units) is seen on the screen. The map draws its
+    // still layers from pictures of them and answers for its markers and landmarks; any
+    // other item is where it says it is.
+    virtual QPointF sceneOf(const QQuickItem *item, QPointF local) const;
+    // The centre of an item as seen, asking the running map when there is one.
+    static QPointF seenCentre(const QQuickItem *item);
 
     // The view's scroll (zoomed map pixels from the map's top-left corner) and the whole
     // map's size at the current zoom; 0 before a map exists.

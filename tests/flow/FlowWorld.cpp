@@ -8,6 +8,7 @@
 #include "GameStarter.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
+#include "MainGameBase.h"
 #include "StoryInfo.h"
 #include "WindowRegistry.h"
 #include "util/MultiLoader.h"
@@ -109,9 +110,7 @@ void FlowWorld::settle(int ms)
 
 QPoint FlowWorld::centre(QQuickItem *item)
 {
-    if (!item)
-        return QPoint(-1, -1);
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    return MainGameBase::seenCentre(item).toPoint();
 }
 
 void FlowWorld::click(QQuickItem *item)

@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
+#include "MainGameBase.h"
 #include "Member.h"
 #include "StoryInfo.h"
 #include "WindowRegistry.h"
@@ -131,7 +132,7 @@ void WarFixture::settle(int ms)
 
 QPointF WarFixture::centreOf(QQuickItem *item)
 {
-    return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) : QPointF(-1, -1);
+    return MainGameBase::seenCentre(item);
 }
 
 void WarFixture::clickAt(const QPointF &scenePoint)

@@ -8,6 +8,7 @@
 #include "Influence.h"
 #include "LoadingMC.h"
 #include "MainGame.h"
+#include "MainGameBase.h"
 #include "MapFixture.h"
 #include "Member.h"
 #include "Movie.h"
@@ -44,7 +45,7 @@ bool haveScenario()
 
 QPointF centreOf(QQuickItem *item)
 {
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    return MainGameBase::seenCentre(item);
 }
 
 QString dayOf(StoryInfo *s)
