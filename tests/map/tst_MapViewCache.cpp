@@ -1,0 +1,204 @@
+#include "City.h"
+#include "CityItem.h"
+#include "Clock.h"
+#include "DisplayTree.h"
+#include "DisplayTypes.h"
+#include "GlobalConstant.h"
+#include "MainGame.h"
+#include "MapContainer.h"
+#include "MapFixture.h"
+#include "MapViewCache.h"
+#include "StoryInfo.h"
+#include "TestEnvironment.h"
+#include "WindowRegistry.h"
+
+#include <QFile>
+#include <QImage>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+// The map's still layers drawn from pictures of the screen's pixels: what the player sees is
+// the live map, at every zoom, after panning, after a change of the ground and after a turn
+// of the screen, and the markers answer taps where they are seen.
+class tst_MapViewCache : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { DisplayTypes::registerTypes(); }
+    void picturesShowTheLiveMap_data();
+    void picturesShowTheLiveMap();
+    void changesOfTheGroundReachThePictures();
+    void markersAnswerWhereTheyAreSeen();
+};
+
+namespace {
+bool haveScenario()
+{
+    return QFile::exists(TestEnvironment::appDir() + "/asset/game/s2.sqlite");
+}
+
+// A frame as the player gets it: queued work done, then drawn (twice, so a change seen in
+// one frame is drawn in the next).
+QImage settle(MapFixture &f)
+{
+    QImage img;
+    for (int k = 0; k < 3; ++k) {
+        QCoreApplication::processEvents();
+        img = f.window()->grabWindow();
+    }
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels that differ visibly (by more than a quarter of a channel's range).
+double differing(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    qint64 off = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int d = std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                    std::abs(qBlue(p[x]) - qBlue(q[x]))});
+            off += d > 64;
+        }
+    }
+    return double(off) / (double(a.width()) * a.height());
+}
+
+// The pictured frame against the live one of the same scene; the cache is on again after.
+void expectLiveLook(MapFixture &f, const char *what)
+{
+    MapViewCache *cache = f.game()->nViewCache;
+    QVERIFY2(cache->isActive(), what);
+    const QImage pictured = settle(f);
+    cache->setActive(false);
+    const QImage live = settle(f);
+    cache->setActive(true);
+    const double share = differing(pictured, live);
+    QVERIFY2(share < 0.02, qPrintable(QString("%1: %2% of the pixels differ").arg(what).arg(share * 100, 0, 'f', 2)));
+}
+} // namespace
+
+void tst_MapViewCache::picturesShowTheLiveMap_data()
+{
+    TestEnvironment::addOrientations();
+}
+
+void tst_MapViewCache::picturesShowTheLiveMap()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    QFETCH(int, w);
+    QFETCH(int, h);
+    TestEnvironment env;
+    MapFixture f(env, w, h);
+    QVERIFY(f.loadStory("game/s2.sqlite", true));
+    MainGame *game = f.openMap(true);
+    QVERIFY(game);
+    MapFixture::closeAllWindows();
+    settle(f);
+    // The tests draw with the software renderer: the pictures stand in for the ground, which
+    // stands still while the view moves.
+    QVERIFY(game->nViewCache->isActive());
+    QCOMPARE(game->nGroundFrame->parentItem(), game->nClip);
+    QVERIFY(game->nViewCache->piecesInSight() > 0);
+    expectLiveLook(f, "at the start");
+
+    const QPointF before = game->offset();
+    f.drag(QPointF(w / 2.0 + 300, h / 2.0 + 200), QPointF(w / 2.0 - 300, h / 2.0 - 200), 12);
+    QVERIFY(game->offset() != before);
+    expectLiveLook(f, "after a drag");
+
+    for (const double zoom : {MainGame::MAX_SCALE, MainGame::MIN_SCALE, 1.3}) {
+        game->setMapScale(zoom);
+        settle(f);
+        QCOMPARE(game->nViewCache->pieceScale(), GlobalConstant::myScale * zoom);
+        expectLiveLook(f, qPrintable(QString("at zoom %1").arg(zoom)));
+    }
+    // A turn of the screen: new pieces for the new stage.
+    f.resize(h, w);
+    expectLiveLook(f, "after a turn of the screen");
+}
+
+void tst_MapViewCache::changesOfTheGroundReachThePictures()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    QVERIFY(f.loadStory("game/s2.sqlite", true));
+    MainGame *game = f.openMap(true);
+    QVERIFY(game);
+    MapFixture::closeAllWindows();
+    settle(f);
+    // A marker and a region in sight change: the marker goes, the region takes another colour.
+    CityItem *shown = nullptr;
+    for (CityItem *c : game->cityItemsInOrder()) {
+        const QPointF p = game->sceneOf(c, QPointF(0, 0));
+        if (c->isShown() && p.x() > 200 && p.x() < 1480 && p.y() > 200 && p.y() < 850) {
+            shown = c;
+            break;
+        }
+    }
+    QVERIFY(shown);
+    const QImage before = settle(f);
+    const int changes = game->nViewCache->groundChanges();
+    shown->hideItem();
+    if (QQuickItem *region = game->mapLayerPart(0, shown->nCityID))
+        DisplayTree::setTint(region, qRgb(255, 0, 255));
+    expectLiveLook(f, "after the change");
+    QVERIFY(game->nViewCache->groundChanges() > changes);
+    QVERIFY(differing(before, settle(f)) > 0.001);
+    // Nothing changes while the map only stands: no piece is drawn again.
+    const int seen = game->nViewCache->groundChanges();
+    for (int k = 0; k < 5; ++k) {
+        Clock::instance().advance(100);
+        settle(f);
+    }
+    QCOMPARE(game->nViewCache->groundChanges(), seen);
+}
+
+void tst_MapViewCache::markersAnswerWhereTheyAreSeen()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    QVERIFY(f.loadStory("game/s2.sqlite", true));
+    MainGame *game = f.openMap(true);
+    QVERIFY(game);
+    MapFixture::closeAllWindows();
+    f.drag(QPointF(900, 600), QPointF(700, 450), 8);
+    settle(f);
+    // The ground stands still: its own scene points are not where the player sees it.
+    CityItem *city = nullptr;
+    for (CityItem *c : game->cityItemsInOrder()) {
+        const QPointF p = game->sceneOf(c, QPointF(0, 0));
+        if (c->isShown() && c->nCity().InfluenceID() == GlobalConstant::InfluenceID && p.x() > 100 && p.x() < 1580
+            && p.y() > 100 && p.y() < 950) {
+            city = c;
+            break;
+        }
+    }
+    QVERIFY(city);
+    const QPointF seen = game->sceneOf(city, QPointF(0, 0));
+    QVERIFY(seen != city->mapToScene(QPointF(0, 0)));
+    QCOMPARE(seen, game->nMainContainer->mapToScene(QPointF(city->nCity().PositionX(), city->nCity().PositionY())));
+    // A tap where the marker is seen opens its city.
+    QStringList opened;
+    WindowRegistry::install(QStringLiteral("CityAffairWin"), [&](QQuickItem *, const WindowRegistry::Args &a) {
+        opened.append(a.value(0).toString());
+        return nullptr;
+    });
+    f.click(seen);
+    WindowRegistry::uninstall(QStringLiteral("CityAffairWin"));
+    QCOMPARE(opened, QStringList{city->nCityID});
+}
+
+QTEST_MAIN(tst_MapViewCache)
+#include "tst_MapViewCache.moc"
