@@ -133,17 +133,22 @@ double MapViewCache::clipScale() const
 
 void MapViewCache::clear()
 {
+    dropPieces();
+    delete m_watch;
+    m_watch = nullptr;
+    m_watchTexture = nullptr;
+    m_inSight = 0;
+    m_scale = 0;
+}
+
+void MapViewCache::dropPieces()
+{
     for (Piece *p : std::as_const(m_pieces)) {
         delete p->source;
         delete p;
     }
     m_pieces.clear();
     m_byKey.clear();
-    delete m_watch;
-    m_watch = nullptr;
-    m_watchTexture = nullptr;
-    m_inSight = 0;
-    m_scale = 0;
 }
 
 MapViewCache::Piece *MapViewCache::take(QList<Piece *> &spare)
@@ -154,10 +159,12 @@ MapViewCache::Piece *MapViewCache::take(QList<Piece *> &spare)
     if (!source)
         return nullptr;
     source->setObjectName(QStringLiteral("viewPiece"));
+    source->setTransformOrigin(QQuickItem::TopLeft);
     source->setProperty("sourceItem", QVariant::fromValue<QQuickItem *>(m_frame.data()));
     source->setSize(QSizeF(PIECE, PIECE));
     auto *p = new Piece;
     p->source = source;
+    p->fresh = true;
     m_pieces.append(p);
     return p;
 }
@@ -217,12 +224,34 @@ void MapViewCache::updatePolish()
     setScale(1 / cs);
     const double s = cs * zoom;
     if (std::abs(s - m_scale) > 1e-9) {
-        // A new zoom or screen scale: every piece starts again.
+        if (m_scale > 0 && std::abs(s - m_stretchedTo) > 1e-9) {
+            // A new zoom or screen scale: for one frame the pieces made for the old scale
+            // show stretched where their part of the map now is, while the ground takes the
+            // new scale; the new pieces are made in the next frame (a piece drawn in the frame
+            // its ground changed scale would show the old scale).
+            const double k = s / m_scale;
+            const QPointF o = m_view->position() * cs;
+            m_frame->setScale(1 / cs);
+            m_ground->setScale(s);
+            for (Piece *p : std::as_const(m_pieces)) {
+                if (!p->assigned)
+                    continue;
+                p->source->setScale(k);
+                p->source->setPosition(o + QPointF(p->key.x() * PIECE * k, p->key.y() * PIECE * k));
+            }
+            m_stretchedTo = s;
+            QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
+            return;
+        }
+        // Every piece starts again.
         m_scale = s;
+        m_stretchedTo = 0;
         m_frame->setScale(1 / cs);
         m_ground->setScale(s);
-        for (Piece *p : std::as_const(m_pieces))
+        for (Piece *p : std::as_const(m_pieces)) {
             p->assigned = false;
+            p->source->setScale(1);
+        }
         m_byKey.clear();
     }
     // A source without a size gives no picture: frame spans the map in screen pixels, ground
@@ -253,6 +282,7 @@ void MapViewCache::updatePolish()
     const QPointF corner(std::round(o.x()), std::round(o.y()));
     Piece *ahead = nullptr;
     double aheadDistance = 0;
+    bool again = false;
     m_inSight = 0;
     for (int j = b0; j <= b1; ++j) {
         for (int i = a0; i <= a1; ++i) {
@@ -275,9 +305,12 @@ void MapViewCache::updatePolish()
             if (p->drawnAt == m_generation)
                 continue;
             if (inSight) {
-                // In sight: drawn in this frame.
+                // In sight: drawn in this frame. A new picture may miss its first frame (its
+                // source's own root can be made after it): it is drawn again in the next.
                 QMetaObject::invokeMethod(p->source, "scheduleUpdate");
-                p->drawnAt = m_generation;
+                p->drawnAt = p->fresh ? -1 : m_generation;
+                again |= p->fresh;
+                p->fresh = false;
             } else {
                 const double d = std::hypot(i - (i0 + i1) / 2.0, j - (j0 + j1) / 2.0);
                 if (!ahead || d < aheadDistance) {
@@ -291,10 +324,13 @@ void MapViewCache::updatePolish()
     // and so the ground itself.
     for (Piece *p : std::as_const(spare))
         p->source->setPosition(QPointF(-2 * PIECE, -2 * PIECE));
+    if (again && !ahead)
+        QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
     if (ahead) {
         // One piece of the ring a frame, nearest first; the rest wait for the next frame.
         QMetaObject::invokeMethod(ahead->source, "scheduleUpdate");
-        ahead->drawnAt = m_generation;
+        ahead->drawnAt = ahead->fresh ? -1 : m_generation;
+        ahead->fresh = false;
         ++m_aheadDrawn;
         QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
     }

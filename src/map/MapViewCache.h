@@ -67,12 +67,14 @@ private:
         QPoint key;
         bool assigned = false;
         int drawnAt = -1; // the ground change it shows
+        bool fresh = false; // made and not drawn yet
     
     };
     Q_SLOT void groundChanged();
     void watchGround();
     void decide();
     void clear();
+    void dropPieces();
     void placeFrame();
     Piece *take(QList<Piece *> &spare);
     double clipScale() const;
@@ -86,6 +88,7 @@ private:
     int m_aheadDrawn = 0;
     int m_inSight = 0;
     int m_generation = 0;
+    double m_stretchedTo = 0; // the scale the old pieces are stretched to for a frame
     QQuickItem *m_watch = nullptr;
     QPointer<QObject> m_watchTexture;
     QPointer<QQuickWindow> m_window;

@@ -79,6 +79,7 @@ void expectLiveLook(MapFixture &f, const char *what)
     cache->setActive(false);
     const QImage live = settle(f);
     cache->setActive(true);
+    settle(f);
     const double share = differing(pictured, live);
     QVERIFY2(share < 0.02, qPrintable(QString("%1: %2% of the pixels differ").arg(what).arg(share * 100, 0, 'f', 2)));
 }
@@ -114,9 +115,26 @@ void tst_MapViewCache::picturesShowTheLiveMap()
     QVERIFY(game->offset() != before);
     expectLiveLook(f, "after a drag");
 
-    for (const double zoom : {MainGame::MAX_SCALE, MainGame::MIN_SCALE, 1.3}) {
-        game->setMapScale(zoom);
+    // A zoom: in its first frame the old pieces show stretched (zooming in they cover the
+    // view), in the next the new pieces are drawn.
+    auto frameNow = [&] { return f.window()->grabWindow().convertToFormat(QImage::Format_RGB32); };
+    auto liveNow = [&] {
+        game->nViewCache->setActive(false);
+        const QImage live = frameNow();
+        game->nViewCache->setActive(true);
         settle(f);
+        return live;
+    };
+    for (const double zoom : {MainGame::MAX_SCALE, MainGame::MIN_SCALE, 1.3}) {
+        const bool zoomingIn = zoom > game->MapScale();
+        game->setMapScale(zoom);
+        const QImage first = frameNow();
+        QCoreApplication::processEvents();
+        const QImage second = frameNow();
+        const QImage live = liveNow();
+        if (zoomingIn)
+            QVERIFY2(differing(first, live) < 0.02, qPrintable(QString("the first frame at zoom %1").arg(zoom)));
+        QVERIFY2(differing(second, live) < 0.02, qPrintable(QString("the second frame at zoom %1").arg(zoom)));
         QCOMPARE(game->nViewCache->pieceScale(), GlobalConstant::myScale * zoom);
         expectLiveLook(f, qPrintable(QString("at zoom %1").arg(zoom)));
     }
