@@ -2,9 +2,9 @@
 
 #include "Army.h"
 #include "ArmyGroup.h"
+#include "ArmyPay.h"
 #include "City.h"
 #include "ColumnCursor.h"
-#include "GameRandom.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
 #include "MainGameBase.h"
@@ -103,14 +103,23 @@ bool Influence::isInfluence2Player() const
 
 void Influence::setMoney(double delta) const
 {
-    if (!m_row)
-        return;
+    if (m_row)
+        storeMoney(treasuryAfter(Money(), delta));
+}
+
+double Influence::treasuryAfter(double money, double delta)
+{
     if (std::isnan(delta))
         delta = 0; // an amount that is no number changes nothing
-    double v = std::ceil(Money() + delta);
-    if (std::isnan(v))
-        v = 0;
-    setValue(QStringLiteral("Money"), std::clamp(v, 0.0, MAX_MONEY));
+    const double v = std::ceil(money + delta);
+    return std::isnan(v) ? 0 : std::clamp(v, 0.0, MAX_MONEY);
+}
+
+void Influence::storeMoney(double money) const
+{
+    if (!m_row)
+        return;
+    setValue(QStringLiteral("Money"), std::isnan(money) ? 0 : std::clamp(money, 0.0, MAX_MONEY));
     if (GlobalConstant::myMainGame && isInfluence2Player())
         GlobalConstant::myMainGame->refreshInfluenceMoney();
 }
@@ -173,11 +182,11 @@ QList<Army> Influence::getInfluenceArmy() const
         groups.insert(g.GroupID());
     if (groups.isEmpty())
         return out;
-    const QList<RowRecordPtr> rows = GlobalConstant::dataStoryInfo->getArmy2Groups(
+    QList<RowRecordPtr> rows = GlobalConstant::dataStoryInfo->getArmy2Groups(
         [&](const QString &g) { return !g.isEmpty() && groups.contains(g); });
     out.reserve(rows.size());
-    for (const RowRecordPtr &r : rows)
-        out.append(Army(r));
+    for (RowRecordPtr &r : rows)
+        out.append(Army(std::move(r)));
     return out;
 }
 
@@ -387,44 +396,9 @@ void Influence::refreshInfluenceTechnology() const
 
 QVariantMap Influence::refreshMoney2Army() const
 {
-    QVariantMap report;
-    if (!m_row || !isInfluence2Player())
-        return report;
-    // The sums per style type code, in the same order of additions; the report is made of them.
-    struct Sums
-    {
-        double count = 0;
-        double money = 0;
-    };
-    QHash<QString, Sums> sums;
-    QStringList codes;
-    for (const Army &a : getInfluenceArmy()) {
-        const QString code = a.getArmyTypeID2Style();
-        auto it = sums.find(code);
-        if (it == sums.end()) {
-            it = sums.insert(code, Sums());
-            codes.append(code);
-        }
-        it->count += 1;
-        const double count = a.ArmyCount();
-        const double pay = std::ceil(a.getArmyPrice() * count * 0.05);
-        if (Money() >= pay) {
-            setMoney(-pay);
-            it->money += pay;
-        } else {
-            it->money -= pay;
-            const double u = GameRandom::next();
-            a.setArmyCount(count - GlobalConstant::round(count * (0.05 + u * 0.03)));
-        }
-    }
-    for (const QString &code : codes) {
-        const Sums &s = sums[code];
-        QVariantMap entry;
-        entry.insert(QStringLiteral("count"), s.count);
-        entry.insert(QStringLiteral("money"), s.money);
-        report.insert(code, entry);
-    }
-    if (GlobalConstant::myMainGame)
-        GlobalConstant::myMainGame->showMoney2ArmyWin(report);
-    return report;
+    ArmyPay pay;
+    if (!pay.start(*this))
+        return {};
+    pay.runAll();
+    return pay.report();
 }

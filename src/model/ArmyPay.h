@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class Influence;
+
+// The month's army pay of the player's influence as a pass that can run in parts. Its first
+// step only takes the influence's armies in their order; each step after it pays up to a
+// given number of them: 5 % of price times men, rounded up, from the treasury while it lasts; an
+// army left unpaid loses 5-8 % of its men (one draw each). After the last army the pay notice
+// opens with the report (count and money per style type code). An army that is gone or no
+// longer the influence's when its turn comes is left out. The position (the armies still to
+// pay and the sums so far) goes into a record and comes back from it, so a save in the middle
+// resumes where it stood. Influence::refreshMoney2Army runs the whole pass in one go.
+class ArmyPay
+{
+public:
+    // Starts the pay of the influence. A computer influence (or none) has nothing to pay:
+    // false, the pass stays idle and no notice opens.
+    bool start(const Influence &influence);
+    bool isActive() const { return m_active; }
+    // Pays up to n armies (the first step takes the list of armies instead); true when every
+    // army is paid (the notice has then opened and the pass is idle again, its report kept).
+    bool step(int n);
+    // Every step at once.
+    void runAll();
+    // The sums so far; the whole pay's report once the pass has finished.
+    QVariantMap report() const;
+    // Armies still to pay (0 before the first step has taken them), and the IDs of the next n.
+    qsizetype remaining() const { return m_armyIds.size() - m_next; }
+    QStringList nextArmies(int n) const { return m_armyIds.mid(m_next, n); }
+
+    // The position as a record (an idle pass gives an empty record).
+    QVariantMap toRecord() const;
+    // Resumes from a record; an empty, absent or mistyped one leaves the pass idle.
+    void fromRecord(const QVariant &record);
+    void clear();
+
+private:
+    struct Sums
+    {
+        double count = 0;
+        double money = 0;
+    };
+    Sums &sumsOf(const QString &code);
+    void finish();
+
+    bool m_active = false;
+    bool m_listed = false; // the list of armies is taken
+    QString m_influenceId;
+    QStringList m_armyIds;
+    qsizetype m_next = 0;
+    QStringList m_codes; // the style type codes in the order they were first met
+    QHash<QString, Sums> m_sums;
+};
