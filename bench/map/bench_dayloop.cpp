@@ -1,7 +1,9 @@
 // The day loop's ticks over the shipped large scenario and over a generated story of 1 000
-// cities: thread CPU time per tick in each branch (day advance, orders, monthly batch alone),
-// against a reference tick that only reads every field of the same rows. Prints p50/p99 and
-// the ratio of the medians; then the resident memory across some years of days.
+// cities (as generated, and with all its armies the player's): thread CPU time per tick in
+// each branch (day advance, orders, battle, monthly batch alone), against a reference tick
+// that only reads every field of the same rows. Prints p50/p99/max (with the refresh stage the
+// slowest tick began in) and the ratio of the medians; then the resident memory across some
+// years of days.
 #include "Action.h"
 #include "AppPaths.h"
 #include "Clock.h"
@@ -73,7 +75,7 @@ double referenceTick(StoryInfo &s, const DayLoop &loop, const QList<QVariantMap>
             sum += readRow(s.getAction(loop.arrActionID2.at(i)));
     }
     if (loop.armyPay.isActive()) { // the armies of the pay's step with their style rows
-        for (const QString &id : loop.armyPay.nextArmies(DayLoop::PAY_PER_TICK)) {
+        for (const QString &id : loop.armyPay.nextArmies(loop.payPerTick)) {
             const RowRecordPtr a = s.getArmy(id);
             sum += readRow(a);
             if (a)
@@ -221,17 +223,27 @@ int main(int argc, char **argv)
     }
     {
         MonthStory generated;
-        StoryInfo story(generated.storyPath());
-        if (!story.isLoaded) {
-            std::printf("the generated story did not load: %s\n", qPrintable(story.loadError));
-            return 1;
+        // As generated (the player's influence holds 1 500 armies), then with every army group,
+        // so all 30 000 armies, the player's: the month's pay at its largest.
+        for (const bool allArmies : {false, true}) {
+            StoryInfo story(generated.storyPath());
+            if (!story.isLoaded) {
+                std::printf("the generated story did not load: %s\n", qPrintable(story.loadError));
+                return 1;
+            }
+            GlobalConstant::dataStoryInfo = &story;
+            GlobalConstant::InfluenceID = QStringLiteral("C0");
+            if (allArmies) {
+                for (const RowRecordPtr &g : story.getAllArmyGroup())
+                    g->insert(QStringLiteral("InfluenceID"), QStringLiteral("C0"));
+            }
+            Samples s;
+            runDays(story, 60, s, true);
+            report(allArmies ? "generated story of 1 000 cities, all 30 000 armies the player's, 60 days"
+                             : "generated story of 1 000 cities, 60 days",
+                   s);
+            GlobalConstant::dataStoryInfo = nullptr;
         }
-        GlobalConstant::dataStoryInfo = &story;
-        GlobalConstant::InfluenceID = QStringLiteral("C0");
-        Samples s;
-        runDays(story, 60, s, true);
-        report("generated story of 1 000 cities, 60 days", s);
-        GlobalConstant::dataStoryInfo = nullptr;
     }
     std::printf("(sink %g)\n", double(g_sink));
     return 0;

@@ -136,7 +136,7 @@ void DayLoop::monthlyBatch()
         return;
     }
     if (armyPay.isActive()) {
-        armyPay.step(PAY_PER_TICK);
+        armyPay.step(payPerTick);
         if (arrActionID.isEmpty())
             return; // the influences' stage ends once the pay has finished
     }
@@ -167,7 +167,7 @@ void DayLoop::monthlyBatch()
         if (nActionStep == STEP_INFLUENCES) {
             if (const Influence inf = GlobalConstant::getInfluence(id)) {
                 inf.refreshInfluenceTechnology();
-                armyPay.start(inf); // paid from the next tick on, PAY_PER_TICK armies a tick
+                armyPay.start(inf); // paid from the next tick on, payPerTick armies a tick
             }
         } else if (nActionStep == STEP_CITIES) {
             if (const City c = GlobalConstant::getCity(id)) {

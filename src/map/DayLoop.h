@@ -15,11 +15,11 @@
 // runs up to 100 of the day's orders; then it runs one batch of the monthly refresh
 // (2 influences, 40 cities, 50 armies, 50 heroes, 40 landmarks a tick). The player's army pay
 // runs over the ticks after its influence was taken: its first tick lists the armies, each
-// later one pays PAY_PER_TICK of them, and the influences' stage ends only once it has
+// later one pays payPerTick (2000) of them, and the influences' stage ends only once it has
 // finished; the pay notice opens once, at its end. The army and hero stages list their IDs
-// FILL_PER_TICK a tick, from the rows as they stood when the stage began. The month's last
-// day is left only once the refresh has finished. Its position, the pay's included, travels
-// in config.Content.
+// 2500 a tick, from the rows as they stood when the stage began. The month's last day is left
+// only once the refresh has finished. Its position, the pay's included, travels in
+// config.Content.
 class DayLoop
 {
 public:
@@ -66,6 +66,7 @@ public:
     qint64 nActionTimer = 0;
     Branch lastBranch = Branch::Idle;
     ArmyPay armyPay; // the player's army pay under way in the influences' stage
+    int payPerTick = PAY_PER_TICK;
 
 private:
     void monthlyBatch();

@@ -36,9 +36,9 @@ struct Style
 
 bool ArmyPay::start(const Influence &influence)
 {
-    clear();
     if (!influence || !influence.isInfluence2Player())
-        return false;
+        return false; // a pass under way stays as it is
+    clear();
     m_influenceId = influence.InfluenceID();
     m_active = true;
     return true;

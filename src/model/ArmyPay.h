@@ -19,8 +19,8 @@ class Influence;
 class ArmyPay
 {
 public:
-    // Starts the pay of the influence. A computer influence (or none) has nothing to pay:
-    // false, the pass stays idle and no notice opens.
+    // Starts the pay of the influence (a pass under way is dropped). A computer influence (or
+    // none) has nothing to pay: false, the pass is left as it was and no notice opens.
     bool start(const Influence &influence);
     bool isActive() const { return m_active; }
     // Pays up to n armies (the first step takes the list of armies instead); true when every
