@@ -11,6 +11,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +45,38 @@ bool ArmyPay::start(const Influence &influence)
     return true;
 }
 
+void ArmyPay::listArmies(const Influence &influence, int n)
+{
+    // The armies of the influence's groups in the order of the army table, as
+    // Influence::getInfluenceArmy gives them, from the table as it stood when the listing began.
+    if (!m_listing) {
+        m_groups.clear();
+        for (const ArmyGroup &g : influence.getInfluenceArmyGroup())
+            m_groups.insert(g.GroupID());
+        m_rows = GlobalConstant::dataStoryInfo->getAllArmy();
+        m_rowAt = 0;
+        m_listing = true;
+        return;
+    }
+    ColumnCursor id(QStringLiteral("ID"));
+    ColumnCursor groupColumn(QStringLiteral("GroupID"));
+    const qsizetype end = m_rowAt + std::min<qsizetype>(n, m_rows.size() - m_rowAt);
+    for (; m_rowAt < end; ++m_rowAt) {
+        RowRecordPtr &row = m_rows[m_rowAt];
+        const QString group = textOf(groupColumn.find(*row));
+        if (!group.isEmpty() && m_groups.contains(group))
+            m_armyIds.append(textOf(id.find(*row)));
+        row.reset(); // let go of the rows as they are looked at
+    }
+    if (m_rowAt < m_rows.size())
+        return;
+    m_rows.clear();
+    m_groups.clear();
+    m_rowAt = 0;
+    m_listing = false;
+    m_listed = true;
+}
+
 ArmyPay::Sums &ArmyPay::sumsOf(const QString &code)
 {
     auto it = m_sums.find(code);
@@ -65,12 +98,7 @@ bool ArmyPay::step(int n)
         return true;
     }
     if (!m_listed) {
-        const QList<Army> armies = influence.getInfluenceArmy();
-        m_armyIds.reserve(armies.size());
-        ColumnCursor id(QStringLiteral("ID"));
-        for (const Army &a : armies)
-            m_armyIds.append(textOf(id.find(*a.row())));
-        m_listed = true;
+        listArmies(influence, n);
         return false;
     }
     // The groups of the influence now, the style rows met in this step, and the treasury held
@@ -128,6 +156,7 @@ void ArmyPay::finish()
 {
     m_active = false;
     m_listed = false;
+    m_listing = false;
     m_armyIds.clear();
     m_next = 0;
     if (GlobalConstant::myMainGame)
@@ -201,6 +230,10 @@ void ArmyPay::clear()
 {
     m_active = false;
     m_listed = false;
+    m_listing = false;
+    m_rows.clear();
+    m_rowAt = 0;
+    m_groups.clear();
     m_influenceId.clear();
     m_armyIds.clear();
     m_next = 0;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "RowRecord.h"
+
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -9,13 +12,14 @@
 class Influence;
 
 // The month's army pay of the player's influence as a pass that can run in parts. Its first
-// step only takes the influence's armies in their order; each step after it pays up to a
-// given number of them: 5 % of price times men, rounded up, from the treasury while it lasts; an
+// steps list the influence's armies in their order (one step takes the army table's rows as
+// they stand, each after it looks at up to the given number of them); each step after that
+// pays up to the given number of armies: 5 % of price times men, rounded up, from the treasury while it lasts; an
 // army left unpaid loses 5-8 % of its men (one draw each). After the last army the pay notice
 // opens with the report (count and money per style type code). An army that is gone or no
 // longer the influence's when its turn comes is left out. The position (the armies still to
 // pay and the sums so far) goes into a record and comes back from it, so a save in the middle
-// resumes where it stood. Influence::refreshMoney2Army runs the whole pass in one go.
+// resumes where it stood (a save while the armies are being listed lists them again). Influence::refreshMoney2Army runs the whole pass in one go.
 class ArmyPay
 {
 public:
@@ -23,15 +27,15 @@ public:
     // none) has nothing to pay: false, the pass is left as it was and no notice opens.
     bool start(const Influence &influence);
     bool isActive() const { return m_active; }
-    // Pays up to n armies (the first step takes the list of armies instead); true when every
-    // army is paid (the notice has then opened and the pass is idle again, its report kept).
+    // Lists or pays up to n armies; true when every army is paid (the notice has then opened
+    // and the pass is idle again, its report kept).
     bool step(int n);
     // Every step at once.
     void runAll();
     // The sums so far; the whole pay's report once the pass has finished.
     QVariantMap report() const;
-    // Armies still to pay (0 before the first step has taken them), and the IDs of the next n.
-    qsizetype remaining() const { return m_armyIds.size() - m_next; }
+    // Armies still to pay (0 before they are listed), and the IDs of the next n.
+    qsizetype remaining() const { return m_listed ? m_armyIds.size() - m_next : 0; }
     QStringList nextArmies(int n) const { return m_armyIds.mid(m_next, n); }
 
     // The position as a record (an idle pass gives an empty record).
@@ -47,10 +51,15 @@ private:
         double money = 0;
     };
     Sums &sumsOf(const QString &code);
+    void listArmies(const Influence &influence, int n);
     void finish();
 
     bool m_active = false;
-    bool m_listed = false; // the list of armies is taken
+    bool m_listed = false; // the list of armies is made
+    bool m_listing = false; // the rows are being looked at
+    QList<RowRecordPtr> m_rows;
+    qsizetype m_rowAt = 0;
+    QSet<QString> m_groups;
     QString m_influenceId;
     QStringList m_armyIds;
     qsizetype m_next = 0;

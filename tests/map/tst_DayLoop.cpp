@@ -406,8 +406,10 @@ void tst_DayLoop::payOverTicksEqualsPayInOneGo()
     GameRandom::seed(PAY_SEED);
     const int paying = runInfluences(loop);
     QCOMPARE(loop.nActionStep, DayLoop::STEP_CITIES);
-    // One tick lists the armies, then perTick are paid a tick.
-    QCOMPARE(paying, 1 + (PAYROLL + perTick - 1) / perTick);
+    // One tick takes the army table, perTick of its rows are looked at a tick to list the
+    // player's armies, then perTick of those are paid a tick.
+    const int rows = int(fx.info()->getAllArmy().size());
+    QCOMPARE(paying, 1 + (rows + perTick - 1) / perTick + (PAYROLL + perTick - 1) / perTick);
     QCOMPARE(map.reports, oneGo.reports);
     QCOMPARE(map.count("showMoney2ArmyWin"), 1);
     QCOMPARE(payState(), oneGo.state);
@@ -418,15 +420,19 @@ void tst_DayLoop::payOverTicksEqualsPayInOneGo()
 
 void tst_DayLoop::paySavedMidwayFinishesOnce_data()
 {
+    // 5 a tick: one tick takes the table, 7 list its 34 armies, 7 pay the player's 32.
     QTest::addColumn<int>("ticksBeforeSave");
-    QTest::newRow("armies not listed yet") << 0;
-    QTest::newRow("armies listed, none paid") << 1;
-    QTest::newRow("half paid") << 4;
+    QTest::addColumn<int>("left");
+    QTest::newRow("just started") << 0 << 0;
+    QTest::newRow("armies being listed") << 3 << 0;
+    QTest::newRow("armies listed, none paid") << 8 << PAYROLL;
+    QTest::newRow("half paid") << 11 << PAYROLL - 15;
 }
 
 void tst_DayLoop::paySavedMidwayFinishesOnce()
 {
     QFETCH(int, ticksBeforeSave);
+    QFETCH(int, left);
     const PayOutcome oneGo = payInOneGo();
     TestEnvironment env;
     ModelFixture fx(env);
@@ -435,7 +441,6 @@ void tst_DayLoop::paySavedMidwayFinishesOnce()
     RecordingMainGame map;
     GlobalConstant::myMainGame = &map;
     GameRandom::seed(PAY_SEED);
-    qsizetype left = 0;
     {
         QList<QVariantMap> queue;
         DayLoop loop(queue);
@@ -447,10 +452,9 @@ void tst_DayLoop::paySavedMidwayFinishesOnce()
         for (int i = 0; i < ticksBeforeSave; ++i)
             loop.tick(100);
         QVERIFY(loop.armyPay.isActive());
-        left = loop.armyPay.remaining();
+        QCOMPARE(loop.armyPay.remaining(), left);
         loop.writeState(fx.info()->objExtraContent);
     }
-    QCOMPARE(left, ticksBeforeSave == 0 ? 0 : PAYROLL - 5 * (ticksBeforeSave - 1));
     QVERIFY(fx.saveAndReload());
     QVERIFY(map.reports.isEmpty());
     QList<QVariantMap> queue;
