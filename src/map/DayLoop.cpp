@@ -11,6 +11,7 @@
 
 const QString DayLoop::KEY_BATTLE = QStringLiteral("battle_queue");
 const QString DayLoop::KEY_PAY = QStringLiteral("army_pay");
+const QString DayLoop::KEY_TECHNOLOGY = QStringLiteral("technology_due");
 
 namespace {
 QStringList stringList(const QVariant &v)
@@ -59,6 +60,7 @@ void DayLoop::readState(const QVariantMap &content)
     m_fillRows.clear();
     m_fillAt = 0;
     armyPay.fromRecord(content.value(KEY_PAY));
+    technologyDue = armyPay.isActive() && content.value(KEY_TECHNOLOGY).toBool();
     arrBattle.clear();
     const QVariant queue = content.value(KEY_BATTLE);
     if (queue.typeId() == QMetaType::QVariantList) {
@@ -82,6 +84,10 @@ void DayLoop::writeState(QVariantMap &content) const
         content.insert(KEY_PAY, armyPay.toRecord());
     else
         content.remove(KEY_PAY);
+    if (technologyDue)
+        content.insert(KEY_TECHNOLOGY, true);
+    else
+        content.remove(KEY_TECHNOLOGY);
 }
 
 DayLoop::Branch DayLoop::tick(qint64 now)
@@ -136,7 +142,16 @@ void DayLoop::monthlyBatch()
         return;
     }
     if (armyPay.isActive()) {
-        armyPay.step(payPerTick);
+        if (technologyDue && armyPay.isListed()) {
+            // The player's technology check, in the tick between the listing and the pay, with
+            // the military score of the armies just listed.
+            technologyDue = false;
+            if (const Influence inf = GlobalConstant::getInfluence(armyPay.influenceId()))
+                inf.refreshInfluenceTechnology(Influence::militaryHundredths(
+                    armyPay.listedExperience(), armyPay.listedCount(), inf.getTechnologyLevel()));
+        } else {
+            armyPay.step(payPerTick);
+        }
         if (arrActionID.isEmpty())
             return; // the influences' stage ends once the pay has finished
     }
@@ -166,8 +181,12 @@ void DayLoop::monthlyBatch()
         const QString id = arrActionID.takeFirst();
         if (nActionStep == STEP_INFLUENCES) {
             if (const Influence inf = GlobalConstant::getInfluence(id)) {
-                inf.refreshInfluenceTechnology();
-                armyPay.start(inf); // paid from the next tick on, payPerTick armies a tick
+                // The player's influence: its armies are listed from the next tick on, then its
+                // technology is checked, then its armies are paid, payPerTick a tick.
+                if (armyPay.start(inf))
+                    technologyDue = true;
+                else
+                    inf.refreshInfluenceTechnology();
             }
         } else if (nActionStep == STEP_CITIES) {
             if (const City c = GlobalConstant::getCity(id)) {

@@ -21,6 +21,9 @@ const QString K_ARMIES = QStringLiteral("armies");
 const QString K_CODES = QStringLiteral("codes");
 const QString K_COUNT = QStringLiteral("count");
 const QString K_MONEY = QStringLiteral("money");
+const QString K_EXPERIENCE = QStringLiteral("experience");
+const QString K_LISTED = QStringLiteral("listed");
+const QString K_EXPERIENCE_COLUMN = QStringLiteral("Experience");
 
 QString textOf(const QVariant *v)
 {
@@ -56,6 +59,7 @@ void ArmyPay::listArmies(const Influence &influence, int n)
         m_rows = GlobalConstant::dataStoryInfo->getAllArmy();
         m_rowAt = 0;
         m_listing = true;
+        m_experience = 0;
         return;
     }
     ColumnCursor id(QStringLiteral("ID"));
@@ -64,8 +68,10 @@ void ArmyPay::listArmies(const Influence &influence, int n)
     for (; m_rowAt < end; ++m_rowAt) {
         RowRecordPtr &row = m_rows[m_rowAt];
         const QString group = textOf(groupColumn.find(*row));
-        if (!group.isEmpty() && m_groups.contains(group))
+        if (!group.isEmpty() && m_groups.contains(group)) {
             m_armyIds.append(textOf(id.find(*row)));
+            m_experience += RowWrapper::numberOf(row, K_EXPERIENCE_COLUMN);
+        }
         row.reset(); // let go of the rows as they are looked at
     }
     if (m_rowAt < m_rows.size())
@@ -75,6 +81,7 @@ void ArmyPay::listArmies(const Influence &influence, int n)
     m_rowAt = 0;
     m_listing = false;
     m_listed = true;
+    m_listedCount = m_armyIds.size();
 }
 
 ArmyPay::Sums &ArmyPay::sumsOf(const QString &code)
@@ -183,8 +190,11 @@ QVariantMap ArmyPay::toRecord() const
         money.append(m_sums[code].money);
     }
     QVariantMap out{{K_INFLUENCE, m_influenceId}, {K_CODES, QVariant(m_codes)}, {K_COUNT, counts}, {K_MONEY, money}};
-    if (m_listed) // absent: the armies are still to be taken
+    if (m_listed) { // absent: the armies are still to be listed
         out.insert(K_ARMIES, QVariant(m_armyIds.mid(m_next)));
+        out.insert(K_LISTED, double(m_armyIds.size()));
+        out.insert(K_EXPERIENCE, m_experience);
+    }
     return out;
 }
 
@@ -221,6 +231,8 @@ void ArmyPay::fromRecord(const QVariant &record)
         if (id.typeId() == QMetaType::QString)
             m_armyIds.append(id.toString());
     }
+    m_listedCount = qsizetype(std::max(0.0, r.value(K_LISTED).toDouble()));
+    m_experience = r.value(K_EXPERIENCE).toDouble();
     m_influenceId = influence.toString();
     m_listed = listed;
     m_active = true;
@@ -234,6 +246,8 @@ void ArmyPay::clear()
     m_rows.clear();
     m_rowAt = 0;
     m_groups.clear();
+    m_listedCount = 0;
+    m_experience = 0;
     m_influenceId.clear();
     m_armyIds.clear();
     m_next = 0;

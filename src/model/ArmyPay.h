@@ -27,6 +27,12 @@ public:
     // none) has nothing to pay: false, the pass is left as it was and no notice opens.
     bool start(const Influence &influence);
     bool isActive() const { return m_active; }
+    QString influenceId() const { return m_influenceId; }
+    // Whether the armies are listed; how many were, and their experience in all (what the
+    // technology check's military score needs of them).
+    bool isListed() const { return m_listed; }
+    qsizetype listedCount() const { return m_listedCount; }
+    double listedExperience() const { return m_experience; }
     // Lists or pays up to n armies; true when every army is paid (the notice has then opened
     // and the pass is idle again, its report kept).
     bool step(int n);
@@ -60,6 +66,8 @@ private:
     QList<RowRecordPtr> m_rows;
     qsizetype m_rowAt = 0;
     QSet<QString> m_groups;
+    qsizetype m_listedCount = 0;
+    double m_experience = 0;
     QString m_influenceId;
     QStringList m_armyIds;
     qsizetype m_next = 0;

@@ -30,6 +30,13 @@ const char *extraKey(int index)
     }
 }
 
+// A score as whole hundredths.
+qint64 hundredthsOf(double q)
+{
+    const double h = GlobalConstant::round(100 * q);
+    return std::isfinite(h) ? qint64(std::clamp(h, -9.0e15, 9.0e15)) : 0;
+}
+
 QStringList splitIds(const QString &text)
 {
     QStringList out;
@@ -340,19 +347,22 @@ qint64 Influence::getTechnologyHundredths(int kind) const
     }
     case 4: {
         const QList<Army> armies = getInfluenceArmy();
-        if (armies.isEmpty())
-            return 0;
         double experience = 0;
         for (const Army &a : armies)
             experience += a.Experience();
-        q = GlobalConstant::getMathSQRT(experience) / (double(armies.size()) * L);
-        break;
+        return militaryHundredths(experience, armies.size(), int(L));
     }
     default:
         return 0;
     }
-    const double h = GlobalConstant::round(100 * q);
-    return std::isfinite(h) ? qint64(std::clamp(h, -9.0e15, 9.0e15)) : 0;
+    return hundredthsOf(q);
+}
+
+qint64 Influence::militaryHundredths(double experience, qsizetype armies, int level)
+{
+    if (armies <= 0)
+        return 0;
+    return hundredthsOf(GlobalConstant::getMathSQRT(experience) / (double(armies) * std::max(1, level)));
 }
 
 double Influence::getTechnologyValue(int kind) const
@@ -370,13 +380,20 @@ double Influence::getTechnologySum() const
 
 void Influence::refreshInfluenceTechnology() const
 {
+    if (!m_row || !isInfluence2Player() || getTechnologyLevel() >= 5)
+        return;
+    refreshInfluenceTechnology(getTechnologyHundredths(4));
+}
+
+void Influence::refreshInfluenceTechnology(qint64 military) const
+{
     if (!m_row || !isInfluence2Player())
         return;
     const int L = getTechnologyLevel();
     if (L >= 5)
         return;
-    qint64 sum = 0;
-    for (int k = 1; k <= 4; ++k)
+    qint64 sum = military;
+    for (int k = 1; k <= 3; ++k)
         sum += getTechnologyHundredths(k);
     if (sum < 100)
         return;

@@ -91,7 +91,11 @@ public:
     double getTechnologyValue(int kind) const;
     double getTechnologySum() const;
     int getTechnologyLevel() const; // max(1, stored level)
+    // The military score (kind 4) of armies with that experience in all at that level.
+    static qint64 militaryHundredths(double experience, qsizetype armies, int level);
     void refreshInfluenceTechnology() const;
+    // The same with the military score already worked out (from the armies the pay listed).
+    void refreshInfluenceTechnology(qint64 military) const;
     // Army pay of the month in one go (ArmyPay, which the day loop runs over several ticks);
     // the pay report (empty for a computer influence).
     QVariantMap refreshMoney2Army() const;

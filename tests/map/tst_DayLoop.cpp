@@ -65,7 +65,8 @@ void setDate(StoryInfo *s, int y, int m, int d)
 
 // The player's C1 with 30 armies more of four styles (one without a price, one of another
 // type code) in its two groups, and a treasury that runs out on the way: the pay pays some
-// armies, shrinks others with a draw each, and pays cheaper ones later from what is left.
+// armies, shrinks others with a draw each, and pays cheaper ones later from what is left. The
+// armies' experience lifts the technology level before the pay.
 constexpr quint64 PAY_SEED = 11;
 constexpr int PAYROLL = 32; // A1, A3 and the 30 added
 
@@ -74,14 +75,17 @@ void addPayroll(ModelFixture &fx)
     fx.storyTable("influence").rows[0][3] = 9000;
     static const char *const styles[] = {"AS1", "AS2", "AS3", "AS4"};
     for (int i = 0; i < 30; ++i)
-        fx.storyTable("army").rows.append({QString("P%1").arg(i), "兵", styles[i % 4], "T3", 100 + 37 * i, "CN1", 0, 0,
-                                           70, i % 3 ? "AG1" : "AG3", ""});
+        fx.storyTable("army").rows.append({QString("P%1").arg(i), "兵", styles[i % 4], "T3", 100 + 37 * i, "CN1", 0,
+                                           2000, 70, i % 3 ? "AG1" : "AG3", ""});
 }
 
-// What the pay changes: the player's treasury and every army's men.
+// What the month's influence refresh changes: the player's technology level and treasury,
+// every army's men, and the messages.
 QStringList payState()
 {
-    QStringList out{QString("money %1").arg(GlobalConstant::getInfluence("C1").Money(), 0, 'f', 2)};
+    const Influence c1 = GlobalConstant::getInfluence("C1");
+    QStringList out{QString("money %1").arg(c1.Money(), 0, 'f', 2), QString("level %1").arg(c1.getTechnologyLevel()),
+                    QString("messages %1").arg(GlobalConstant::arrInformationWin.size())};
     for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getAllArmy())
         out.append(QString("%1 %2").arg(r->text("ID")).arg(r->number("ArmyCount"), 0, 'f', 2));
     return out;
@@ -93,7 +97,7 @@ struct PayOutcome
     QList<QVariantMap> reports;
 };
 
-// The month's pay in one go, as the rules give it.
+// The month's technology check and pay in one go, as the rules give them.
 PayOutcome payInOneGo()
 {
     TestEnvironment env;
@@ -103,10 +107,14 @@ PayOutcome payInOneGo()
         return {};
     RecordingMainGame map;
     GlobalConstant::myMainGame = &map;
+    GlobalConstant::arrInformationWin.clear();
     GameRandom::seed(PAY_SEED);
+    GlobalConstant::getInfluence("C1").refreshInfluenceTechnology();
     GlobalConstant::getInfluence("C1").refreshMoney2Army();
     GlobalConstant::myMainGame = nullptr;
-    return {payState(), map.reports};
+    const PayOutcome out{payState(), map.reports};
+    GlobalConstant::arrInformationWin.clear();
+    return out;
 }
 
 // The refresh at the start of its influences' stage.
@@ -391,7 +399,7 @@ void tst_DayLoop::payOverTicksEqualsPayInOneGo()
     // The payroll both pays and shrinks: the draws are part of what is compared.
     QVERIFY(oneGo.reports.first().value("S5").toMap().value("money").toDouble() < 0);
     QCOMPARE(oneGo.reports.first().value("S1").toMap().value("count").toDouble(), 17.0);
-    QCOMPARE(oneGo.state.mid(0, 1), QStringList{"money 3485.00"});
+    QCOMPARE(oneGo.state.mid(0, 3), (QStringList{"money 3485.00", "level 2", "messages 1"}));
 
     TestEnvironment env;
     ModelFixture fx(env);
@@ -403,30 +411,34 @@ void tst_DayLoop::payOverTicksEqualsPayInOneGo()
     DayLoop loop(queue);
     loop.payPerTick = perTick;
     startInfluences(loop);
+    GlobalConstant::arrInformationWin.clear();
     GameRandom::seed(PAY_SEED);
     const int paying = runInfluences(loop);
     QCOMPARE(loop.nActionStep, DayLoop::STEP_CITIES);
     // One tick takes the army table, perTick of its rows are looked at a tick to list the
-    // player's armies, then perTick of those are paid a tick.
+    // player's armies, one tick checks the technology, then perTick armies are paid a tick.
     const int rows = int(fx.info()->getAllArmy().size());
-    QCOMPARE(paying, 1 + (rows + perTick - 1) / perTick + (PAYROLL + perTick - 1) / perTick);
+    QCOMPARE(paying, 1 + (rows + perTick - 1) / perTick + 1 + (PAYROLL + perTick - 1) / perTick);
     QCOMPARE(map.reports, oneGo.reports);
     QCOMPARE(map.count("showMoney2ArmyWin"), 1);
     QCOMPARE(payState(), oneGo.state);
     // The treasury reached the date bar once a paying tick, not once an army.
     QVERIFY(map.count("refreshInfluenceMoney") <= paying);
+    GlobalConstant::arrInformationWin.clear();
     GlobalConstant::myMainGame = nullptr;
 }
 
 void tst_DayLoop::paySavedMidwayFinishesOnce_data()
 {
-    // 5 a tick: one tick takes the table, 7 list its 34 armies, 7 pay the player's 32.
+    // 5 a tick: one tick takes the table, 7 list its 34 armies, one checks the technology,
+    // 7 pay the player's 32.
     QTest::addColumn<int>("ticksBeforeSave");
     QTest::addColumn<int>("left");
     QTest::newRow("just started") << 0 << 0;
     QTest::newRow("armies being listed") << 3 << 0;
-    QTest::newRow("armies listed, none paid") << 8 << PAYROLL;
-    QTest::newRow("half paid") << 11 << PAYROLL - 15;
+    QTest::newRow("armies listed, technology to check") << 8 << PAYROLL;
+    QTest::newRow("technology checked, none paid") << 9 << PAYROLL;
+    QTest::newRow("half paid") << 12 << PAYROLL - 15;
 }
 
 void tst_DayLoop::paySavedMidwayFinishesOnce()
@@ -440,6 +452,7 @@ void tst_DayLoop::paySavedMidwayFinishesOnce()
     QVERIFY(fx.load());
     RecordingMainGame map;
     GlobalConstant::myMainGame = &map;
+    GlobalConstant::arrInformationWin.clear();
     GameRandom::seed(PAY_SEED);
     {
         QList<QVariantMap> queue;
@@ -471,6 +484,8 @@ void tst_DayLoop::paySavedMidwayFinishesOnce()
     // The finished pay leaves nothing behind in the next save.
     loop.writeState(fx.info()->objExtraContent);
     QVERIFY(!fx.info()->objExtraContent.contains(DayLoop::KEY_PAY));
+    QVERIFY(!fx.info()->objExtraContent.contains(DayLoop::KEY_TECHNOLOGY));
+    GlobalConstant::arrInformationWin.clear();
     GlobalConstant::myMainGame = nullptr;
 }
 
