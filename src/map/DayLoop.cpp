@@ -84,7 +84,7 @@ void DayLoop::writeState(QVariantMap &content) const
         content.insert(KEY_PAY, armyPay.toRecord());
     else
         content.remove(KEY_PAY);
-    if (technologyDue)
+    if (technologyDue && armyPay.isActive())
         content.insert(KEY_TECHNOLOGY, true);
     else
         content.remove(KEY_TECHNOLOGY);

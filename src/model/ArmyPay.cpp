@@ -9,8 +9,6 @@
 #include "MainGameBase.h"
 #include "StoryInfo.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -14,12 +14,13 @@ class Influence;
 // The month's army pay of the player's influence as a pass that can run in parts. Its first
 // steps list the influence's armies in their order (one step takes the army table's rows as
 // they stand, each after it looks at up to the given number of them); each step after that
-// pays up to the given number of armies: 5 % of price times men, rounded up, from the treasury while it lasts; an
-// army left unpaid loses 5-8 % of its men (one draw each). After the last army the pay notice
-// opens with the report (count and money per style type code). An army that is gone or no
-// longer the influence's when its turn comes is left out. The position (the armies still to
-// pay and the sums so far) goes into a record and comes back from it, so a save in the middle
-// resumes where it stood (a save while the armies are being listed lists them again). Influence::refreshMoney2Army runs the whole pass in one go.
+// pays up to the given number of armies: 5 % of price times men, rounded up, from the
+// treasury while it lasts; an army left unpaid loses 5-8 % of its men (one draw each). After
+// the last army the pay notice opens with the report (count and money per style type code).
+// An army that is gone or no longer the influence's when its turn comes is left out. The
+// position (the armies still to pay and the sums so far) goes into a record and comes back
+// from it, so a save in the middle resumes where it stood (a save while the armies are being
+// listed lists them again). Influence::refreshMoney2Army runs the whole pass in one go.
 class ArmyPay
 {
 public:
