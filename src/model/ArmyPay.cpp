@@ -153,6 +153,18 @@ bool ArmyPay::step(int n)
 
 void ArmyPay::runAll()
 {
+    // In one go the list comes from the army index of the groups, which reads only the
+    // influence's own armies (the same armies in the same order as the walk of the table).
+    const Influence influence = GlobalConstant::getInfluence(m_influenceId);
+    if (m_active && !m_listed && !m_listing && influence) {
+        ColumnCursor id(QStringLiteral("ID"));
+        for (const Army &a : influence.getInfluenceArmy()) {
+            m_armyIds.append(textOf(id.find(*a.row())));
+            m_experience += a.Experience();
+        }
+        m_listed = true;
+        m_listedCount = m_armyIds.size();
+    }
     while (m_active && !step(std::numeric_limits<int>::max())) {
     }
 }

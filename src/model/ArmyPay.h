@@ -37,7 +37,7 @@ public:
     // Lists or pays up to n armies; true when every army is paid (the notice has then opened
     // and the pass is idle again, its report kept).
     bool step(int n);
-    // Every step at once.
+    // Every step at once (the armies listed through the index of the groups).
     void runAll();
     // The sums so far; the whole pay's report once the pass has finished.
     QVariantMap report() const;
