@@ -1,7 +1,9 @@
 // The day loop's ticks over the shipped large scenario and over a generated story of 1 000
-// cities: thread CPU time per tick in each branch (day advance, orders, monthly batch alone),
-// against a reference tick that only reads every field of the same rows. Prints p50/p99 and
-// the ratio of the medians; then the resident memory across some years of days.
+// cities (as generated, and with all its armies the player's): thread CPU time per tick in
+// each branch (day advance, orders, battle, monthly batch alone), against a reference tick
+// that only reads every field of the same rows. Prints p50/p99/max (with the refresh stage the
+// slowest tick began in) and the ratio of the medians; then the resident memory across some
+// years of days.
 #include "Action.h"
 #include "AppPaths.h"
 #include "Clock.h"
@@ -72,6 +74,14 @@ double referenceTick(StoryInfo &s, const DayLoop &loop, const QList<QVariantMap>
         for (int i = 0; i < std::min<qsizetype>(100, loop.arrActionID2.size()); ++i)
             sum += readRow(s.getAction(loop.arrActionID2.at(i)));
     }
+    if (loop.armyPay.isActive()) { // the armies of the pay's step with their style rows
+        for (const QString &id : loop.armyPay.nextArmies(loop.payPerTick)) {
+            const RowRecordPtr a = s.getArmy(id);
+            sum += readRow(a);
+            if (a)
+                sum += readRow(s.getArmyStyle(a->text("ArmyStyle")));
+        }
+    }
     if (!loop.isActionComplete) {
         const int step = loop.nActionStep;
         const int batch = step == 1 ? 2 : step == 2 || step == 5 ? 40 : 50;
@@ -110,6 +120,7 @@ long residentKb()
 struct Samples
 {
     std::map<QString, std::vector<double>> own, ref;
+    std::map<QString, std::pair<double, int>> worst; // the slowest tick and the refresh stage it began in
 };
 
 void runDays(StoryInfo &story, int days, Samples &out, bool measure)
@@ -126,6 +137,7 @@ void runDays(StoryInfo &story, int days, Samples &out, bool measure)
     while (dayNumber() < days && guard++ < days * 400) {
         now += 50;
         const bool refreshing = !loop.isActionComplete;
+        const int stage = loop.isActionComplete ? 0 : loop.nActionStep;
         const double r0 = threadCpu();
         if (measure)
             g_sink = g_sink + referenceTick(story, loop, map.arrBattle);
@@ -146,6 +158,8 @@ void runDays(StoryInfo &story, int days, Samples &out, bool measure)
             name = "monthly batch";
         }
         out.own[name].push_back(r2 - r1);
+        if (r2 - r1 > out.worst[name].first)
+            out.worst[name] = {r2 - r1, stage};
         out.ref[name].push_back(r1 - r0);
     }
     GlobalConstant::myMainGame = nullptr;
@@ -153,14 +167,16 @@ void runDays(StoryInfo &story, int days, Samples &out, bool measure)
 
 void report(const char *title, const Samples &s)
 {
-    std::printf("%s (thread CPU per tick)\n", title);
+    std::printf("%s (thread CPU per tick; stage of the refresh the slowest tick began in: 1 influences, 2 cities,"
+                " 3 armies, 4 heroes, 5 landmarks, 0 none)\n",
+                title);
     for (const auto &[name, v] : s.own) {
         const std::vector<double> &r = s.ref.at(name);
         const double p50 = quantile(v, 0.5), p99 = quantile(v, 0.99), rp50 = quantile(r, 0.5), rp99 = quantile(r, 0.99);
-        std::printf("  %-14s ticks %6zu  p50 %8.3f ms  p99 %8.3f ms  max %8.3f ms | reference p50 %7.3f ms p99 %7.3f ms"
-                    " | ratio p50 %6.1f\n",
+        std::printf("  %-14s ticks %6zu  p50 %8.3f ms  p99 %8.3f ms  max %8.3f ms (stage %d) | reference p50 %7.3f ms"
+                    " p99 %7.3f ms | ratio p50 %6.1f\n",
                     qPrintable(name), v.size(), p50 * 1e3, p99 * 1e3, *std::max_element(v.begin(), v.end()) * 1e3,
-                    rp50 * 1e3, rp99 * 1e3, rp50 > 0 ? p50 / rp50 : 0.0);
+                    s.worst.at(name).second, rp50 * 1e3, rp99 * 1e3, rp50 > 0 ? p50 / rp50 : 0.0);
     }
 }
 } // namespace
@@ -207,17 +223,27 @@ int main(int argc, char **argv)
     }
     {
         MonthStory generated;
-        StoryInfo story(generated.storyPath());
-        if (!story.isLoaded) {
-            std::printf("the generated story did not load: %s\n", qPrintable(story.loadError));
-            return 1;
+        // As generated (the player's influence holds 1 500 armies), then with every army group,
+        // so all 30 000 armies, the player's: the month's pay at its largest.
+        for (const bool allArmies : {false, true}) {
+            StoryInfo story(generated.storyPath());
+            if (!story.isLoaded) {
+                std::printf("the generated story did not load: %s\n", qPrintable(story.loadError));
+                return 1;
+            }
+            GlobalConstant::dataStoryInfo = &story;
+            GlobalConstant::InfluenceID = QStringLiteral("C0");
+            if (allArmies) {
+                for (const RowRecordPtr &g : story.getAllArmyGroup())
+                    g->insert(QStringLiteral("InfluenceID"), QStringLiteral("C0"));
+            }
+            Samples s;
+            runDays(story, 60, s, true);
+            report(allArmies ? "generated story of 1 000 cities, all 30 000 armies the player's, 60 days"
+                             : "generated story of 1 000 cities, 60 days",
+                   s);
+            GlobalConstant::dataStoryInfo = nullptr;
         }
-        GlobalConstant::dataStoryInfo = &story;
-        GlobalConstant::InfluenceID = QStringLiteral("C0");
-        Samples s;
-        runDays(story, 60, s, true);
-        report("generated story of 1 000 cities, 60 days", s);
-        GlobalConstant::dataStoryInfo = nullptr;
     }
     std::printf("(sink %g)\n", double(g_sink));
     return 0;

@@ -2,11 +2,16 @@
 
 #include "Action.h"
 #include "City.h"
+#include "ColumnCursor.h"
 #include "GlobalConstant.h"
 #include "Influence.h"
 #include "StoryInfo.h"
 
+#include <algorithm>
+
 const QString DayLoop::KEY_BATTLE = QStringLiteral("battle_queue");
+const QString DayLoop::KEY_PAY = QStringLiteral("army_pay");
+const QString DayLoop::KEY_TECHNOLOGY = QStringLiteral("technology_due");
 
 namespace {
 QStringList stringList(const QVariant &v)
@@ -29,6 +34,12 @@ QStringList idsOf(const QList<RowRecordPtr> &rows)
         out.append(r->text(QStringLiteral("ID")));
     return out;
 }
+
+QString idOf(ColumnCursor &id, const RowRecord &row)
+{
+    const QVariant *v = id.find(row);
+    return v && v->isValid() && !v->isNull() ? v->toString() : QString(QLatin1String(""));
+}
 } // namespace
 
 DayLoop::DayLoop(QList<QVariantMap> &battleQueue) : arrBattle(battleQueue) {}
@@ -42,6 +53,14 @@ void DayLoop::readState(const QVariantMap &content)
     const double s = step.toDouble(&ok);
     nActionStep = ok ? int(s) : 0;
     isActionComplete = false;
+    // The index of the armies by group is made here, while the map loads, rather than by the
+    // first group query of a running tick (about 4 ms on 30 000 armies).
+    if (const StoryInfo *story = GlobalConstant::dataStoryInfo)
+        story->getArmy2Groups([](const QString &) { return false; });
+    m_fillRows.clear();
+    m_fillAt = 0;
+    armyPay.fromRecord(content.value(KEY_PAY));
+    technologyDue = armyPay.isActive() && content.value(KEY_TECHNOLOGY).toBool();
     arrBattle.clear();
     const QVariant queue = content.value(KEY_BATTLE);
     if (queue.typeId() == QMetaType::QVariantList) {
@@ -54,13 +73,21 @@ void DayLoop::readState(const QVariantMap &content)
 
 void DayLoop::writeState(QVariantMap &content) const
 {
-    content.insert(QStringLiteral("action_id"), QVariant(arrActionID));
+    content.insert(QStringLiteral("action_id"), QVariant(stageList()));
     content.insert(QStringLiteral("action_id2"), QVariant(arrActionID2));
     content.insert(QStringLiteral("action_step"), nActionStep);
     QVariantList queue;
     for (const QVariantMap &e : arrBattle)
         queue.append(e);
     content.insert(KEY_BATTLE, queue);
+    if (armyPay.isActive())
+        content.insert(KEY_PAY, armyPay.toRecord());
+    else
+        content.remove(KEY_PAY);
+    if (technologyDue && armyPay.isActive())
+        content.insert(KEY_TECHNOLOGY, true);
+    else
+        content.remove(KEY_TECHNOLOGY);
 }
 
 DayLoop::Branch DayLoop::tick(qint64 now)
@@ -110,6 +137,24 @@ DayLoop::Branch DayLoop::tick(qint64 now)
 
 void DayLoop::monthlyBatch()
 {
+    if (m_fillAt < m_fillRows.size()) {
+        continueFill(); // nothing else is handled while the stage list is made
+        return;
+    }
+    if (armyPay.isActive()) {
+        if (technologyDue && armyPay.isListed()) {
+            // The player's technology check, in the tick between the listing and the pay, with
+            // the military score of the armies just listed.
+            technologyDue = false;
+            if (const Influence inf = GlobalConstant::getInfluence(armyPay.influenceId()))
+                inf.refreshInfluenceTechnology(Influence::militaryHundredths(
+                    armyPay.listedExperience(), armyPay.listedCount(), inf.getTechnologyLevel()));
+        } else {
+            armyPay.step(payPerTick);
+        }
+        if (arrActionID.isEmpty())
+            return; // the influences' stage ends once the pay has finished
+    }
     if (arrActionID.isEmpty()) {
         ++nActionStep;
         if (nActionStep >= STEP_DONE)
@@ -130,11 +175,18 @@ void DayLoop::monthlyBatch()
         return;
     }
     for (int i = 0; i < batch && !arrActionID.isEmpty(); ++i) {
+        if (nActionStep == STEP_INFLUENCES && armyPay.isActive()
+            && RowWrapper::isPlayerInfluence(arrActionID.first()))
+            break; // one pay at a time
         const QString id = arrActionID.takeFirst();
         if (nActionStep == STEP_INFLUENCES) {
             if (const Influence inf = GlobalConstant::getInfluence(id)) {
-                inf.refreshInfluenceTechnology();
-                inf.refreshMoney2Army();
+                // The player's influence: its armies are listed from the next tick on, then its
+                // technology is checked, then its armies are paid, payPerTick a tick.
+                if (armyPay.start(inf))
+                    technologyDue = true;
+                else
+                    inf.refreshInfluenceTechnology();
             }
         } else if (nActionStep == STEP_CITIES) {
             if (const City c = GlobalConstant::getCity(id)) {
@@ -158,12 +210,42 @@ void DayLoop::fillStage()
     switch (nActionStep) {
     case STEP_INFLUENCES: arrActionID = idsOf(story->getAllInfluence2Show()); break;
     case STEP_CITIES: arrActionID = idsOf(story->getAllCity()); break;
-    case STEP_ARMIES: arrActionID = idsOf(story->getAllArmy()); break;
-    case STEP_HEROES: arrActionID = idsOf(story->getAllHero()); break;
+    case STEP_ARMIES:
+    case STEP_HEROES:
+        // The rows as they stand now; their IDs are listed FILL_PER_TICK a tick from the next
+        // tick on (30 000 armies: 12 ticks).
+        m_fillRows = nActionStep == STEP_ARMIES ? story->getAllArmy() : story->getAllHero();
+        m_fillAt = 0;
+        arrActionID.reserve(m_fillRows.size());
+        break;
     case STEP_LANDMARKS:
         if (landmarkIds)
             arrActionID = landmarkIds();
         break;
     default: break;
     }
+}
+
+void DayLoop::continueFill()
+{
+    ColumnCursor id(QStringLiteral("ID"));
+    const qsizetype end = std::min(m_fillRows.size(), m_fillAt + FILL_PER_TICK);
+    for (; m_fillAt < end; ++m_fillAt) {
+        RowRecordPtr &row = m_fillRows[m_fillAt];
+        arrActionID.append(idOf(id, *row));
+        row.reset(); // let go of the rows as they are listed, not all in the last tick
+    }
+    if (m_fillAt >= m_fillRows.size()) {
+        m_fillRows.clear();
+        m_fillAt = 0;
+    }
+}
+
+QStringList DayLoop::stageList() const
+{
+    QStringList ids = arrActionID;
+    ColumnCursor id(QStringLiteral("ID"));
+    for (qsizetype i = m_fillAt; i < m_fillRows.size(); ++i)
+        ids.append(idOf(id, *m_fillRows.at(i)));
+    return ids;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ArmyPay.h"
+#include "RowRecord.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,18 +13,30 @@
 // tick either advances the calendar (when the day's orders and the battle queue are done and
 // more than 2000 ms passed since the last advance), resolves the oldest arrived attack, or
 // runs up to 100 of the day's orders; then it runs one batch of the monthly refresh
-// (2 influences, 40 cities, 50 armies, 50 heroes, 40 landmarks a tick). The month's last day
-// is left only once the refresh has finished. Its position travels in config.Content.
+// (2 influences, 40 cities, 50 armies, 50 heroes, 40 landmarks a tick). The player's
+// influence runs over the ticks after it was taken: its armies are listed from the army table
+// (payPerTick, 1500, rows a tick), one tick checks its technology with the military score of
+// those armies, then payPerTick armies are paid a tick; the influences' stage ends only once
+// the pay has finished, and the pay notice opens once, at its end. The army and hero stages list their IDs
+// 2500 a tick, from the rows as they stood when the stage began. The month's last day is left
+// only once the refresh has finished. Its position, the pay's included, travels in
+// config.Content.
 class DayLoop
 {
 public:
     static constexpr int ACTION_TIMER = 2000;
     static constexpr int ORDERS_PER_TICK = 100;
+    static constexpr int PAY_PER_TICK = 1500;
+    // IDs listed a tick when the army and hero stages make their lists.
+    static constexpr int FILL_PER_TICK = 2500;
     static constexpr int STEP_INFLUENCES = 1, STEP_CITIES = 2, STEP_ARMIES = 3, STEP_HEROES = 4,
                          STEP_LANDMARKS = 5, STEP_DONE = 6;
     // Key of the battle queue in config.Content: an attack that arrived but was not yet
     // resolved survives a save.
     static const QString KEY_BATTLE;
+    // Keys of the army pay's position and of the player's technology check still to come
+    // (absent keys: no pay under way).
+    static const QString KEY_PAY, KEY_TECHNOLOGY;
 
     // What happened in one tick, for tests and benchmarks.
     enum class Branch { Idle, NewDay, Battle, Orders };
@@ -52,9 +67,17 @@ public:
     bool isActionComplete = false;
     qint64 nActionTimer = 0;
     Branch lastBranch = Branch::Idle;
+    ArmyPay armyPay; // the player's army pay under way in the influences' stage
+    int payPerTick = PAY_PER_TICK;
+    bool technologyDue = false; // the player's technology check waits for the pay's listing
 
 private:
     void monthlyBatch();
     void fillStage();
+    void continueFill();
+    // The stage list with the IDs still to be listed behind it.
+    QStringList stageList() const;
     QList<QVariantMap> &arrBattle;
+    QList<RowRecordPtr> m_fillRows; // the rows whose IDs the stage list is being made of
+    qsizetype m_fillAt = 0;
 };

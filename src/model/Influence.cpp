@@ -2,9 +2,9 @@
 
 #include "Army.h"
 #include "ArmyGroup.h"
+#include "ArmyPay.h"
 #include "City.h"
 #include "ColumnCursor.h"
-#include "GameRandom.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
 #include "MainGameBase.h"
@@ -28,6 +28,13 @@ const char *extraKey(int index)
     case 7: return "air_army";
     default: return nullptr;
     }
+}
+
+// A score as whole hundredths.
+qint64 hundredthsOf(double q)
+{
+    const double h = GlobalConstant::round(100 * q);
+    return std::isfinite(h) ? qint64(std::clamp(h, -9.0e15, 9.0e15)) : 0;
 }
 
 QStringList splitIds(const QString &text)
@@ -103,14 +110,23 @@ bool Influence::isInfluence2Player() const
 
 void Influence::setMoney(double delta) const
 {
-    if (!m_row)
-        return;
+    if (m_row)
+        storeMoney(treasuryAfter(Money(), delta));
+}
+
+double Influence::treasuryAfter(double money, double delta)
+{
     if (std::isnan(delta))
         delta = 0; // an amount that is no number changes nothing
-    double v = std::ceil(Money() + delta);
-    if (std::isnan(v))
-        v = 0;
-    setValue(QStringLiteral("Money"), std::clamp(v, 0.0, MAX_MONEY));
+    const double v = std::ceil(money + delta);
+    return std::isnan(v) ? 0 : std::clamp(v, 0.0, MAX_MONEY);
+}
+
+void Influence::storeMoney(double money) const
+{
+    if (!m_row)
+        return;
+    setValue(QStringLiteral("Money"), std::isnan(money) ? 0 : std::clamp(money, 0.0, MAX_MONEY));
     if (GlobalConstant::myMainGame && isInfluence2Player())
         GlobalConstant::myMainGame->refreshInfluenceMoney();
 }
@@ -173,11 +189,11 @@ QList<Army> Influence::getInfluenceArmy() const
         groups.insert(g.GroupID());
     if (groups.isEmpty())
         return out;
-    const QList<RowRecordPtr> rows = GlobalConstant::dataStoryInfo->getArmy2Groups(
+    QList<RowRecordPtr> rows = GlobalConstant::dataStoryInfo->getArmy2Groups(
         [&](const QString &g) { return !g.isEmpty() && groups.contains(g); });
     out.reserve(rows.size());
-    for (const RowRecordPtr &r : rows)
-        out.append(Army(r));
+    for (RowRecordPtr &r : rows)
+        out.append(Army(std::move(r)));
     return out;
 }
 
@@ -331,19 +347,22 @@ qint64 Influence::getTechnologyHundredths(int kind) const
     }
     case 4: {
         const QList<Army> armies = getInfluenceArmy();
-        if (armies.isEmpty())
-            return 0;
         double experience = 0;
         for (const Army &a : armies)
             experience += a.Experience();
-        q = GlobalConstant::getMathSQRT(experience) / (double(armies.size()) * L);
-        break;
+        return militaryHundredths(experience, armies.size(), int(L));
     }
     default:
         return 0;
     }
-    const double h = GlobalConstant::round(100 * q);
-    return std::isfinite(h) ? qint64(std::clamp(h, -9.0e15, 9.0e15)) : 0;
+    return hundredthsOf(q);
+}
+
+qint64 Influence::militaryHundredths(double experience, qsizetype armies, int level)
+{
+    if (armies <= 0)
+        return 0;
+    return hundredthsOf(GlobalConstant::getMathSQRT(experience) / (double(armies) * std::max(1, level)));
 }
 
 double Influence::getTechnologyValue(int kind) const
@@ -361,13 +380,20 @@ double Influence::getTechnologySum() const
 
 void Influence::refreshInfluenceTechnology() const
 {
+    if (!m_row || !isInfluence2Player() || getTechnologyLevel() >= 5)
+        return;
+    refreshInfluenceTechnology(getTechnologyHundredths(4));
+}
+
+void Influence::refreshInfluenceTechnology(qint64 military) const
+{
     if (!m_row || !isInfluence2Player())
         return;
     const int L = getTechnologyLevel();
     if (L >= 5)
         return;
-    qint64 sum = 0;
-    for (int k = 1; k <= 4; ++k)
+    qint64 sum = military;
+    for (int k = 1; k <= 3; ++k)
         sum += getTechnologyHundredths(k);
     if (sum < 100)
         return;
@@ -387,44 +413,9 @@ void Influence::refreshInfluenceTechnology() const
 
 QVariantMap Influence::refreshMoney2Army() const
 {
-    QVariantMap report;
-    if (!m_row || !isInfluence2Player())
-        return report;
-    // The sums per style type code, in the same order of additions; the report is made of them.
-    struct Sums
-    {
-        double count = 0;
-        double money = 0;
-    };
-    QHash<QString, Sums> sums;
-    QStringList codes;
-    for (const Army &a : getInfluenceArmy()) {
-        const QString code = a.getArmyTypeID2Style();
-        auto it = sums.find(code);
-        if (it == sums.end()) {
-            it = sums.insert(code, Sums());
-            codes.append(code);
-        }
-        it->count += 1;
-        const double count = a.ArmyCount();
-        const double pay = std::ceil(a.getArmyPrice() * count * 0.05);
-        if (Money() >= pay) {
-            setMoney(-pay);
-            it->money += pay;
-        } else {
-            it->money -= pay;
-            const double u = GameRandom::next();
-            a.setArmyCount(count - GlobalConstant::round(count * (0.05 + u * 0.03)));
-        }
-    }
-    for (const QString &code : codes) {
-        const Sums &s = sums[code];
-        QVariantMap entry;
-        entry.insert(QStringLiteral("count"), s.count);
-        entry.insert(QStringLiteral("money"), s.money);
-        report.insert(code, entry);
-    }
-    if (GlobalConstant::myMainGame)
-        GlobalConstant::myMainGame->showMoney2ArmyWin(report);
-    return report;
+    ArmyPay pay;
+    if (!pay.start(*this))
+        return {};
+    pay.runAll();
+    return pay.report();
 }

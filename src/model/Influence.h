@@ -63,6 +63,10 @@ public:
 
     // Treasury: ceil(Money + delta) kept within 0 and MAX_MONEY.
     void setMoney(double delta) const;
+    // What that rule makes of a treasury (an amount that is no number changes nothing).
+    static double treasuryAfter(double money, double delta);
+    // Stores a treasury the rule has already worked out and tells the date bar.
+    void storeMoney(double money) const;
 
     QList<City> getInfluenceCity() const;
     QList<Hero> getInfluenceHero() const;
@@ -87,7 +91,12 @@ public:
     double getTechnologyValue(int kind) const;
     double getTechnologySum() const;
     int getTechnologyLevel() const; // max(1, stored level)
+    // The military score (kind 4) of armies with that experience in all at that level.
+    static qint64 militaryHundredths(double experience, qsizetype armies, int level);
     void refreshInfluenceTechnology() const;
-    // Army pay of the month; the pay report (empty for a computer influence).
+    // The same with the military score already worked out (from the armies the pay listed).
+    void refreshInfluenceTechnology(qint64 military) const;
+    // Army pay of the month in one go (ArmyPay, which the day loop runs over several ticks);
+    // the pay report (empty for a computer influence).
     QVariantMap refreshMoney2Army() const;
 };

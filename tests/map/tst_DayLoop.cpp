@@ -1,7 +1,9 @@
 #include "Action.h"
 #include "Clock.h"
 #include "DayLoop.h"
+#include "GameRandom.h"
 #include "GlobalConstant.h"
+#include "Influence.h"
 #include "Member.h"
 #include "ModelFixture.h"
 #include "RecordingMainGame.h"
@@ -26,6 +28,10 @@ private slots:
     void finishedRefreshNotRunAgainAfterLoad();
     void mistypedStoredStateStartsFresh_data();
     void mistypedStoredStateStartsFresh();
+    void payOverTicksEqualsPayInOneGo_data();
+    void payOverTicksEqualsPayInOneGo();
+    void paySavedMidwayFinishesOnce_data();
+    void paySavedMidwayFinishesOnce();
 };
 
 namespace {
@@ -55,6 +61,80 @@ void setDate(StoryInfo *s, int y, int m, int d)
     s->nGameYear = y;
     s->nGameMonth = m;
     s->nGameDay = d;
+}
+
+// The player's C1 with 30 armies more of four styles (one without a price, one of another
+// type code) in its two groups, and a treasury that runs out on the way: the pay pays some
+// armies, shrinks others with a draw each, and pays cheaper ones later from what is left. The
+// armies' experience lifts the technology level before the pay.
+constexpr quint64 PAY_SEED = 11;
+constexpr int PAYROLL = 32; // A1, A3 and the 30 added
+
+void addPayroll(ModelFixture &fx)
+{
+    fx.storyTable("influence").rows[0][3] = 9000;
+    static const char *const styles[] = {"AS1", "AS2", "AS3", "AS4"};
+    for (int i = 0; i < 30; ++i)
+        fx.storyTable("army").rows.append({QString("P%1").arg(i), "兵", styles[i % 4], "T3", 100 + 37 * i, "CN1", 0,
+                                           2000, 70, i % 3 ? "AG1" : "AG3", ""});
+}
+
+// What the month's influence refresh changes: the player's technology level and treasury,
+// every army's men, and the messages.
+QStringList payState()
+{
+    const Influence c1 = GlobalConstant::getInfluence("C1");
+    QStringList out{QString("money %1").arg(c1.Money(), 0, 'f', 2), QString("level %1").arg(c1.getTechnologyLevel()),
+                    QString("messages %1").arg(GlobalConstant::arrInformationWin.size())};
+    for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getAllArmy())
+        out.append(QString("%1 %2").arg(r->text("ID")).arg(r->number("ArmyCount"), 0, 'f', 2));
+    return out;
+}
+
+struct PayOutcome
+{
+    QStringList state;
+    QList<QVariantMap> reports;
+};
+
+// The month's technology check and pay in one go, as the rules give them.
+PayOutcome payInOneGo()
+{
+    TestEnvironment env;
+    ModelFixture fx(env);
+    addPayroll(fx);
+    if (!fx.load())
+        return {};
+    RecordingMainGame map;
+    GlobalConstant::myMainGame = &map;
+    GlobalConstant::arrInformationWin.clear();
+    GameRandom::seed(PAY_SEED);
+    GlobalConstant::getInfluence("C1").refreshInfluenceTechnology();
+    GlobalConstant::getInfluence("C1").refreshMoney2Army();
+    GlobalConstant::myMainGame = nullptr;
+    const PayOutcome out{payState(), map.reports};
+    GlobalConstant::arrInformationWin.clear();
+    return out;
+}
+
+// The refresh at the start of its influences' stage.
+void startInfluences(DayLoop &loop)
+{
+    loop.nActionStep = DayLoop::STEP_INFLUENCES;
+    loop.arrActionID.clear();
+    for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getAllInfluence2Show())
+        loop.arrActionID.append(r->text("ID"));
+}
+
+// Ticks (with no day to advance) until the influences' stage is over; the ticks that paid.
+int runInfluences(DayLoop &loop)
+{
+    int paying = 0;
+    for (int guard = 0; loop.nActionStep == DayLoop::STEP_INFLUENCES && guard < 1000; ++guard) {
+        paying += loop.armyPay.isActive() ? 1 : 0;
+        loop.tick(100);
+    }
+    return paying;
 }
 } // namespace
 
@@ -277,6 +357,14 @@ void tst_DayLoop::mistypedStoredStateStartsFresh_data()
                                                   {"battle_queue", QVariantList{"bad", QVariantMap{{"mode", 0}}}}}
                                    << 2 << 2 << 1;
     QTest::newRow("queue not a list") << QVariantMap{{"battle_queue", QVariantMap{{"mode", 0}}}} << 0 << 0 << 0;
+    QTest::newRow("pay not a record") << QVariantMap{{"army_pay", "C1"}} << 0 << 0 << 0;
+    QTest::newRow("pay armies not a list")
+        << QVariantMap{{"army_pay", QVariantMap{{"influence", "C1"}, {"armies", 5}}}} << 0 << 0 << 0;
+    QTest::newRow("pay sums of other lengths")
+        << QVariantMap{{"army_pay", QVariantMap{{"influence", "C1"}, {"armies", QVariantList{"A1"}},
+                                                {"codes", QVariantList{"S1"}}, {"count", QVariantList{}},
+                                                {"money", QVariantList{}}}}}
+        << 0 << 0 << 0;
 }
 
 void tst_DayLoop::mistypedStoredStateStartsFresh()
@@ -292,6 +380,113 @@ void tst_DayLoop::mistypedStoredStateStartsFresh()
     QCOMPARE(loop.arrActionID2.size(), orders);
     QCOMPARE(queue.size(), battles);
     QVERIFY(!loop.isActionComplete);
+    QVERIFY(!loop.armyPay.isActive()); // an older save, or a broken pay record: no pay under way
+}
+
+void tst_DayLoop::payOverTicksEqualsPayInOneGo_data()
+{
+    QTest::addColumn<int>("perTick");
+    QTest::newRow("one army a tick") << 1;
+    QTest::newRow("7 a tick") << 7;
+    QTest::newRow("all in one tick") << DayLoop::PAY_PER_TICK;
+}
+
+void tst_DayLoop::payOverTicksEqualsPayInOneGo()
+{
+    QFETCH(int, perTick);
+    const PayOutcome oneGo = payInOneGo();
+    QCOMPARE(oneGo.reports.size(), 1);
+    // The payroll both pays and shrinks: the draws are part of what is compared.
+    QVERIFY(oneGo.reports.first().value("S5").toMap().value("money").toDouble() < 0);
+    QCOMPARE(oneGo.reports.first().value("S1").toMap().value("count").toDouble(), 17.0);
+    QCOMPARE(oneGo.state.mid(0, 3), (QStringList{"money 3485.00", "level 2", "messages 1"}));
+
+    TestEnvironment env;
+    ModelFixture fx(env);
+    addPayroll(fx);
+    QVERIFY(fx.load());
+    RecordingMainGame map;
+    GlobalConstant::myMainGame = &map;
+    QList<QVariantMap> queue;
+    DayLoop loop(queue);
+    loop.payPerTick = perTick;
+    startInfluences(loop);
+    GlobalConstant::arrInformationWin.clear();
+    GameRandom::seed(PAY_SEED);
+    const int paying = runInfluences(loop);
+    QCOMPARE(loop.nActionStep, DayLoop::STEP_CITIES);
+    // One tick takes the army table, perTick of its rows are looked at a tick to list the
+    // player's armies, one tick checks the technology, then perTick armies are paid a tick.
+    const int rows = int(fx.info()->getAllArmy().size());
+    QCOMPARE(paying, 1 + (rows + perTick - 1) / perTick + 1 + (PAYROLL + perTick - 1) / perTick);
+    QCOMPARE(map.reports, oneGo.reports);
+    QCOMPARE(map.count("showMoney2ArmyWin"), 1);
+    QCOMPARE(payState(), oneGo.state);
+    // The treasury reached the date bar once a paying tick, not once an army.
+    QVERIFY(map.count("refreshInfluenceMoney") <= paying);
+    GlobalConstant::arrInformationWin.clear();
+    GlobalConstant::myMainGame = nullptr;
+}
+
+void tst_DayLoop::paySavedMidwayFinishesOnce_data()
+{
+    // 5 a tick: one tick takes the table, 7 list its 34 armies, one checks the technology,
+    // 7 pay the player's 32.
+    QTest::addColumn<int>("ticksBeforeSave");
+    QTest::addColumn<int>("left");
+    QTest::newRow("just started") << 0 << 0;
+    QTest::newRow("armies being listed") << 3 << 0;
+    QTest::newRow("armies listed, technology to check") << 8 << PAYROLL;
+    QTest::newRow("technology checked, none paid") << 9 << PAYROLL;
+    QTest::newRow("half paid") << 12 << PAYROLL - 15;
+}
+
+void tst_DayLoop::paySavedMidwayFinishesOnce()
+{
+    QFETCH(int, ticksBeforeSave);
+    QFETCH(int, left);
+    const PayOutcome oneGo = payInOneGo();
+    TestEnvironment env;
+    ModelFixture fx(env);
+    addPayroll(fx);
+    QVERIFY(fx.load());
+    RecordingMainGame map;
+    GlobalConstant::myMainGame = &map;
+    GlobalConstant::arrInformationWin.clear();
+    GameRandom::seed(PAY_SEED);
+    {
+        QList<QVariantMap> queue;
+        DayLoop loop(queue);
+        loop.payPerTick = 5;
+        startInfluences(loop);
+        for (int guard = 0; !loop.armyPay.isActive() && guard < 10; ++guard)
+            loop.tick(100); // the tick that takes the player's influence
+        QVERIFY(loop.armyPay.isActive());
+        for (int i = 0; i < ticksBeforeSave; ++i)
+            loop.tick(100);
+        QVERIFY(loop.armyPay.isActive());
+        QCOMPARE(loop.armyPay.remaining(), left);
+        loop.writeState(fx.info()->objExtraContent);
+    }
+    QVERIFY(fx.saveAndReload());
+    QVERIFY(map.reports.isEmpty());
+    QList<QVariantMap> queue;
+    DayLoop loop(queue);
+    loop.payPerTick = 5;
+    loop.readState(fx.info()->objExtraContent);
+    QVERIFY(loop.armyPay.isActive());
+    QCOMPARE(loop.armyPay.remaining(), left);
+    runInfluences(loop);
+    QCOMPARE(loop.nActionStep, DayLoop::STEP_CITIES);
+    // Everybody paid once, in the same order and with the same draws: one notice, the same sums.
+    QCOMPARE(map.reports, oneGo.reports);
+    QCOMPARE(payState(), oneGo.state);
+    // The finished pay leaves nothing behind in the next save.
+    loop.writeState(fx.info()->objExtraContent);
+    QVERIFY(!fx.info()->objExtraContent.contains(DayLoop::KEY_PAY));
+    QVERIFY(!fx.info()->objExtraContent.contains(DayLoop::KEY_TECHNOLOGY));
+    GlobalConstant::arrInformationWin.clear();
+    GlobalConstant::myMainGame = nullptr;
 }
 
 QTEST_GUILESS_MAIN(tst_DayLoop)
