@@ -706,6 +706,8 @@ bool MainGame::windowsOpen() const
 bool MainGame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && !m_tornDown) {
+        if (dismissLandmarkPopup(event))
+            return true;
         if (event->type() == QEvent::KeyPress) {
             onKey(static_cast<QKeyEvent *>(event)->key());
         } else if (event->type() == QEvent::Wheel) {
@@ -811,9 +813,56 @@ void MainGame::onMapRelease(QPointF scenePos)
     } else if (hits.size() == 1) {
         actOnCity(hits.first().toMap().value(QStringLiteral("item")).toString());
     } else {
+        if (!nSelectedPathFunction && arrSelectPathMode.isEmpty())
+            openLandmarkPopup(scenePos);
         nSelectedPathFunction = nullptr;
     }
     clearMoveContainer();
+}
+
+ViewItem *MainGame::openLandmark() const
+{
+    return m_landmarkPopup;
+}
+
+bool MainGame::openLandmarkPopup(QPointF scenePos)
+{
+    // A landmark with a plaque shows it for a tap while the days stand still, no army move is
+    // being picked and no plaque is open.
+    if (GlobalConstant::myActionStatus || GlobalConstant::myArmyMoveStatus || (m_landmarkPopup && m_landmarkPopup->hasPopup()))
+        return false;
+    const QPointF at = nViewCache ? nViewCache->groundScenePoint(scenePos) : scenePos;
+    for (ViewItem *v : std::as_const(objViewItem)) {
+        if (!v->Click().isEmpty() && v->isOnLook(at)) {
+            v->showPopup(nScale > 0 ? 1 / nScale : 1);
+            m_landmarkPopup = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MainGame::dismissLandmarkPopup(QEvent *event)
+{
+    // Once a plaque has loaded, the next press and release anywhere close it; they do
+    // nothing else.
+    const QEvent::Type t = event->type();
+    const bool press = t == QEvent::MouseButtonPress || t == QEvent::TouchBegin;
+    const bool release = t == QEvent::MouseButtonRelease || t == QEvent::TouchEnd;
+    if (press && m_landmarkPopup && m_landmarkPopup->hasPopup()) {
+        m_dismissing = true;
+        return true;
+    }
+    if (m_dismissing && (release || t == QEvent::MouseMove || t == QEvent::TouchUpdate)) {
+        if (release) {
+            m_dismissing = false;
+            if (m_landmarkPopup)
+                m_landmarkPopup->closePopup();
+            m_landmarkPopup = nullptr;
+        }
+        return true;
+    }
+    return false;
 }
 
 void MainGame::actOnCity(const QString &cityId)

@@ -141,6 +141,8 @@ public:
     void initView();
     void refreshView();
     void refreshView2(const QStringList &ids);
+    // The landmark whose plaque is open (or loading), if any.
+    ViewItem *openLandmark() const;
     // A path point's place in map pixels at zoom 1 (0, 0 for a missing city or coordinates).
     static QPointF resolvePoint(const QVariant &point);
 
@@ -174,6 +176,8 @@ private:
     void onMapMove(QPointF scenePos);
     void onMapRelease(QPointF scenePos);
     void actOnCity(const QString &cityId);
+    bool openLandmarkPopup(QPointF scenePos);
+    bool dismissLandmarkPopup(QEvent *event);
     void onKey(int key);
     void onWheel(double delta);
     void onPinch(double factor);
@@ -214,6 +218,9 @@ private:
     // edge scrolling
     bool m_edgeWatching = false;
     QPointF m_pointer;
+    // the open landmark plaque
+    QPointer<ViewItem> m_landmarkPopup;
+    bool m_dismissing = false;
     // pick modes
     QList<int> arrSelectPathMode;
     std::function<void(const QVariantMap &)> nSelectedPathFunction;

@@ -1,7 +1,10 @@
 #include "ViewItem.h"
 
+#include "DisplayTree.h"
 #include "GlobalConstant.h"
 #include "util/MultiLoader.h"
+
+#include <QPointer>
 
 ViewItem::ViewItem(QQuickItem *layer, const RowRecordPtr &row) : mContainer(layer), nObject(row)
 {
@@ -53,6 +56,7 @@ void ViewItem::hideItem()
     setVisible(false);
     setEnabled(false);
     clearViewLook();
+    closePopup();
 }
 
 void ViewItem::refreshViewLook()
@@ -71,4 +75,46 @@ void ViewItem::refreshViewLook()
 void ViewItem::clearViewLook()
 {
     MultiLoader::resetHolder(nLoader);
+}
+
+void ViewItem::showPopup(double scale)
+{
+    QString path = Click();
+    if (!m_shown || path.isEmpty())
+        return;
+    closePopup();
+    const QQuickItem *look = nLoader->childItems().isEmpty() ? nullptr : nLoader->childItems().first();
+    const double anchor = look && look->width() > 0 ? look->width() / 2 : 64;
+    const double k = scale > 0 ? scale : 1;
+    nContainer->setTransformOrigin(QQuickItem::TopLeft);
+    nContainer->setScale(k);
+    nContainer->setPosition(QPointF(anchor * (1 - k), 0));
+    if (MultiLoader::kindOf(path) == MultiLoader::Kind::None)
+        path += QStringLiteral(".qml");
+    QPointer<ViewItem> self(this);
+    new MultiLoader(GlobalConstant::getFilePath2(path), nContainer, 0, 0, 0, 0, 1, 0, [self] {
+        if (QQuickItem *p = self ? self->popup() : nullptr)
+            if (QQuickItem *name = DisplayTree::find(p, QStringLiteral("name")))
+                GlobalConstant::setText(name, self->Name());
+    }, this);
+}
+
+void ViewItem::closePopup()
+{
+    MultiLoader::resetHolder(nContainer);
+}
+
+QQuickItem *ViewItem::popup() const
+{
+    return nContainer->childItems().isEmpty() ? nullptr : nContainer->childItems().first();
+}
+
+bool ViewItem::hasPopup() const
+{
+    return popup() != nullptr;
+}
+
+bool ViewItem::isOnLook(QPointF scenePos) const
+{
+    return m_shown && DisplayTree::hitTestPoint(nLoader, scenePos);
 }

@@ -29,6 +29,17 @@ public:
     void refreshViewLook();
     void clearViewLook();
 
+    // The tap pop-up: the Click asset loaded into the holder over the look (its part "name",
+    // when it has one, shows the landmark's name), drawn at `scale` about the middle of the
+    // look's top edge (the map passes 1 / zoom: the plaque keeps its size on the screen).
+    // Whether one is open (loaded).
+    void showPopup(double scale = 1);
+    void closePopup();
+    bool hasPopup() const;
+    QQuickItem *popup() const;
+    // Whether a point (in the landmark's own scene space) lies on its look.
+    bool isOnLook(QPointF scenePos) const;
+
 private:
     QPointer<QQuickItem> mContainer;
     RowRecordPtr nObject;

@@ -16,6 +16,7 @@
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
 #include "ThumbMapTool.h"
+#include "ViewItem.h"
 #include "util/MultiLoader.h"
 
 #include <QFile>
@@ -239,6 +240,23 @@ void tst_MapScreen::screenshots()
     };
     MapFixture::closeAllWindows(); // the help pages of a new game (not built yet: a notice)
     grab("start");
+    // A landmark's plaque (the days stand still at the start).
+    ViewItem *landmark = nullptr;
+    for (ViewItem *v : std::as_const(game->objViewItem))
+        if (v->isShown() && !v->Click().isEmpty() && (!landmark || v->ViewID() < landmark->ViewID()))
+            landmark = v;
+    QVERIFY(landmark);
+    game->setMapPosition3(landmark->PositionX() + 64, landmark->PositionY() + 64);
+    Clock::instance().advance(100);
+    f.click(game->sceneOf(landmark, QPointF(64, 64)));
+    Clock::instance().advance(100);
+    QCoreApplication::processEvents();
+    QVERIFY(landmark->hasPopup());
+    f.window()->grabWindow();
+    QCoreApplication::processEvents();
+    grab("landmark");
+    f.click(QPointF(10, h / 2.0));
+    QVERIFY(!landmark->hasPopup());
     game->nThumbMapTool->setMode(true);
     Clock::instance().advance(300);
     grab("minimap");

@@ -15,6 +15,7 @@
 #include "TestEnvironment.h"
 #include "ThumbMapTool.h"
 #include "ViewItem.h"
+#include "WindowRegistry.h"
 
 #include <QFile>
 #include <QQuickWindow>
@@ -32,6 +33,8 @@ private slots:
     void markersCoverByPlaceAndNegativeHasNone();
     void landmarksMadeAndShown_data();
     void landmarksMadeAndShown();
+    void landmarkTapShowsItsPlaque_data();
+    void landmarkTapShowsItsPlaque();
     void minimapFrameFollowsView();
     void minimapClickInCornerAndToggles();
     void movementCells();
@@ -161,6 +164,78 @@ void tst_MapWidgets::landmarksMadeAndShown()
         QCOMPARE(made, madeOf100);
     else
         QVERIFY2(made >= 15 && made <= 45, qPrintable(QString::number(made)));
+}
+
+static void settle()
+{
+    QCoreApplication::processEvents();
+    Clock::instance().advance(100);
+    QCoreApplication::processEvents();
+}
+
+void tst_MapWidgets::landmarkTapShowsItsPlaque_data()
+{
+    QTest::addColumn<bool>("daysRunning");
+    QTest::addColumn<bool>("armyMove");
+    QTest::addColumn<bool>("plaque");
+    QTest::newRow("days stand still") << false << false << true;
+    QTest::newRow("days running") << true << false << false;
+    QTest::newRow("an army move is being picked") << false << true << false;
+}
+
+void tst_MapWidgets::landmarkTapShowsItsPlaque()
+{
+    QFETCH(bool, daysRunning);
+    QFETCH(bool, armyMove);
+    QFETCH(bool, plaque);
+    TestEnvironment env;
+    MapFixture f(env);
+    ModelFixture fx(env);
+    StoryFixture::Table &view = fx.baseTable("view");
+    view.columns.append("Click");
+    view.rows = {{"V9", "古灯塔", "images/view/V1.png", 300, 200, 100, 1, "swfs/win/viewplaque"}};
+    QVERIFY(fx.load());
+    GlobalConstant::myMember = f.member();
+    GlobalConstant::isNewGame = false;
+    MainGame *game = f.openMap(true);
+    QVERIFY(game);
+    MapFixture::closeAllWindows();
+    game->setMapPosition3(364, 264);
+    ViewItem *landmark = game->objViewItem.value("V9");
+    QVERIFY(landmark && landmark->isShown());
+    settle();
+    GlobalConstant::myActionStatus = daysRunning;
+    GlobalConstant::myArmyMoveStatus = armyMove;
+    // A tap in the middle of the landmark's look.
+    f.click(game->sceneOf(landmark, QPointF(64, 64)));
+    settle();
+    QCOMPARE(landmark->hasPopup(), plaque);
+    GlobalConstant::myArmyMoveStatus = false;
+    if (!plaque)
+        return;
+    QQuickItem *name = DisplayTree::find(landmark->popup(), "name");
+    QVERIFY(name);
+    QCOMPARE(name->property("text").toString(), QStringLiteral("古灯塔"));
+    // The next tap anywhere closes it and does nothing else: a tap on a city opens no window.
+    CityItem *city = game->cityItemsInOrder().value(0);
+    QVERIFY(city);
+    QStringList opened;
+    for (const QString &w : {QStringLiteral("CityAffairWin"), QStringLiteral("CityAffair2Win")})
+        WindowRegistry::install(w, [&](QQuickItem *, const WindowRegistry::Args &a) {
+            opened.append(a.value(0).toString());
+            return nullptr;
+        });
+    game->setMapPosition3(city->nCity().PositionX(), city->nCity().PositionY());
+    settle();
+    const QPointF onCity = game->sceneOf(city, QPointF(0, 0));
+    f.click(onCity);
+    QVERIFY(!landmark->hasPopup());
+    QVERIFY(opened.isEmpty());
+    // The tap after that acts on the map again.
+    f.click(onCity);
+    QCOMPARE(opened, QStringList{city->nCityID});
+    WindowRegistry::uninstall(QStringLiteral("CityAffairWin"));
+    WindowRegistry::uninstall(QStringLiteral("CityAffair2Win"));
 }
 
 void tst_MapWidgets::minimapFrameFollowsView()

@@ -863,7 +863,8 @@ bool ScenarioBuilder::writeBaseInfo(QString *error)
         if (!db.insert(QStringLiteral("view"), {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Path"), QStringLiteral("PositionX"), QStringLiteral("PositionY"), QStringLiteral("Probability"), QStringLiteral("Click"), QStringLiteral("Events"), QStringLiteral("isShow")},
                        {v.value(r, QStringLiteral("ID")), v.value(r, QStringLiteral("Name")),
                         QStringLiteral("images/view/V%1.png").arg(v.value(r, QStringLiteral("Kind")).toInt() + 1), int(p.x()), int(p.y()),
-                        v.value(r, QStringLiteral("Probability")).toInt(), QString(), v.value(r, QStringLiteral("Events")),
+                        v.value(r, QStringLiteral("Probability")).toInt(), QStringLiteral("swfs/win/viewplaque"),
+                        v.value(r, QStringLiteral("Events")),
                         v.value(r, QStringLiteral("isShow")).toInt()},
                        error))
             return false;
