@@ -234,8 +234,11 @@ void MapViewCache::updatePolish()
             m_frame->setScale(1 / cs);
             m_ground->setScale(s);
             for (Piece *p : std::as_const(m_pieces)) {
-                if (!p->assigned)
+                if (!p->assigned || p->drawnAt < 0) {
+                    // Not drawn for its place: it would show another part of the map.
+                    p->source->setPosition(QPointF(-4 * PIECE, -4 * PIECE));
                     continue;
+                }
                 p->source->setScale(k);
                 p->source->setPosition(o + QPointF(p->key.x() * PIECE * k, p->key.y() * PIECE * k));
             }

@@ -233,7 +233,11 @@ void tst_MapScreen::screenshots()
     QVERIFY(game);
     const QString tag = QTest::currentDataTag();
     auto grab = [&](const QString &name) {
+        // Two frames with the event loop between them, as a player gets them.
         Clock::instance().advance(100);
+        QCoreApplication::processEvents();
+        f.window()->grabWindow();
+        QCoreApplication::processEvents();
         const QImage img = f.window()->grabWindow();
         QVERIFY(!img.isNull());
         img.save("/tmp/map_" + tag + "_" + name + ".png");
@@ -252,8 +256,6 @@ void tst_MapScreen::screenshots()
     Clock::instance().advance(100);
     QCoreApplication::processEvents();
     QVERIFY(landmark->hasPopup());
-    f.window()->grabWindow();
-    QCoreApplication::processEvents();
     grab("landmark");
     f.click(QPointF(10, h / 2.0));
     QVERIFY(!landmark->hasPopup());
