@@ -70,6 +70,16 @@ double differing(const QImage &a, const QImage &b)
     return double(off) / (double(a.width()) * a.height());
 }
 
+// The first shown marker seen inside a stage rectangle (of the given owner, when one is given).
+CityItem *markerSeenIn(MainGame *game, const QRectF &area, const QString &owner = QString())
+{
+    for (CityItem *c : game->cityItemsInOrder())
+        if (c->isShown() && area.contains(game->sceneOf(c, QPointF(0, 0)))
+            && (owner.isEmpty() || c->nCity().InfluenceID() == owner))
+            return c;
+    return nullptr;
+}
+
 // The pictured frame against the live one of the same scene; the cache is on again after.
 void expectLiveLook(MapFixture &f, const char *what)
 {
@@ -155,14 +165,7 @@ void tst_MapViewCache::changesOfTheGroundReachThePictures()
     MapFixture::closeAllWindows();
     settle(f);
     // A marker and a region in sight change: the marker goes, the region takes another colour.
-    CityItem *shown = nullptr;
-    for (CityItem *c : game->cityItemsInOrder()) {
-        const QPointF p = game->sceneOf(c, QPointF(0, 0));
-        if (c->isShown() && p.x() > 200 && p.x() < 1480 && p.y() > 200 && p.y() < 850) {
-            shown = c;
-            break;
-        }
-    }
+    CityItem *shown = markerSeenIn(game, QRectF(200, 200, 1280, 650));
     QVERIFY(shown);
     const QImage before = settle(f);
     const int changes = game->nViewCache->groundChanges();
@@ -194,15 +197,7 @@ void tst_MapViewCache::markersAnswerWhereTheyAreSeen()
     f.drag(QPointF(900, 600), QPointF(700, 450), 8);
     settle(f);
     // The ground stands still: its own scene points are not where the player sees it.
-    CityItem *city = nullptr;
-    for (CityItem *c : game->cityItemsInOrder()) {
-        const QPointF p = game->sceneOf(c, QPointF(0, 0));
-        if (c->isShown() && c->nCity().InfluenceID() == GlobalConstant::InfluenceID && p.x() > 100 && p.x() < 1580
-            && p.y() > 100 && p.y() < 950) {
-            city = c;
-            break;
-        }
-    }
+    CityItem *city = markerSeenIn(game, QRectF(100, 100, 1480, 850), GlobalConstant::InfluenceID);
     QVERIFY(city);
     const QPointF seen = game->sceneOf(city, QPointF(0, 0));
     QVERIFY(seen != city->mapToScene(QPointF(0, 0)));
