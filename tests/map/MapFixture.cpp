@@ -60,6 +60,15 @@ bool MapFixture::loadStory(const QString &path, bool newGame, const QString &inf
     return true;
 }
 
+MainGame *MapFixture::openScenario(const QString &path)
+{
+    if (!loadStory(path, true))
+        return nullptr;
+    MainGame *game = openMap(true);
+    closeAllWindows();
+    return game;
+}
+
 MainGame *MapFixture::openMap(bool finish)
 {
     m_game = qobject_cast<MainGame *>(WindowRegistry::open(QStringLiteral("MainGame"), {}, GlobalConstant::objContainer));

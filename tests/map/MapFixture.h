@@ -25,6 +25,9 @@ public:
     bool loadStory(const QString &path, bool newGame = true, const QString &influenceId = QString());
     // Builds the map screen in objContainer; with finish, runs the loading to its end.
     MainGame *openMap(bool finish = true);
+    // A shipped scenario's new game on its loaded map, every window closed (nullptr when the
+    // story does not load).
+    MainGame *openScenario(const QString &path);
     // Advances the manual clock until the map has loaded (false when it did not in 60 s).
     bool finishLoading();
     void resize(int w, int h);

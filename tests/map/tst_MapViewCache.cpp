@@ -108,10 +108,8 @@ void tst_MapViewCache::picturesShowTheLiveMap()
     QFETCH(int, h);
     TestEnvironment env;
     MapFixture f(env, w, h);
-    QVERIFY(f.loadStory("game/s2.sqlite", true));
-    MainGame *game = f.openMap(true);
+    MainGame *game = f.openScenario("game/s2.sqlite");
     QVERIFY(game);
-    MapFixture::closeAllWindows();
     settle(f);
     // The tests draw with the software renderer: the pictures stand in for the ground, which
     // stands still while the view moves.
@@ -159,10 +157,8 @@ void tst_MapViewCache::changesOfTheGroundReachThePictures()
         QSKIP("the scenario is not built");
     TestEnvironment env;
     MapFixture f(env);
-    QVERIFY(f.loadStory("game/s2.sqlite", true));
-    MainGame *game = f.openMap(true);
+    MainGame *game = f.openScenario("game/s2.sqlite");
     QVERIFY(game);
-    MapFixture::closeAllWindows();
     settle(f);
     // A marker and a region in sight change: the marker goes, the region takes another colour.
     CityItem *shown = markerSeenIn(game, QRectF(200, 200, 1280, 650));
@@ -190,10 +186,8 @@ void tst_MapViewCache::markersAnswerWhereTheyAreSeen()
         QSKIP("the scenario is not built");
     TestEnvironment env;
     MapFixture f(env);
-    QVERIFY(f.loadStory("game/s2.sqlite", true));
-    MainGame *game = f.openMap(true);
+    MainGame *game = f.openScenario("game/s2.sqlite");
     QVERIFY(game);
-    MapFixture::closeAllWindows();
     f.drag(QPointF(900, 600), QPointF(700, 450), 8);
     settle(f);
     // The ground stands still: its own scene points are not where the player sees it.
