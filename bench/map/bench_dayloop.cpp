@@ -165,6 +165,51 @@ void runDays(StoryInfo &story, int days, Samples &out, bool measure)
     GlobalConstant::myMainGame = nullptr;
 }
 
+// Memory across the years, as the game runs them: one map, loaded on the game clock and then
+// held by its run button (the loop is ticked here), the clock running on between ticks so
+// the timers the rules start fire as they do in the game. Resident memory when the map has
+// loaded, after the first year and at the end; the story rows after the first year.
+struct Memory
+{
+    long loaded = 0, year1 = 0, end = 0;
+    qlonglong rows1 = 0;
+};
+
+Memory runYears(StoryInfo &story, int years)
+{
+    Memory m;
+    MainGame map(nullptr);
+    GlobalConstant::myMainGame = &map;
+    for (int i = 0; i < 600 && !map.isLoaded(); ++i)
+        Clock::instance().advance(100);
+    map.setRunningPause();
+    map.setSaveRunningPause();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m.loaded = residentKb();
+    DayLoop &loop = map.dayLoop();
+    loop.restartWait(Clock::instance().now());
+    const int startDay = story.nGameDay + story.nGameMonth * 31 + story.nGameYear * 372;
+    auto dayNumber = [&] { return story.nGameDay + story.nGameMonth * 31 + story.nGameYear * 372 - startDay; };
+    const int days = 365 * years;
+    int guard = 0;
+    while (dayNumber() < days && guard++ < days * 400) {
+        loop.tick(Clock::instance().now());
+        GlobalConstant::arrInformationWin.clear();
+        Clock::instance().advance(50);
+        if (guard % 100 == 0)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (m.year1 == 0 && dayNumber() >= 365) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m.year1 = residentKb();
+            m.rows1 = storyRows(story);
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m.end = residentKb();
+    GlobalConstant::myMainGame = nullptr;
+    return m;
+}
+
 void report(const char *title, const Samples &s)
 {
     std::printf("%s (thread CPU per tick; stage of the refresh the slowest tick began in: 1 influences, 2 cities,"
@@ -208,17 +253,10 @@ int main(int argc, char **argv)
         Samples s;
         runDays(story, 120, s, true);
         report("large scenario, 120 days", s);
-        // Memory across the years: after the first year, and at the end.
-        const long before = residentKb();
-        Samples none;
-        runDays(story, 365, none, false);
-        const long year1 = residentKb();
-        const qlonglong rows1 = storyRows(story);
-        runDays(story, 365 * (years - 1), none, false);
-        const long end = residentKb();
-        std::printf("  resident memory: start %ld kB, after 1 year %ld kB, after %d years %ld kB (growth after year 1: "
+        const Memory m = runYears(story, years);
+        std::printf("  resident memory: map loaded %ld kB, after 1 year %ld kB, after %d years %ld kB (growth after year 1: "
                     "%+ld kB); story rows after year 1 %lld, at the end %lld\n",
-                    before, year1, years, end, end - year1, rows1, storyRows(story));
+                    m.loaded, m.year1, years, m.end, m.end - m.year1, m.rows1, storyRows(story));
         GlobalConstant::dataStoryInfo = nullptr;
     }
     {

@@ -73,8 +73,20 @@ void tst_SkinFactory::fromBytes()
     QQuickItem *b = SkinFactory::createFromData(qml, url);
     QVERIFY(a && b && a != b); // every load makes its own content
     QCOMPARE(a->property("skinPath").toString(), QString("swfs/item/row.qml"));
+    // The same address with other bytes (a replaced file) makes the new skin, and a broken
+    // one is reported, not taken from what was made before.
+    QQuickItem *c = SkinFactory::createFromData("import QtQuick\nRectangle { width: 5; height: 4 }\n", url);
+    QVERIFY(c);
+    QCOMPARE(c->width(), 5.0);
+    QCOMPARE(b->width(), 3.0);
+    {
+        ReportLog log;
+        QVERIFY(!SkinFactory::createFromData("import QtQuick\nRectangle { width: }\n", url));
+        QCOMPARE(log.lines.size(), 1);
+    }
     delete a;
     delete b;
+    delete c;
     ReportLog log;
     QVERIFY(!SkinFactory::createFromData(QByteArray(), url));
     QCOMPARE(log.lines.size(), 1);

@@ -21,6 +21,15 @@ QHash<QByteArray, QQmlComponent *> &inlineComponents()
     return map;
 }
 
+// Skins made from bytes already read, compiled once per address and content: the order
+// models, markers and banners made again and again reuse their compiled skin (compiling it
+// anew each time costs time, and the engine keeps something of every compilation).
+QHash<QByteArray, QQmlComponent *> &dataComponents()
+{
+    static QHash<QByteArray, QQmlComponent *> map;
+    return map;
+}
+
 // "swfs/win/x.qml" for a file in an asset folder, else the path as given.
 QString skinName(const QString &path)
 {
@@ -85,8 +94,15 @@ QQmlEngine *SkinFactory::engine()
 void SkinFactory::setEngine(QQmlEngine *engine)
 {
     DisplayTypes::registerTypes();
-    if (g_engine && g_owned && g_engine != engine)
+    if (g_engine && g_owned && g_engine != engine) {
         shutdown();
+    } else if (g_engine != engine) {
+        // Compiled skins belong to the engine they were made with.
+        qDeleteAll(inlineComponents());
+        inlineComponents().clear();
+        qDeleteAll(dataComponents());
+        dataComponents().clear();
+    }
     g_engine = engine;
     g_owned = false;
     TintImageProvider::installInto(engine);
@@ -96,6 +112,8 @@ void SkinFactory::shutdown()
 {
     qDeleteAll(inlineComponents());
     inlineComponents().clear();
+    qDeleteAll(dataComponents());
+    dataComponents().clear();
     if (g_engine && g_owned)
         delete g_engine.data();
     g_engine = nullptr;
@@ -121,9 +139,12 @@ QQuickItem *SkinFactory::createFromData(const QByteArray &qml, const QUrl &url, 
         DisplayTree::report(QStringLiteral("skin ") + name + QStringLiteral(": empty file"));
         return nullptr;
     }
-    QQmlComponent component(engine());
-    component.setData(qml, url);
-    return instantiate(component, name, parentItem, true);
+    QQmlComponent *&component = dataComponents()[url.toString().toUtf8() + '\n' + qml];
+    if (!component) {
+        component = new QQmlComponent(engine());
+        component->setData(qml, url);
+    }
+    return instantiate(*component, name, parentItem, true);
 }
 
 QQuickItem *SkinFactory::createInline(const QByteArray &qml, QQuickItem *parentItem)
