@@ -42,12 +42,6 @@ void FramePump::connectNotify(const QMetaMethod &signal)
         restart();
 }
 
-void FramePump::disconnectNotify(const QMetaMethod &signal)
-{
-    // An invalid method means "everything was disconnected".
-    if ((!signal.isValid() || signal == QMetaMethod::fromSignal(&FramePump::frame)) && !hasListeners())
-        m_timer.stop();
-}
 
 void FramePump::restart()
 {
@@ -76,8 +70,11 @@ void FramePump::scheduleNext()
 
 void FramePump::onTick()
 {
+    // The last listener gone, the pending frame finds nobody and the pump stays stopped
+    // until someone listens again. (It is not stopped when a listener goes: that is told
+    // with a lock of the signals held, and asking who still listens then can hang.)
     if (!hasListeners())
-        return; // single shot: stays stopped until someone listens again
+        return;
     ++m_index;
     ++m_count;
     scheduleNext();
