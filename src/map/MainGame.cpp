@@ -117,6 +117,10 @@ MainGame::MainGame(QQuickItem *container) : mContainer(container), m_loop(arrBat
     nArmyContainer = makeLayer(nMainContainer, "nArmyContainer");
     nAirArmyContainer = makeLayer(nMainContainer, "nAirArmyContainer");
     nViewCache = new MapViewCache(nClip, nMainContainer, nGroundFrame, nGroundContainer);
+    // Where the order models' looks stand while their pictures move (drawn only into those),
+    // away from the screen, so nothing drawn over the screen covers them.
+    nModelPark = makeLayer(nClip, "nModelPark");
+    nModelPark->setPosition(QPointF(-MapViewCache::OFFSTAGE, -MapViewCache::OFFSTAGE));
     connect(nMainContainer, &MapContainer::pressed, this, &MainGame::onMapPress);
     connect(nMainContainer, &MapContainer::moved, this, &MainGame::onMapMove);
     connect(nMainContainer, &MapContainer::released, this, &MainGame::onMapRelease);
@@ -411,7 +415,7 @@ void MainGame::layoutStage()
     if (nAttackInfoTool)
         nAttackInfoTool->setPosition();
     for (MapModel *m : std::as_const(objArmyItem))
-        m->setPixels(modelPixels());
+        m->setPixels(modelPixels(), nModelPark);
     if (changed && nInitGameStep > 8) {
         moveOffset(offset().x(), offset().y());
         setMapPosition(offset().x(), offset().y());
@@ -665,7 +669,7 @@ void MainGame::setMapScale(double zoom)
     DisplayTree::setScale(nMainContainer, zoom);
     nMainContainer->setPosition(QPointF(x, y));
     for (MapModel *m : std::as_const(objArmyItem))
-        m->setPixels(modelPixels());
+        m->setPixels(modelPixels(), nModelPark);
     setMapPosition(x, y);
 }
 
@@ -1276,7 +1280,7 @@ void MainGame::addMapModel(const Action &order)
     if (style != QLatin1String("R1") && style != QLatin1String("R2"))
         return;
     auto *model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y());
-    model->setPixels(modelPixels());
+    model->setPixels(modelPixels(), nModelPark);
     objArmyItem.insert(order.ActionID(), model);
 }
 
@@ -1293,7 +1297,7 @@ void MainGame::initArmy()
             continue;
         const QPointF at = resolvePoint(path.first());
         auto *model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y());
-        model->setPixels(modelPixels());
+        model->setPixels(modelPixels(), nModelPark);
         objArmyItem.insert(order.ActionID(), model);
     }
 }
@@ -1331,7 +1335,7 @@ void MainGame::refreshMapModel(const Action &order)
             return;
         const QPointF at = resolvePoint(path.first());
         model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y());
-        model->setPixels(modelPixels());
+        model->setPixels(modelPixels(), nModelPark);
         objArmyItem.insert(order.ActionID(), model);
     }
     if (path.isEmpty()) {

@@ -53,6 +53,7 @@ public:
     // The still layers (tiles to landmarks) in one ground item; the cache of its pictures.
     QQuickItem *nGroundFrame = nullptr, *nGroundContainer = nullptr;
     MapViewCache *nViewCache = nullptr;
+    QQuickItem *nModelPark = nullptr;
     QQuickItem *nToolContainer = nullptr, *nAttackInformationContainer = nullptr;
     DateTimeTool *nDateTimeTool = nullptr;
     ThumbMapTool *nThumbMapTool = nullptr;

@@ -107,19 +107,20 @@ void MapModel::fillLook()
     setPixels(m_pixels);
 }
 
-void MapModel::setPixels(double pixels)
+void MapModel::setPixels(double pixels, QQuickItem *park)
 {
     m_pixels = pixels;
-    if (pixels <= 0 || !look())
+    if (park)
+        m_park = park;
+    if (pixels <= 0 || !m_park || !look())
         return;
     if (!m_picture) {
         // Everything the look draws, in the model's units, with a pixel to spare.
         const QRectF b = DisplayTree::bounds(nLoader, this).adjusted(-2, -2, 2, 2);
-        m_picture = MapPicture::wrap(this, nLoader, b.toAlignedRect(), "modelPicture");
+        m_picture = MapPicture::park(this, nLoader, b.toAlignedRect(), m_park);
     }
-    MapPicture::setPixels(m_picture, pixels, false);
+    MapPicture::setPixels(m_picture, pixels);
 }
-
 int MapModel::headingFrame(double dx, double dy, int frames)
 {
     if (frames < 1)

@@ -29,9 +29,10 @@ public:
 
     QQuickItem *look() const;
     bool isLookLoadEnded() const { return m_loadEnded; }
-    // Screen pixels per map pixel: the look is then drawn once into a picture of that many
-    // pixels and only copied while it slides (0: drawn live).
-    void setPixels(double pixels);
+    // Screen pixels per map pixel: the look is then kept standing in `park` (once given) and
+    // drawn into a picture of that many pixels, which only moves while the model slides (0 or
+    // no park: drawn live).
+    void setPixels(double pixels, QQuickItem *park = nullptr);
 
 private:
     void fillLook();
@@ -40,4 +41,5 @@ private:
     bool m_loadEnded = false;
     double m_pixels = 0;
     QQuickItem *m_picture = nullptr;
+    QPointer<QQuickItem> m_park;
 };

@@ -1,40 +1,50 @@
 #include "MapPicture.h"
 
+#include "SkinFactory.h"
+
 #include <QQuickItem>
 #include <QSize>
 #include <QVariant>
 
 #include <cmath>
 
-QQuickItem *MapPicture::wrap(QQuickItem *owner, QQuickItem *content, const QRectF &box, const char *name)
-{
-    if (!owner || !content)
-        return nullptr;
-    QQuickItem *holder = content->parentItem();
-    if (!holder || holder == owner || holder->parentItem() != owner) {
-        holder = new QQuickItem(owner);
-        holder->setObjectName(QLatin1String(name));
-        content->setParentItem(holder);
-        if (QObject *layer = holder->property("layer").value<QObject *>())
-            layer->setProperty("enabled", true);
-    }
-    holder->setPosition(box.topLeft());
-    holder->setSize(box.size());
-    content->setPosition(-box.topLeft());
-    return holder;
+namespace {
+const QByteArray PICTURE_QML =
+    QByteArrayLiteral("import QtQuick\nShaderEffectSource { hideSource: true; smooth: false; mipmap: false }");
 }
 
-void MapPicture::setPixels(QQuickItem *holder, double pixels, bool smooth)
+QQuickItem *MapPicture::park(QQuickItem *owner, QQuickItem *content, const QRectF &box, QQuickItem *park,
+                             QQuickItem *picture)
 {
-    if (!holder || pixels <= 0)
+    if (!owner || !content || !park)
+        return nullptr;
+    QQuickItem *holder = picture ? picture->property("sourceItem").value<QQuickItem *>() : nullptr;
+    if (!holder) {
+        holder = new QQuickItem(park);
+        holder->setParent(owner); // goes with its owner
+        holder->setObjectName(owner->objectName() + QStringLiteral("_look"));
+        content->setParentItem(holder);
+    }
+    if (!picture) {
+        picture = SkinFactory::createInline(PICTURE_QML, owner);
+        if (!picture)
+            return nullptr;
+        picture->setObjectName(QStringLiteral("picture"));
+        picture->setProperty("sourceItem", QVariant::fromValue<QQuickItem *>(holder));
+    }
+    holder->setSize(box.size());
+    content->setPosition(-box.topLeft());
+    picture->setPosition(box.topLeft());
+    picture->setSize(box.size());
+    return picture;
+}
+
+void MapPicture::setPixels(QQuickItem *picture, double pixels)
+{
+    if (!picture || pixels <= 0)
         return;
-    QObject *layer = holder->property("layer").value<QObject *>();
-    if (!layer)
-        return;
-    const QSize size(std::max(1, int(std::ceil(holder->width() * pixels))),
-                     std::max(1, int(std::ceil(holder->height() * pixels))));
-    if (layer->property("textureSize").toSize() != size)
-        layer->setProperty("textureSize", size);
-    if (layer->property("smooth").toBool() != smooth)
-        layer->setProperty("smooth", smooth);
+    const QSize size(std::max(1, int(std::ceil(picture->width() * pixels))),
+                     std::max(1, int(std::ceil(picture->height() * pixels))));
+    if (picture->property("textureSize").toSize() != size)
+        picture->setProperty("textureSize", size);
 }

@@ -260,6 +260,9 @@ void MapViewCache::updatePolish()
     // A source without a size gives no picture: frame spans the map in screen pixels, ground
     // in its own units.
     m_frame->setSize(QSizeF(m_view->width() * s, m_view->height() * s));
+    // The ground stands away from the screen: nothing drawn over the screen covers any of it
+    // (the renderer leaves what is covered undrawn, and the pieces would show it so).
+    m_frame->setPosition(QPointF(-m_frame->width() - OFFSTAGE, -m_frame->height() - OFFSTAGE));
     m_ground->setSize(m_view->size());
     // The map's origin and the sight, in screen pixels from the clip's corner.
     const QPointF o = m_view->position() * cs;

@@ -15,7 +15,8 @@
 //
 // The map's ground layers live in `ground`, the one child of `frame`. Drawn live, frame lies in
 // the view container (the pan offset and zoom) and changes nothing. With the pieces, frame
-// stands still in the clip with the inverse of the clip's scale and ground carries the whole
+// stands still in the clip, away from the screen (OFFSTAGE: nothing drawn over the screen
+// covers it), with the inverse of the clip's scale, and ground carries the whole
 // screen scale, so one unit of frame is one screen pixel, the pieces' source rectangles are
 // whole pixels, and panning touches none of the ground's thousands of nodes. The pieces are
 // drawn by this item, a child of the clip below the view, also one unit a screen pixel, so each
@@ -31,6 +32,8 @@ class MapViewCache : public QQuickItem
     Q_OBJECT
 public:
     static constexpr int PIECE = 512;
+    // How far beyond the screen's top-left corner the standing ground is kept.
+    static constexpr int OFFSTAGE = 4096;
 
     // clip: the clipping item the view lies in; view: the pan and zoom container; frame and
     // ground: made by the caller inside view (ground holds the ground layers).

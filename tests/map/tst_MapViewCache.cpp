@@ -1,3 +1,4 @@
+#include "Action.h"
 #include "City.h"
 #include "CityItem.h"
 #include "Clock.h"
@@ -7,7 +8,9 @@
 #include "MainGame.h"
 #include "MapContainer.h"
 #include "MapFixture.h"
+#include "MapModel.h"
 #include "MapViewCache.h"
+#include "Movie.h"
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
 #include "WindowRegistry.h"
@@ -32,6 +35,7 @@ private slots:
     void picturesShowTheLiveMap();
     void changesOfTheGroundReachThePictures();
     void markersAnswerWhereTheyAreSeen();
+    void orderModelsLookAsDrawnLive();
 };
 
 namespace {
@@ -146,6 +150,14 @@ void tst_MapViewCache::picturesShowTheLiveMap()
         QCOMPARE(game->nViewCache->pieceScale(), GlobalConstant::myScale * zoom);
         expectLiveLook(f, qPrintable(QString("at zoom %1").arg(zoom)));
     }
+    // The map's corner under the tools, then dragged into the open: what stood under the
+    // tools' opaque parts is drawn too.
+    game->setMapScale(1.0);
+    game->setMapPosition(0, 0);
+    settle(f);
+    f.drag(QPointF(w / 2.0 + 200, h / 2.0 + 200), QPointF(w / 2.0 - 100, h / 2.0 + 50), 10);
+    settle(f);
+    expectLiveLook(f, "the corner dragged into the open");
     // A turn of the screen: new pieces for the new stage.
     f.resize(h, w);
     expectLiveLook(f, "after a turn of the screen");
@@ -205,6 +217,63 @@ void tst_MapViewCache::markersAnswerWhereTheyAreSeen()
     f.click(seen);
     WindowRegistry::uninstall(QStringLiteral("CityAffairWin"));
     QCOMPARE(opened, QStringList{city->nCityID});
+}
+
+void tst_MapViewCache::orderModelsLookAsDrawnLive()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    MainGame *game = f.openScenario("game/s2.sqlite");
+    QVERIFY(game);
+    // A land, a navy and an air model in the middle of the view, each beside a copy of its
+    // look drawn live: the pictures show the same as the live looks.
+    const QPointF centre(game->PositionX() / game->MapScale() + game->nScreenWidth / 2.0 / game->MapScale(),
+                         game->PositionY() / game->MapScale() + game->nScreenHeight / 2.0 / game->MapScale());
+    QList<QPair<MapModel *, MapModel *>> pairs;
+    for (int mode = 0; mode < 3; ++mode) {
+        const QPointF at = centre + QPointF((mode - 1) * 260, 0);
+        const QVariantList path{QVariantMap{{"x", at.x()}, {"y", at.y()}, {"number", 1}, {"type", 0}, {"position", 1}},
+                                QVariantMap{{"x", at.x()}, {"y", at.y() + 10}, {"number", 1}, {"type", 0}, {"position", 1}}};
+        Action a = Action::create("R1", 1, {{"influence", GlobalConstant::InfluenceID}, {"mode", mode}, {"path", path}});
+        a.addAction();
+        game->addMapModel(GlobalConstant::getAction(a.ActionID()));
+        MapModel *pictured = game->getMapModel(GlobalConstant::getAction(a.ActionID()));
+        QVERIFY(pictured);
+        auto *live = new MapModel(pictured->parentItem(), a.ActionID(), pictured->x(), pictured->y());
+        pairs.append(qMakePair(pictured, live));
+    }
+    for (int k = 0; k < 5; ++k) {
+        Clock::instance().advance(100);
+        settle(f);
+    }
+    // Each turns to another heading (another frame of its look, drawn for the first time).
+    for (const auto &p : pairs)
+        for (MapModel *m : {p.first, p.second})
+            if (auto *movie = qobject_cast<Movie *>(m->look()))
+                movie->gotoAndStop(10);
+    for (int k = 0; k < 3; ++k) {
+        Clock::instance().advance(100);
+        settle(f);
+    }
+    for (const auto &p : pairs) {
+        QVERIFY(p.first->findChild<QQuickItem *>("picture"));
+        QVERIFY(!p.second->findChild<QQuickItem *>("picture"));
+        p.second->setVisible(false);
+    }
+    const QImage pictured = settle(f);
+    for (const auto &p : pairs) {
+        p.first->setVisible(false);
+        p.second->setVisible(true);
+    }
+    const QImage live = settle(f);
+    const double share = differing(pictured, live);
+    QVERIFY2(share < 0.005, qPrintable(QString("%1% of the pixels differ").arg(share * 100, 0, 'f', 2)));
+    // And they are there: without any model the frame differs.
+    for (const auto &p : pairs)
+        p.second->setVisible(false);
+    QVERIFY(differing(live, settle(f)) > 0.005);
 }
 
 QTEST_MAIN(tst_MapViewCache)
