@@ -1279,9 +1279,7 @@ void MainGame::addMapModel(const Action &order)
     const QString style = order.Style();
     if (style != QLatin1String("R1") && style != QLatin1String("R2"))
         return;
-    auto *model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y());
-    model->setPixels(modelPixels(), nModelPark);
-    objArmyItem.insert(order.ActionID(), model);
+    makeMapModel(order, at);
 }
 
 void MainGame::initArmy()
@@ -1296,9 +1294,7 @@ void MainGame::initArmy()
         if (path.isEmpty())
             continue;
         const QPointF at = resolvePoint(path.first());
-        auto *model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y());
-        model->setPixels(modelPixels(), nModelPark);
-        objArmyItem.insert(order.ActionID(), model);
+        makeMapModel(order, at);
     }
 }
 
@@ -1323,6 +1319,14 @@ void MainGame::deleteMapModel(const Action &order)
     m->Dispose();
 }
 
+MapModel *MainGame::makeMapModel(const Action &order, QPointF at)
+{
+    auto *model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y());
+    model->setPixels(modelPixels(), nModelPark);
+    objArmyItem.insert(order.ActionID(), model);
+    return model;
+}
+
 void MainGame::refreshMapModel(const Action &order)
 {
     if (!order)
@@ -1334,9 +1338,7 @@ void MainGame::refreshMapModel(const Action &order)
         if (path.isEmpty())
             return;
         const QPointF at = resolvePoint(path.first());
-        model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y());
-        model->setPixels(modelPixels(), nModelPark);
-        objArmyItem.insert(order.ActionID(), model);
+        model = makeMapModel(order, at);
     }
     if (path.isEmpty()) {
         deleteMapModel(order);

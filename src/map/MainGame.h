@@ -177,6 +177,8 @@ private:
     void onMapMove(QPointF scenePos);
     void onMapRelease(QPointF scenePos);
     void actOnCity(const QString &cityId);
+    // A new order model standing at a map point, with its picture, entered by its order.
+    MapModel *makeMapModel(const Action &order, QPointF at);
     bool openLandmarkPopup(QPointF scenePos);
     bool dismissLandmarkPopup(QEvent *event);
     void onKey(int key);

@@ -13,27 +13,21 @@ const QByteArray PICTURE_QML =
     QByteArrayLiteral("import QtQuick\nShaderEffectSource { hideSource: true; smooth: false; mipmap: false }");
 }
 
-QQuickItem *MapPicture::park(QQuickItem *owner, QQuickItem *content, const QRectF &box, QQuickItem *park,
-                             QQuickItem *picture)
+QQuickItem *MapPicture::park(QQuickItem *owner, QQuickItem *content, const QRectF &box, QQuickItem *park)
 {
     if (!owner || !content || !park)
         return nullptr;
-    QQuickItem *holder = picture ? picture->property("sourceItem").value<QQuickItem *>() : nullptr;
-    if (!holder) {
-        holder = new QQuickItem(park);
-        holder->setParent(owner); // goes with its owner
-        holder->setObjectName(owner->objectName() + QStringLiteral("_look"));
-        content->setParentItem(holder);
-    }
-    if (!picture) {
-        picture = SkinFactory::createInline(PICTURE_QML, owner);
-        if (!picture)
-            return nullptr;
-        picture->setObjectName(QStringLiteral("picture"));
-        picture->setProperty("sourceItem", QVariant::fromValue<QQuickItem *>(holder));
-    }
+    QQuickItem *picture = SkinFactory::createInline(PICTURE_QML, owner);
+    if (!picture)
+        return nullptr;
+    auto *holder = new QQuickItem(park);
+    holder->setParent(owner); // goes with its owner
+    holder->setObjectName(owner->objectName() + QStringLiteral("_look"));
     holder->setSize(box.size());
+    content->setParentItem(holder);
     content->setPosition(-box.topLeft());
+    picture->setObjectName(QStringLiteral("picture"));
+    picture->setProperty("sourceItem", QVariant::fromValue<QQuickItem *>(holder));
     picture->setPosition(box.topLeft());
     picture->setSize(box.size());
     return picture;

@@ -17,9 +17,8 @@ public:
     MapPicture() = delete;
 
     // Parks content (a child of owner at the owner's origin) and returns the picture item, a
-    // child of owner; a later call with the returned picture moves it over the new box.
-    static QQuickItem *park(QQuickItem *owner, QQuickItem *content, const QRectF &box, QQuickItem *park,
-                            QQuickItem *picture = nullptr);
+    // child of owner (nullptr without a park).
+    static QQuickItem *park(QQuickItem *owner, QQuickItem *content, const QRectF &box, QQuickItem *park);
     // The picture's pixels per unit of its box.
     static void setPixels(QQuickItem *picture, double pixels);
 };

@@ -89,12 +89,6 @@ QPointF MapViewCache::groundScenePoint(QPointF scenePos) const
     return m_ground->mapToScene(m_view->mapFromScene(scenePos));
 }
 
-int MapViewCache::pieceCount() const
-{
-    return int(std::count_if(m_pieces.begin(), m_pieces.end(), [](const Piece *p) { return p->assigned; }));
-}
-
-
 void MapViewCache::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
@@ -169,6 +163,22 @@ MapViewCache::Piece *MapViewCache::take(QList<Piece *> &spare)
     return p;
 }
 
+void MapViewCache::polishLater()
+{
+    QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
+}
+
+bool MapViewCache::draw(Piece *p)
+{
+    // A new picture may miss its first frame (its source's own root can be made after it):
+    // it stays due and is drawn again in the next.
+    QMetaObject::invokeMethod(p->source, "scheduleUpdate");
+    const bool again = p->fresh;
+    p->drawnAt = again ? -1 : m_generation;
+    p->fresh = false;
+    return again;
+}
+
 void MapViewCache::watchGround()
 {
     // One live picture of a single pixel of the ground: the scene graph draws it again after
@@ -203,7 +213,7 @@ void MapViewCache::groundChanged()
     if (m_drawing)
         return;
     ++m_generation;
-    QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
+    polishLater();
 }
 
 void MapViewCache::updatePolish()
@@ -211,7 +221,7 @@ void MapViewCache::updatePolish()
     decide();
     if (!m_forced && window()) {
         // The scene graph is not up yet: ask again at the next frame.
-        QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
+        polishLater();
         return;
     }
     if (!m_active || !m_view || !m_frame || !m_ground || !m_clip)
@@ -224,6 +234,8 @@ void MapViewCache::updatePolish()
     setScale(1 / cs);
     const double s = cs * zoom;
     if (std::abs(s - m_scale) > 1e-9) {
+        m_frame->setScale(1 / cs);
+        m_ground->setScale(s);
         if (m_scale > 0 && std::abs(s - m_stretchedTo) > 1e-9) {
             // A new zoom or screen scale: for one frame the pieces made for the old scale
             // show stretched where their part of the map now is, while the ground takes the
@@ -231,8 +243,6 @@ void MapViewCache::updatePolish()
             // its ground changed scale would show the old scale).
             const double k = s / m_scale;
             const QPointF o = m_view->position() * cs;
-            m_frame->setScale(1 / cs);
-            m_ground->setScale(s);
             for (Piece *p : std::as_const(m_pieces)) {
                 if (!p->assigned || p->drawnAt < 0) {
                     // Not drawn for its place: it would show another part of the map.
@@ -243,14 +253,12 @@ void MapViewCache::updatePolish()
                 p->source->setPosition(o + QPointF(p->key.x() * PIECE * k, p->key.y() * PIECE * k));
             }
             m_stretchedTo = s;
-            QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
+            polishLater();
             return;
         }
         // Every piece starts again.
         m_scale = s;
         m_stretchedTo = 0;
-        m_frame->setScale(1 / cs);
-        m_ground->setScale(s);
         for (Piece *p : std::as_const(m_pieces)) {
             p->assigned = false;
             p->source->setScale(1);
@@ -311,12 +319,8 @@ void MapViewCache::updatePolish()
             if (p->drawnAt == m_generation)
                 continue;
             if (inSight) {
-                // In sight: drawn in this frame. A new picture may miss its first frame (its
-                // source's own root can be made after it): it is drawn again in the next.
-                QMetaObject::invokeMethod(p->source, "scheduleUpdate");
-                p->drawnAt = p->fresh ? -1 : m_generation;
-                again |= p->fresh;
-                p->fresh = false;
+                // In sight: drawn in this frame.
+                again |= draw(p);
             } else {
                 const double d = std::hypot(i - (i0 + i1) / 2.0, j - (j0 + j1) / 2.0);
                 if (!ahead || d < aheadDistance) {
@@ -331,13 +335,11 @@ void MapViewCache::updatePolish()
     for (Piece *p : std::as_const(spare))
         p->source->setPosition(QPointF(-2 * PIECE, -2 * PIECE));
     if (again && !ahead)
-        QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
+        polishLater();
     if (ahead) {
         // One piece of the ring a frame, nearest first; the rest wait for the next frame.
-        QMetaObject::invokeMethod(ahead->source, "scheduleUpdate");
-        ahead->drawnAt = ahead->fresh ? -1 : m_generation;
-        ahead->fresh = false;
+        draw(ahead);
         ++m_aheadDrawn;
-        QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
+        polishLater();
     }
 }

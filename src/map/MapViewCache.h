@@ -52,7 +52,6 @@ public:
 
     // The screen pixels per ground unit the pieces are made for, and the pieces in use.
     double pieceScale() const { return m_scale; }
-    int pieceCount() const;
     int piecesInSight() const { return m_inSight; }
     // Changes of the ground seen so far (each makes every piece stale).
     int groundChanges() const { return m_generation; }
@@ -77,6 +76,9 @@ private:
     void watchGround();
     void decide();
     void clear();
+    void polishLater();
+    // Asks a piece to be drawn in this frame; true when it must be drawn again in the next.
+    bool draw(Piece *p);
     void dropPieces();
     void placeFrame();
     Piece *take(QList<Piece *> &spare);
