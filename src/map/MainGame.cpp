@@ -118,10 +118,6 @@ MainGame::MainGame(QQuickItem *container) : mContainer(container), m_loop(arrBat
     nArmyContainer = makeLayer(nMainContainer, "nArmyContainer");
     nAirArmyContainer = makeLayer(nMainContainer, "nAirArmyContainer");
     nViewCache = new MapViewCache(nClip, nMainContainer, nGroundFrame, nGroundContainer);
-    // Where the order models' looks stand while their pictures move (drawn only into those),
-    // away from the screen, so nothing drawn over the screen covers them.
-    nModelPark = makeLayer(nClip, "nModelPark");
-    nModelPark->setPosition(QPointF(-MapViewCache::OFFSTAGE, -MapViewCache::OFFSTAGE));
     connect(nMainContainer, &MapContainer::pressed, this, &MainGame::onMapPress);
     connect(nMainContainer, &MapContainer::moved, this, &MainGame::onMapMove);
     connect(nMainContainer, &MapContainer::released, this, &MainGame::onMapRelease);
@@ -357,14 +353,21 @@ QQuickItem *MainGame::mapLayerPart(int position, const QString &name) const
 
 void MainGame::setMutiplyMode(QQuickItem *piece)
 {
-    if (piece)
-        piece->setOpacity(0.8);
+    // The owner's colour multiplies the terrain below (at 0.8), so the ground shows through
+    // tinted.
+    if (!piece)
+        return;
+    piece->setOpacity(0.8);
+    DisplayTree::setMultiply(piece, true);
 }
 
 void MainGame::setFightMode(QQuickItem *piece)
 {
-    if (piece)
-        piece->setOpacity(0.5);
+    // The colour laid over the dimmed terrain, at half strength: the region stands out.
+    if (!piece)
+        return;
+    piece->setOpacity(0.5);
+    DisplayTree::setMultiply(piece, false);
 }
 
 void MainGame::setCity2Influence(const City &city)
@@ -416,7 +419,7 @@ void MainGame::layoutStage()
     if (nAttackInfoTool)
         nAttackInfoTool->setPosition();
     for (MapModel *m : std::as_const(objArmyItem))
-        m->setPixels(modelPixels(), nModelPark);
+        m->setPixels(modelPixels());
     if (changed && nInitGameStep > 8) {
         moveOffset(offset().x(), offset().y());
         setMapPosition(offset().x(), offset().y());
@@ -468,8 +471,9 @@ void MainGame::teardown()
     if (nMainContainer)
         nMainContainer->disconnect(this);
     stopEdgeWatch();
-    // 3-4: layers and records.
+    // 3-4: layers and records (hidden models are on no layer: they go here).
     objCityItem.clear();
+    qDeleteAll(objArmyItem);
     objArmyItem.clear();
     objViewItem.clear();
     m_cityOrder.clear();
@@ -610,13 +614,8 @@ void MainGame::loadMap()
     }
     for (MapModel *m : std::as_const(objArmyItem)) {
         const bool in = inside(m->x(), m->y());
-        if (in && m->opacity() <= 0) {
-            m->setOpacity(1);
-            m->setVisible(true);
-        } else if (!in && m->opacity() >= 1) {
-            m->setOpacity(0);
-            m->setVisible(false);
-        }
+        if (in != m->isShown())
+            m->setShown(in);
     }
     refreshView();
     GlobalConstant::gc2();
@@ -670,7 +669,7 @@ void MainGame::setMapScale(double zoom)
     DisplayTree::setScale(nMainContainer, zoom);
     nMainContainer->setPosition(QPointF(x, y));
     for (MapModel *m : std::as_const(objArmyItem))
-        m->setPixels(modelPixels(), nModelPark);
+        m->setPixels(modelPixels());
     setMapPosition(x, y);
 }
 
@@ -972,18 +971,31 @@ void MainGame::initMoveContainer(const QList<int> &kinds, std::function<void(con
     nSelectedPathFunction = std::move(onPick);
     GlobalConstant::myArmyMoveStatus = true;
     hideWindowLayer();
+    showPickOverlay(QStringLiteral("move_bg"), 0.5);
+    setLayersInput(false);
+}
+
+void MainGame::showPickOverlay(const QString &name, double darkness)
+{
+    // One dark picture over the whole map, above the tiles and below everything else.
     for (QQuickItem *c : nMoveBgContainer->childItems())
         DisplayTree::remove(c, nMoveBgContainer);
     if (StoryInfo *s = GlobalConstant::dataStoryInfo) {
         auto *bg = new Backdrop(nMoveBgContainer);
-        bg->setObjectName(QStringLiteral("move_bg"));
-        bg->setColor(QColor(0, 0, 0, 128));
+        bg->setObjectName(name);
+        bg->setColor(QColor(0, 0, 0, int(std::lround(255 * darkness))));
         bg->setAcceptedMouseButtons(Qt::NoButton);
         bg->setSize(QSizeF(double(s->nMapColumns) * s->nMapUnitWidth, double(s->nMapRows) * s->nMapUnitHeight));
         bg->setEnabled(false);
     }
     nMoveBgContainer->setOpacity(1);
-    setLayersInput(false);
+}
+
+void MainGame::hidePickOverlay()
+{
+    nMoveBgContainer->setOpacity(0);
+    for (QQuickItem *c : nMoveBgContainer->childItems())
+        DisplayTree::remove(c, nMoveBgContainer);
 }
 
 void MainGame::clearMoveContainer()
@@ -991,9 +1003,7 @@ void MainGame::clearMoveContainer()
     // The pick's kinds end with it: a later tap outside any pick is a plain tap again (a
     // landmark shows its plaque).
     arrSelectPathMode.clear();
-    nMoveBgContainer->setOpacity(0);
-    for (QQuickItem *c : nMoveBgContainer->childItems())
-        DisplayTree::remove(c, nMoveBgContainer);
+    hidePickOverlay();
     showWindowLayer();
     setLayersInput(true);
     GlobalConstant::myArmyMoveStatus = false;
@@ -1082,7 +1092,9 @@ void MainGame::initBattleTargetSelection(const QString &cityId, const QStringLis
     GlobalConstant::isMovingSelection = true;
     nSelectedPathFunction = [this](const QVariantMap &picked) { gotoBattleReadyMode(picked); };
     hideWindowLayer();
-    nMapContainer->setOpacity(0.4);
+    // The tiles dim to 0.4 of their light under one dark picture: dimming each tile would
+    // draw their one-pixel overlaps twice, a grid of light lines.
+    showPickOverlay(QStringLiteral("target_bg"), 0.6);
     if (QQuickItem *regions = mapLayer(0); regions && !cityId.isEmpty()) {
         setFightMode(DisplayTree::find(regions, cityId));
         for (const QString &c : candidates)
@@ -1094,7 +1106,7 @@ void MainGame::closeBattleTargetSelection()
 {
     GlobalConstant::isMovingSelection = false;
     showWindowLayer();
-    nMapContainer->setOpacity(1);
+    hidePickOverlay();
     if (QQuickItem *regions = mapLayer(0))
         for (QQuickItem *piece : regions->childItems())
             setMutiplyMode(piece);
@@ -1337,11 +1349,12 @@ void MainGame::addMapModel(const Action &order)
     const QString style = order.Style();
     if (style != QLatin1String("R1") && style != QLatin1String("R2"))
         return;
-    makeMapModel(order, at);
+    makeMapModel(order, at, true);
 }
 
 void MainGame::initArmy()
 {
+    qDeleteAll(objArmyItem);
     objArmyItem.clear();
     StoryInfo *story = GlobalConstant::dataStoryInfo;
     if (!story)
@@ -1352,35 +1365,47 @@ void MainGame::initArmy()
         if (path.isEmpty())
             continue;
         const QPointF at = resolvePoint(path.first());
-        makeMapModel(order, at);
+        // Shown by the first view pass when near the view; until then they have no look.
+        makeMapModel(order, at, false);
     }
 }
 
 MapModel *MainGame::getMapModel(const Action &order) const
 {
-    if (!order)
-        return nullptr;
-    QQuickItem *layer = modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer;
-    for (QQuickItem *c : layer->childItems()) {
-        if (auto *m = qobject_cast<MapModel *>(c); m && m->nID == order.ActionID())
-            return m;
-    }
-    return nullptr;
+    // The index by order ID: no search among the layer's children.
+    return order ? objArmyItem.value(order.ActionID(), nullptr) : nullptr;
 }
 
 void MainGame::deleteMapModel(const Action &order)
 {
-    MapModel *m = getMapModel(order);
-    if (!m)
+    if (!order)
         return;
-    objArmyItem.remove(order.ActionID());
-    m->Dispose();
+    if (MapModel *m = objArmyItem.take(order.ActionID()))
+        m->Dispose();
 }
 
-MapModel *MainGame::makeMapModel(const Action &order, QPointF at)
+bool MainGame::inModelWindow(QPointF at) const
 {
-    auto *model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y());
-    model->setPixels(modelPixels(), nModelPark);
+    const StoryInfo *s = GlobalConstant::dataStoryInfo;
+    if (!s || nInitGameStep <= 8)
+        return true; // no view yet: a new model starts shown
+    const double z = nScale > 0 ? nScale : 1;
+    const double mapW = double(s->nMapColumns) * s->nMapUnitWidth, mapH = double(s->nMapRows) * s->nMapUnitHeight;
+    const double X = PositionX(), Y = PositionY(), W = nScreenWidth, H = nScreenHeight;
+    const int x0 = int(std::clamp(X / z - 0.5 * W / z, 0.0, mapW)), x1 = int(std::clamp(X / z + 1.5 * W / z, 0.0, mapW));
+    const int y0 = int(std::clamp(Y / z - 0.5 * H / z, 0.0, mapH)), y1 = int(std::clamp(Y / z + 1.5 * H / z, 0.0, mapH));
+    return int(at.x()) >= x0 && int(at.x()) <= x1 && int(at.y()) >= y0 && int(at.y()) <= y1;
+}
+
+MapModel *MainGame::makeMapModel(const Action &order, QPointF at, bool shown)
+{
+    // One model per order: a new one replaces an old one of the same order.
+    if (MapModel *old = objArmyItem.take(order.ActionID()))
+        old->Dispose();
+    // Far from the view it starts hidden: no look until the view comes near.
+    auto *model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y(),
+                               shown && inModelWindow(at));
+    model->setPixels(modelPixels());
     objArmyItem.insert(order.ActionID(), model);
     return model;
 }
@@ -1396,7 +1421,7 @@ void MainGame::refreshMapModel(const Action &order)
         if (path.isEmpty())
             return;
         const QPointF at = resolvePoint(path.first());
-        model = makeMapModel(order, at);
+        model = makeMapModel(order, at, true);
     }
     if (path.isEmpty()) {
         deleteMapModel(order);
@@ -1412,7 +1437,7 @@ void MainGame::refreshMapModel(const Action &order)
             return;
         const Action now = GlobalConstant::getAction(id);
         const bool done = !now || pathOf(now).isEmpty();
-        if (done) {
+        if (done && self->objArmyItem.value(id) == guard.data()) {
             self->objArmyItem.remove(id);
             guard->Dispose();
         }

@@ -53,7 +53,6 @@ public:
     // The still layers (tiles to landmarks) in one ground item; the cache of its pictures.
     QQuickItem *nGroundFrame = nullptr, *nGroundContainer = nullptr;
     MapViewCache *nViewCache = nullptr;
-    QQuickItem *nModelPark = nullptr;
     QQuickItem *nToolContainer = nullptr, *nAttackInformationContainer = nullptr;
     DateTimeTool *nDateTimeTool = nullptr;
     ThumbMapTool *nThumbMapTool = nullptr;
@@ -184,7 +183,9 @@ private:
     void onMapRelease(QPointF scenePos);
     void actOnCity(const QString &cityId);
     // A new order model standing at a map point, with its picture, entered by its order.
-    MapModel *makeMapModel(const Action &order, QPointF at);
+    MapModel *makeMapModel(const Action &order, QPointF at, bool shown);
+    // Whether a map point lies in the window of markers and models around the view.
+    bool inModelWindow(QPointF at) const;
     bool openLandmarkPopup(QPointF scenePos);
     bool dismissLandmarkPopup(QEvent *event);
     void onKey(int key);
@@ -198,6 +199,9 @@ private:
     void hideWindowLayer();
     void showWindowLayer();
     void setLayersInput(bool on);
+    // The dark picture over the tiles during a pick (darkness: its black's opacity).
+    void showPickOverlay(const QString &name, double darkness);
+    void hidePickOverlay();
     void finishAutoSave(bool ok);
 
     QPointer<QQuickItem> mContainer;

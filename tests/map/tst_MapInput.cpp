@@ -12,6 +12,7 @@
 #include "GlobalConstant.h"
 #include "Influence.h"
 #include "MainGame.h"
+#include "PictureItem.h"
 #include "MapFixture.h"
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
@@ -439,10 +440,16 @@ void tst_MapInput::attackTargetPick()
     game->resetBattleTarget(own.CityID());
     QVERIFY(GlobalConstant::isMovingSelection);
     QVERIFY(!GlobalConstant::winContainer->isVisible());
-    QCOMPARE(game->nMapContainer->opacity(), 0.4);
+    // The tiles dim under one dark overlay (not each tile on its own); the attacker's and the
+    // candidate's regions lie over it in plain colour.
+    QCOMPARE(game->nMapContainer->opacity(), 1.0);
+    QCOMPARE(game->nMoveBgContainer->childItems().size(), 1);
+    QCOMPARE(game->nMoveBgContainer->childItems().first()->objectName(), QString("target_bg"));
     QQuickItem *regions = game->mapLayer(0);
-    QCOMPARE(DisplayTree::find(regions, own.CityID())->opacity(), 0.5);
-    QCOMPARE(DisplayTree::find(regions, target.CityID())->opacity(), 0.5);
+    auto region = [&](const City &c) { return qobject_cast<PictureItem *>(DisplayTree::find(regions, c.CityID())); };
+    QCOMPARE(region(own)->opacity(), 0.5);
+    QCOMPARE(region(target)->opacity(), 0.5);
+    QVERIFY(!region(own)->isMultiply() && !region(target)->isMultiply());
     // Panning keeps the mode; a tap on empty sea ends it, the affairs window comes back.
     f.drag(QPointF(900, 400), QPointF(850, 380));
     QVERIFY(GlobalConstant::isMovingSelection);
@@ -451,8 +458,9 @@ void tst_MapInput::attackTargetPick()
     QVERIFY(!GlobalConstant::isMovingSelection);
     QVERIFY(GlobalConstant::winContainer->isVisible());
     QCOMPARE(MapFixture::childCount("win"), 1);
-    QCOMPARE(DisplayTree::find(regions, target.CityID())->opacity(), 0.8);
-    QCOMPARE(game->nMapContainer->opacity(), 1.0);
+    QCOMPARE(region(target)->opacity(), 0.8);
+    QVERIFY(region(target)->isMultiply());
+    QVERIFY(game->nMoveBgContainer->childItems().isEmpty());
     // Again, and a tap on the enemy neighbour: windows closed, the route question asked.
     game->resetBattleTarget(own.CityID());
     game->setMapPosition3(target.PositionX(), target.PositionY());
@@ -483,14 +491,24 @@ void tst_MapInput::pinchZoomsOnPhones()
     QVERIFY(game);
     QCOMPARE(game->MapScale(), 1.0); // phones start at zoom 1
     static QPointingDevice *touch = QTest::createTouchDevice();
+    // Touch moves reach items with the next frame (the stage delivers them frame by frame):
+    // frames follow each gesture event, as on a phone.
+    auto frame = [&] {
+        f.window()->grabWindow();
+        QTest::qWait(20);
+    };
     // Fingers 200 px apart, then 300: the zoom grows by half.
     QTest::touchEvent(f.window(), touch).press(0, QPoint(300, 600)).press(1, QPoint(500, 600));
+    frame();
     QTest::touchEvent(f.window(), touch).move(0, QPoint(250, 600)).move(1, QPoint(550, 600));
-    QVERIFY2(std::abs(game->MapScale() - 1.5) < 1e-6, qPrintable(QString::number(game->MapScale())));
+    frame();
+    QTRY_VERIFY2(std::abs(game->MapScale() - 1.5) < 1e-6, qPrintable(QString::number(game->MapScale())));
     // Far apart: it stops at 2.4.
     QTest::touchEvent(f.window(), touch).move(0, QPoint(10, 600)).move(1, QPoint(790, 600));
+    frame();
     QTest::touchEvent(f.window(), touch).move(0, QPoint(0, 100)).move(1, QPoint(799, 1200));
-    QCOMPARE(game->MapScale(), MainGame::MAX_SCALE);
+    frame();
+    QTRY_COMPARE(game->MapScale(), MainGame::MAX_SCALE);
     QTest::touchEvent(f.window(), touch).release(0, QPoint(0, 100)).release(1, QPoint(799, 1200));
     GlobalConstant::myOS = GlobalConstant::OS_LINUX;
 }

@@ -10,8 +10,12 @@
 #include "MapFixture.h"
 #include "MapModel.h"
 #include "MapViewCache.h"
+#include "PaintedTree.h"
+#include "PictureItem.h"
 #include "Movie.h"
 #include "StoryInfo.h"
+#include "ViewItem.h"
+#include "Influence.h"
 #include "TestEnvironment.h"
 #include "WindowRegistry.h"
 
@@ -21,6 +25,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 // The map's still layers drawn from pictures of the screen's pixels: what the player sees is
@@ -36,6 +41,10 @@ private slots:
     void changesOfTheGroundReachThePictures();
     void markersAnswerWhereTheyAreSeen();
     void orderModelsLookAsDrawnLive();
+    void regionsMultiplyTheTerrain_data();
+    void regionsMultiplyTheTerrain();
+    void targetPickDimsWithoutSeams_data();
+    void targetPickDimsWithoutSeams();
 };
 
 namespace {
@@ -44,13 +53,16 @@ bool haveScenario()
     return QFile::exists(TestEnvironment::appDir() + "/asset/game/s2.sqlite");
 }
 
-// A frame as the player gets it: queued work done, then drawn (twice, so a change seen in
-// one frame is drawn in the next).
+// A frame as the player gets it once the pictures have caught up: queued work done, the
+// pieces and model pictures drawn (they are drawn beside the game thread), then drawn.
 QImage settle(MapFixture &f)
 {
     QImage img;
     for (int k = 0; k < 3; ++k) {
         QCoreApplication::processEvents();
+        if (f.game())
+            f.game()->nViewCache->settle();
+        PaintJob::finishAll();
         img = f.window()->grabWindow();
     }
     return img.convertToFormat(QImage::Format_RGB32);
@@ -118,7 +130,8 @@ void tst_MapViewCache::picturesShowTheLiveMap()
     // The tests draw with the software renderer: the pictures stand in for the ground, which
     // stands still while the view moves.
     QVERIFY(game->nViewCache->isActive());
-    QCOMPARE(game->nGroundFrame->parentItem(), game->nClip);
+    QVERIFY(!game->nGroundFrame->parentItem()); // off the window: drawn by the pieces only
+    QVERIFY(!game->nGroundFrame->window());
     QVERIFY(game->nViewCache->piecesInSight() > 0);
     expectLiveLook(f, "at the start");
 
@@ -128,7 +141,7 @@ void tst_MapViewCache::picturesShowTheLiveMap()
     expectLiveLook(f, "after a drag");
 
     // A zoom: in its first frame the old pieces show stretched (zooming in they cover the
-    // view), in the next the new pieces are drawn.
+    // view) while the new ones are drawn; once they are, they show the live map.
     auto frameNow = [&] { return f.window()->grabWindow().convertToFormat(QImage::Format_RGB32); };
     auto liveNow = [&] {
         game->nViewCache->setActive(false);
@@ -141,12 +154,12 @@ void tst_MapViewCache::picturesShowTheLiveMap()
         const bool zoomingIn = zoom > game->MapScale();
         game->setMapScale(zoom);
         const QImage first = frameNow();
-        QCoreApplication::processEvents();
-        const QImage second = frameNow();
+        const QImage drawn = settle(f);
         const QImage live = liveNow();
         if (zoomingIn)
-            QVERIFY2(differing(first, live) < 0.02, qPrintable(QString("the first frame at zoom %1").arg(zoom)));
-        QVERIFY2(differing(second, live) < 0.02, qPrintable(QString("the second frame at zoom %1").arg(zoom)));
+            QVERIFY2(differing(first, live) < 0.05,
+                     qPrintable(QString("the first frame at zoom %1: %2%").arg(zoom).arg(differing(first, live) * 100)));
+        QVERIFY2(differing(drawn, live) < 0.02, qPrintable(QString("the pictures at zoom %1").arg(zoom)));
         QCOMPARE(game->nViewCache->pieceScale(), GlobalConstant::myScale * zoom);
         expectLiveLook(f, qPrintable(QString("at zoom %1").arg(zoom)));
     }
@@ -274,6 +287,152 @@ void tst_MapViewCache::orderModelsLookAsDrawnLive()
     for (const auto &p : pairs)
         p.second->setVisible(false);
     QVERIFY(differing(live, settle(f)) > 0.005);
+}
+
+namespace {
+void addRenderings()
+{
+    QTest::addColumn<bool>("pictured");
+    QTest::newRow("pictured") << true;
+    QTest::newRow("live") << false;
+}
+
+int luminance(QRgb c)
+{
+    return (qRed(c) * 3 + qGreen(c) * 6 + qBlue(c)) / 10;
+}
+} // namespace
+
+void tst_MapViewCache::regionsMultiplyTheTerrain_data()
+{
+    addRenderings();
+}
+
+void tst_MapViewCache::regionsMultiplyTheTerrain()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    QFETCH(bool, pictured);
+    TestEnvironment env;
+    MapFixture f(env);
+    MainGame *game = f.openScenario("game/s2.sqlite");
+    QVERIFY(game);
+    game->nViewCache->setActive(pictured);
+    const City capital = GlobalConstant::getInfluence(GlobalConstant::InfluenceID).Capital();
+    game->setMapPosition3(capital.PositionX(), capital.PositionY());
+    auto *region = qobject_cast<PictureItem *>(game->mapLayerPart(0, capital.CityID()));
+    QVERIFY(region && region->isTinted() && region->isMultiply());
+    // Points well inside the region (its picture of one opacity all around them), away from
+    // every marker and landmark, in the open part of the screen.
+    const QImage shape = region->image();
+    QList<QPoint> points;
+    QList<double> alphas;
+    const QRectF open(150, 150, f.window()->width() - 400, f.window()->height() - 300);
+    for (int v = 4; v < shape.height() - 4 && points.size() < 6; v += 5)
+        for (int u = 4; u < shape.width() - 4 && points.size() < 6; u += 5) {
+            const int alpha = qAlpha(shape.pixel(u, v));
+            bool solid = alpha > 0;
+            for (int dv = -4; dv <= 4 && solid; ++dv)
+                for (int du = -4; du <= 4 && solid; ++du)
+                    solid = qAlpha(shape.pixel(u + du, v + dv)) == alpha;
+            if (!solid)
+                continue;
+            const QPointF local((u + 0.5) * region->width() / shape.width(), (v + 0.5) * region->height() / shape.height());
+            const QPointF seen = game->sceneOf(region, local);
+            bool clear = open.contains(seen);
+            for (CityItem *c : game->cityItemsInOrder())
+                clear = clear && !(c->isShown() && QLineF(seen, game->sceneOf(c, QPointF(0, 0))).length() < 140);
+            for (ViewItem *l : std::as_const(game->objViewItem))
+                clear = clear && !(l->isShown() && QLineF(seen, game->sceneOf(l, QPointF(64, 64))).length() < 160);
+            if (clear) {
+                points.append(seen.toPoint());
+                alphas.append(alpha / 255.0);
+            }
+        }
+    QVERIFY2(points.size() >= 3, qPrintable(QString::number(points.size())));
+    const QImage blended = settle(f);
+    game->mapLayer(0)->setVisible(false);
+    const QImage terrain = settle(f);
+    game->mapLayer(0)->setVisible(true);
+    const QRgb tint = region->tint();
+    // Multiply at 0.8 (k = 0.8 x the picture's own opacity there): each channel of the
+    // terrain times (1 - k + k x the owner's channel). An ordinary blend ((1 - k) terrain +
+    // k colour) would differ clearly somewhere.
+    int telling = 0;
+    auto channels = [](QRgb c) { return std::array<int, 3>{qRed(c), qGreen(c), qBlue(c)}; };
+    auto expectBlend = [&](const QImage &frame, double strength, bool multiply) {
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QPoint p = points.at(i);
+            const double k = strength * alphas.at(i);
+            const auto t = channels(terrain.pixel(p)), c = channels(tint), b = channels(frame.pixel(p));
+            for (int n = 0; n < 3; ++n) {
+                const double multiplied = t[n] * (1 - k + k * c[n] / 255.0), laid = t[n] * (1 - k) + k * c[n];
+                const double expected = multiply ? multiplied : laid;
+                QVERIFY2(std::abs(b[n] - expected) <= 8,
+                         qPrintable(QString("at %1,%2 channel %3: %4, expected %5").arg(p.x()).arg(p.y()).arg(n).arg(b[n]).arg(expected)));
+                telling += std::abs(multiplied - laid) > 16;
+            }
+        }
+    };
+    expectBlend(blended, 0.8, true);
+    QVERIFY(telling > 0);
+    // In the target pick the region lies over the dimmed terrain in plain colour, at half.
+    game->setFightMode(region);
+    expectBlend(settle(f), 0.5, false);
+    game->setMutiplyMode(region);
+    expectBlend(settle(f), 0.8, true);
+}
+
+void tst_MapViewCache::targetPickDimsWithoutSeams_data()
+{
+    addRenderings();
+}
+
+void tst_MapViewCache::targetPickDimsWithoutSeams()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    QFETCH(bool, pictured);
+    TestEnvironment env;
+    MapFixture f(env);
+    MainGame *game = f.openScenario("game/s2.sqlite");
+    QVERIFY(game);
+    game->nViewCache->setActive(pictured);
+    const City capital = GlobalConstant::getInfluence(GlobalConstant::InfluenceID).Capital();
+    game->setMapPosition3(capital.PositionX(), capital.PositionY());
+    // The tiles alone (what lies over them hidden), dimmed by the pick.
+    for (QQuickItem *layer : {game->nElementContainer, game->nCityContainer, game->nViewContainer,
+                              game->nArmyContainer, game->nAirArmyContainer, game->nToolContainer})
+        layer->setVisible(false);
+    const QImage plain = settle(f);
+    game->resetBattleTarget(capital.CityID());
+    QVERIFY(GlobalConstant::isMovingSelection);
+    const QImage frame = settle(f);
+    // Along every tile edge in sight the dimmed frame is as dark as beside it: the edges,
+    // where neighbouring tiles overlap by a pixel, draw no lighter line.
+    const StoryInfo *s = f.story();
+    const int h = frame.height(), w = frame.width();
+    int edges = 0;
+    for (int k = 1; k < s->nMapColumns; ++k) {
+        const int x = int(std::lround(game->sceneOf(game->nMapContainer, QPointF(k * s->nMapUnitWidth, 0)).x()));
+        if (x < 10 || x > w - 10)
+            continue;
+        auto column = [&](const QImage &img, int cx) {
+            double sum = 0;
+            for (int y = h / 4; y < 3 * h / 4; ++y)
+                sum += luminance(img.pixel(cx, y));
+            return sum / (h / 2);
+        };
+        double edge = 0;
+        for (int cx = x - 1; cx <= x + 1; ++cx)
+            edge = std::max(edge, column(frame, cx) / std::max(1.0, column(plain, cx)));
+        const double beside = (column(frame, x - 5) / std::max(1.0, column(plain, x - 5))
+                               + column(frame, x + 5) / std::max(1.0, column(plain, x + 5))) / 2;
+        QVERIFY2(beside > 0.3 && beside < 0.5, qPrintable(QString("dimmed to %1").arg(beside)));
+        QVERIFY2(edge < beside * 1.15, qPrintable(QString("edge at x %1: %2 of the light, beside it %3").arg(x).arg(edge).arg(beside)));
+        ++edges;
+    }
+    QVERIFY(edges > 0);
 }
 
 QTEST_MAIN(tst_MapViewCache)

@@ -69,14 +69,19 @@ void MultiLoader::decode()
         if (m_kind == Kind::Layout) {
             content = SkinFactory::createFromData(m_bytes, QUrl::fromLocalFile(QFileInfo(m_path).absoluteFilePath()));
         } else if (m_kind == Kind::Picture) {
-            QImage image;
-            if (image.loadFromData(m_bytes) && !image.isNull()) {
+            // The pixels are decoded when the picture is first drawn (once for every holder
+            // of the same file, through the pictures' shared cache).
+            auto *picture = new PictureItem();
+            if (picture->setEncoded(m_path + QLatin1Char('|') + QString::number(m_bytes.size()), m_bytes)) {
                 content = new QQuickItem();
                 content->setObjectName(QStringLiteral("container"));
-                auto *picture = new PictureItem(content);
-                picture->setImage(image);
-                picture->setSize(QSizeF(image.width(), image.height()));
-                content->setSize(QSizeF(image.width(), image.height()));
+                picture->setParentItem(content);
+                picture->setParent(content);
+                const QSizeF size(picture->implicitWidth(), picture->implicitHeight());
+                picture->setSize(size);
+                content->setSize(size);
+            } else {
+                delete picture;
             }
         }
     }
