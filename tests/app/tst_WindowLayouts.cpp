@@ -64,6 +64,7 @@ auto byName(const char *key)
 struct Subjects
 {
     QString influence, city, foreignCity, port, airBase, hero, army, navyArmy, airArmy, group, medal, skill;
+    QString groupOfLongestArmy; // the group whose army has the longest name
     QString landStyle, navyStyle, airStyle;
     QStringList heroes;
 };
@@ -126,6 +127,9 @@ private:
                         }),
                         "ID");
         };
+        const RowRecordPtr longestArmy = longest(game->getAllArmy(), byName("Name"),
+                                                 [&](const RowRecordPtr &r) { return groups.contains(text(r, "GroupID")); });
+        s.groupOfLongestArmy = text(longestArmy, "GroupID");
         s.army = armyOf(0);
         s.navyArmy = armyOf(1);
         s.airArmy = armyOf(2);
@@ -184,7 +188,7 @@ private:
             {"InfluenceTechnologyWin", [](const Subjects &s) { return A{s.influence}; }},
             {"EvaluatorTechnologyWin", [](const Subjects &s) { return A{s.influence}; }},
             {"InfluenceDetailsWin", [](const Subjects &s) { return A{s.influence}; }},
-            {"InfluenceMap2ArmyGroupWin", [](const Subjects &s) { return A{s.group}; }},
+            {"InfluenceMap2ArmyGroupWin", [](const Subjects &s) { return A{s.groupOfLongestArmy}; }},
             {"ArmyGroupWin", [](const Subjects &s) { return A{s.city}; }},
             {"SetCommanderWin", [](const Subjects &s) { return A{s.city, 0}; }},
             {"SetLandArmyWin", [](const Subjects &s) { return A{s.city}; }},
