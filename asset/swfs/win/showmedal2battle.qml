@@ -26,8 +26,8 @@ Item {
     Text { x: 76; y: 760; width: 440; height: 50; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 30; text: "自动补充花费" }
     Text { objectName: "supply_money"; x: 76; y: 816; width: 440; height: 70; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 52; font.bold: true; text: "0" }
     Text { x: 720; y: 156; width: 160; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "部队" }
-    Text { x: 976; y: 156; width: 140; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "歼敌" }
-    Text { x: 1116; y: 156; width: 140; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "经验" }
+    Text { x: 1006; y: 156; width: 130; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "歼敌" }
+    Text { x: 1136; y: 156; width: 140; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "经验" }
     Text { x: 1256; y: 156; width: 140; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "满编" }
     Rectangle { x: 712; y: 200; width: 692; height: 710; radius: 12; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 2 }
     Item { objectName: "contentmask"; x: 716; y: 204; width: 684; height: 702 }
