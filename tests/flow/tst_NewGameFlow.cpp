@@ -294,6 +294,9 @@ private slots:
         QQuickItem *cell = choice->part("tool.content")->childItems().at(index);
         QCOMPARE(cell->property("index").toInt(), 1); // its flag has arrived
         QCOMPARE(cell->position(), QPointF((index % 4) * 200, (index / 4) * 200));
+        // The flag is named.
+        QCOMPARE(DisplayTree::find(cell, "name")->property("text").toString(),
+                 GlobalConstant::dataStoryInfo->getInfluence(influence)->text("InfluenceName"));
         // Far cells are scrolled into view first.
         if (auto *sc = choice->scroller(); sc && sc->isScrollable())
             sc->setContentY(sc->contentY() - cell->y());
