@@ -9,6 +9,7 @@
 #include "GlobalConstant.h"
 #include "Member.h"
 #include "media/GameMusic.h"
+#include "net/DownloadFile.h"
 #include "SkinFactory.h"
 #include "StageWindow.h"
 
@@ -442,6 +443,8 @@ void Game::fatal(const QString &message)
 
 void Game::initGame()
 {
+    // A download cut off by the end of the program leaves its temporary in the save folder.
+    DownloadFile::removeLeftovers(GlobalConstant::myDatabasePath + QLatin1Char('/') + GlobalConstant::mySaveFolderPath);
     setPhase(Phase::Splashes);
     GlobalConstant::startSplash();
 }
