@@ -861,7 +861,7 @@ void BattleActionWin::refreshHud()
              leader ? BattleRules::gaugeFrame(b.player.stratagem, leader.getHeroMaxStratagem()) : 1);
     setFrame(QStringLiteral("game_speed"), b.nGameSpeed);
     setFrame(QStringLiteral("battle_target"), b.nBattleTarget);
-    setFrame(QStringLiteral("game_action"), b.isGameAction ? 2 : 1);
+    setFrame(QStringLiteral("game_action"), b.isGameAction || b.isStepWaiting() ? 2 : 1);
     setFrame(QStringLiteral("auto_battle"), b.isAutoBattle ? 2 : 1);
     const bool deployment = b.nSceneMode == BattleModel::Deployment && !b.isQuickGame && !b.isGameOver;
     if (QQuickItem *q = DisplayTree::find(root, QStringLiteral("quick_game"))) {

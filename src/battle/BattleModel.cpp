@@ -614,6 +614,8 @@ void BattleModel::refreshSceneMode()
     isSelectedSkill2Player = false;
     player.skillTried = enemy.skillTried = false;
     nAttackOne = -1;
+    m_whenIdle = nullptr;
+    ++m_turn;
     endPlayerStrike();
     enterPhase();
 }
@@ -804,8 +806,11 @@ void BattleModel::onGameAction()
             if (u->blood != 0 && (u->action == 0 || u->action == 1))
                 ++n;
         const int phase = nSceneMode;
-        auto go = guard([this, phase] {
-            if (nSceneMode != phase || isGameOver || isGameAction)
+        const quint64 turn = m_turn;
+        // The phase ends once the attack or plane under way has ended, so its end belongs to
+        // this turn and the next side gets its whole turn.
+        auto change = guard([this, phase, turn] {
+            if (nSceneMode != phase || m_turn != turn || isGameOver || isGameAction)
                 return;
             if (phase == AttackerTurn) {
                 nSceneMode = DefenderTurn;
@@ -818,6 +823,10 @@ void BattleModel::onGameAction()
             }
             hud();
         });
+        auto go = [this, change] {
+            whenIdle(change);
+            hud();
+        };
         if (n > 0)
             m_view->confirm(QStringLiteral("尚有可攻击的军队，是否忽略？"), go, [] {});
         else
@@ -937,9 +946,14 @@ void BattleModel::onAutoBattle()
     if (isAutoBattle) {
         isGameAction = true;
         hud();
-        setPlayerAttackAction();
+        // An attack ordered by hand may still run: the automatic turn starts after it.
+        whenIdle(guard([this] {
+            if (isAutoBattle && isPlayerTurn && isGameAction)
+                setPlayerAttackAction();
+        }));
     } else {
         player.autoQueue.clear();
+        m_whenIdle = nullptr;
         isGameAction = false;
         hud();
     }
@@ -1054,14 +1068,17 @@ bool BattleModel::startAttack(bool p, int attackerSlot, const BattleUnitPtr &u, 
     side(p).marker[attackerSlot] = 1;
     m_view->setMarker(p, attackerSlot, 1);
     m_attacking = true;
-    m_view->fire(p, attackerSlot, !p, targetSlot, u->army_style_type, guard([this, p, u, hits] { resolveAttack(p, u, hits, false); }));
+    emit attackStarted(p, false);
+    const quint64 turn = m_turn;
+    m_view->fire(p, attackerSlot, !p, targetSlot, u->army_style_type,
+                 guard([this, p, u, hits, turn] { resolveAttack(p, u, hits, false, turn); }));
     return true;
 }
 
-void BattleModel::resolveAttack(bool p, const BattleUnitPtr &a, QList<int> hits, bool plane)
+void BattleModel::resolveAttack(bool p, const BattleUnitPtr &a, QList<int> hits, bool plane, quint64 turn)
 {
     if (!a || hits.isEmpty()) {
-        afterResolve(p, plane);
+        afterResolve(p, plane, turn);
         return;
     }
     a->action = BattleUnit::Acted;
@@ -1103,25 +1120,48 @@ void BattleModel::resolveAttack(bool p, const BattleUnitPtr &a, QList<int> hits,
     const int r = checkComplete();
     if (r != 0)
         showBattleResult(r);
-    auto next = guard([this, p, plane] { afterResolve(p, plane); });
+    auto next = guard([this, p, plane, turn] { afterResolve(p, plane, turn); });
     if (st && shakes(st->text(QStringLiteral("HitRange"))))
         m_view->shake(next);
     else
         next();
 }
 
-void BattleModel::afterResolve(bool p, bool plane)
+void BattleModel::afterResolve(bool p, bool plane, quint64 turn)
 {
     (void)p;
     if (!plane)
         m_attacking = false;
     hud();
-    if (isGameOver || plane || m_stopped)
+    if (isGameOver || m_stopped)
+        return;
+    // A step held for this attack (the end of the phase, the automatic turn) goes first; an
+    // attack whose turn is over starts nothing of the turn that follows.
+    if (plane || runWhenIdle() || turn != m_turn)
         return;
     if (isGameAction)
         doAttackAction(isPlayerTurn);
     else if (isPlayerTurn && isAutoBattle)
         doAttackAction(true);
+}
+
+void BattleModel::whenIdle(std::function<void()> step)
+{
+    if (isAnimating()) {
+        m_whenIdle = std::move(step);
+        return;
+    }
+    m_whenIdle = nullptr;
+    step();
+}
+
+bool BattleModel::runWhenIdle()
+{
+    if (!m_whenIdle || isAnimating())
+        return false;
+    const std::function<void()> step = std::exchange(m_whenIdle, nullptr);
+    step();
+    return true;
 }
 
 void BattleModel::killUnit(bool p, int slot, const BattleUnitPtr &unit)
@@ -1220,8 +1260,10 @@ void BattleModel::launchStrike(bool p, const BattleUnitPtr &plane, int target)
     m_strikePlayer = p;
     m_strikeUnit = plane;
     const quint64 gen = ++m_strikeGeneration;
+    const quint64 turn = m_turn;
+    emit attackStarted(p, true);
     m_view->flyPlane(p, *plane, !p, target, guard([this, p, gen] { strikeFire(p, gen); }),
-                     guard([this, p, gen] { strikeGone(p, gen); }));
+                     guard([this, p, gen, turn] { strikeGone(p, gen, turn); }));
 }
 
 void BattleModel::strikeFire(bool p, quint64 generation)
@@ -1229,10 +1271,10 @@ void BattleModel::strikeFire(bool p, quint64 generation)
     if (generation != m_strikeGeneration || m_strikeHits.isEmpty())
         return;
     const QList<int> hits = std::exchange(m_strikeHits, {});
-    resolveAttack(p, m_strikeUnit, hits, true);
+    resolveAttack(p, m_strikeUnit, hits, true, m_turn);
 }
 
-void BattleModel::strikeGone(bool p, quint64 generation)
+void BattleModel::strikeGone(bool p, quint64 generation, quint64 turn)
 {
     if (generation != m_strikeGeneration)
         return;
@@ -1242,6 +1284,10 @@ void BattleModel::strikeGone(bool p, quint64 generation)
     side(p).airSelected = false;
     if (isGameOver || m_stopped)
         return;
+    if (runWhenIdle() || turn != m_turn) {
+        hud();
+        return;
+    }
     if (!p)
         setEnermyAttackAction();
     else if (isAutoBattle && isPlayerTurn)

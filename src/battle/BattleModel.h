@@ -92,6 +92,11 @@ public:
     // A chosen air strike whose plane has not started is given up (enemy looks restored).
     void cancelPlayerStrike();
     bool isStrikeFlying() const { return bool(m_strikeUnit); }
+    // An attack, a plane or a slide of the move is under way: a phase change waits for it.
+    bool isAnimating() const { return m_attacking || m_strikeUnit || m_pendingSlides > 0; }
+    // A step the player asked for (the end of the phase, the automatic turn) waits for the
+    // animation under way.
+    bool isStepWaiting() const { return bool(m_whenIdle); }
 
     // ---- rules other classes and tests use
     int checkComplete() const;
@@ -156,6 +161,8 @@ public:
 
 signals:
     void changed();
+    // A unit (or a plane, when `plane`) of that side starts its attack.
+    void attackStarted(bool player, bool plane);
 
 private:
     void buildSkills(Side &s, const Hero &leader, bool forPlayer);
@@ -178,8 +185,11 @@ private:
     void doEnermyAttackAction();
     void doAttackAction(bool player);
     bool startAttack(bool player, int attackerSlot, const BattleUnitPtr &attacker, int targetSlot);
-    void resolveAttack(bool player, const BattleUnitPtr &attacker, QList<int> hits, bool plane);
-    void afterResolve(bool player, bool plane);
+    void resolveAttack(bool player, const BattleUnitPtr &attacker, QList<int> hits, bool plane, quint64 turn);
+    void afterResolve(bool player, bool plane, quint64 turn);
+    // Runs the step now, or once the attack, plane or slide under way has ended.
+    void whenIdle(std::function<void()> step);
+    bool runWhenIdle();
     void killUnit(bool player, int slot, const BattleUnitPtr &unit);
 
     // Air strikes.
@@ -188,7 +198,7 @@ private:
     void withdraw(int slot);
     void chooseAttacker(int slot);
     void strikeFire(bool player, quint64 generation);
-    void strikeGone(bool player, quint64 generation);
+    void strikeGone(bool player, quint64 generation, quint64 turn);
 
     // Skills.
     void setSkillReady2Enermy();
@@ -206,6 +216,8 @@ private:
     QPointer<GameTimer> m_quickTimer;
     quint64 m_generation = 1;       // raised by stop(): older completions are ignored
     quint64 m_strikeGeneration = 0; // the strike in flight
+    quint64 m_turn = 0;             // raised at every phase change: an attack ends in the turn that started it
+    std::function<void()> m_whenIdle;
     QList<int> m_strikeHits;        // its pending hit list
     bool m_strikePlayer = false;
     BattleUnitPtr m_strikeUnit;

@@ -54,8 +54,9 @@ bool BattleStage::shot(const QString &name)
     const QImage img = m_window->grabWindow();
     if (img.isNull())
         return false;
-    QDir().mkpath(QStringLiteral("/tmp/battle_shots"));
-    img.save(QStringLiteral("/tmp/battle_shots/") + name + QStringLiteral(".png"));
+    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir))
+        img.save(dir + QLatin1Char('/') + QStringLiteral("battle_") + name + QStringLiteral(".png"));
     const QRgb first = img.pixel(img.width() / 2, img.height() / 2);
     for (int y = 0; y < img.height(); y += 17)
         for (int x = 0; x < img.width(); x += 17)

@@ -18,7 +18,8 @@ public:
     void clickAt(QPointF scenePoint);
     // The message window shown now (kind 1 or 2), or null.
     static QQuickItem *shownMessage();
-    // Saves the stage picture to /tmp/battle_shots/<name>.png; false when nothing is drawn.
+    // Takes the stage picture, saved as battle_<name>.png in the folder KELVANOR_SHOT_DIR
+    // names (not saved when it is unset); false when nothing is drawn.
     bool shot(const QString &name);
 
 private:

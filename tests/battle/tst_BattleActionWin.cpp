@@ -44,6 +44,8 @@ private slots:
     void quickBattleOnStage();
     void skillsAndWithdrawalByTaps_data();
     void skillsAndWithdrawalByTaps();
+    void turnEndTappedDuringTheAttack_data();
+    void turnEndTappedDuringTheAttack();
 
 private:
     static BattleActionWin *open(bool attacks = true);
@@ -569,6 +571,70 @@ void tst_BattleActionWin::skillsAndWithdrawalByTaps()
     QVERIFY(!b->isSelectedSkill2Player);
     Clock::instance().advance(200);
     QVERIFY(stage.shot("skill_" + skill));
+    win->Dispose();
+}
+
+void tst_BattleActionWin::turnEndTappedDuringTheAttack_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::newRow("speed x1") << 1;
+    QTest::newRow("speed x3") << 3;
+}
+
+void tst_BattleActionWin::turnEndTappedDuringTheAttack()
+{
+    // The last attack is ordered and 结束阶段 tapped at once, its question answered at once:
+    // the computer still gets its whole turn, and the next deployment is the player's.
+    QFETCH(int, speed);
+    TestEnvironment env(7);
+    BattleFixture f(env);
+    f.set("hero", "N1", "Content", "");
+    f.set("army", "A4", "Position", "");
+    f.set("army", "A3", "Position", "CN1");
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    QPointer<BattleActionWin> win = open();
+    QVERIFY(waitBanner());
+    QVERIFY(deployByTaps(stage, win));
+    BattleModel *b = win->model();
+    QList<QPair<bool, QString>> fired;
+    connect(b, &BattleModel::attackStarted, this, [&](bool player, bool) {
+        fired.append({player, QStringLiteral("%1.%2").arg(b->nRound).arg(b->nSceneMode)});
+    });
+    for (int i = 1; i < speed; ++i)
+        stage.click(win->part("game_speed"));
+    QCOMPARE(b->nGameSpeed, speed);
+    stage.click(win->part("game_action"));
+    QVERIFY(Clock::instance().advanceUntil([&] { return b->nSceneMode == 2 && !shown<ShowBattleActionWin>(); }, 20000, 10));
+    int target = -1;
+    for (int k = 0; k < BattleSlots::HEADQUARTERS && target < 0; ++k) {
+        if (!win->unitMovie(true, k))
+            continue;
+        stage.click(win->slotItem(true, k));
+        for (int e = 0; e < BattleSlots::HEADQUARTERS && b->nAttackOne == k; ++e)
+            if (b->enemy.marker[e] == 3 && win->unitMovie(false, e)) {
+                target = e;
+                break;
+            }
+    }
+    QVERIFY(target >= 0);
+    stage.click(win->slotItem(false, target));
+    QVERIFY(b->isAnimating());
+    stage.click(win->part("game_action"));
+    Clock::instance().advance(10);
+    QVERIFY(BattleStage::shownMessage());
+    QVERIFY(answer(stage)); // "尚有可攻击的军队，是否忽略？" confirmed at once
+    QVERIFY(b->isAnimating());
+    QCOMPARE(b->nSceneMode, 2); // the turn waits for its attack
+    QCOMPARE(qobject_cast<Movie *>(win->part("game_action"))->currentFrame(), 2);
+    QVERIFY(Clock::instance().advanceUntil([&] { return b->result != 0 || (b->nRound == 2 && b->nSceneMode == 0); }, 120000, 10));
+    QVERIFY(b->result != 0 || !b->isGameAction);
+    bool computer = false;
+    for (const auto &[player, when] : fired) {
+        QCOMPARE(when, player ? QString("1.2") : QString("1.3"));
+        computer = computer || !player;
+    }
+    QVERIFY(computer);
     win->Dispose();
 }
 

@@ -27,6 +27,8 @@ private slots:
     void bannerTakesTapsOneAttackAtATime();
     void trapChoice_data();
     void trapChoice();
+    void phaseEndWaitsForTheAttack_data();
+    void phaseEndWaitsForTheAttack();
 
 private:
     static void placeAt(BattleModel &b, bool player, int slot, const QString &id, double range, double blood,
@@ -450,6 +452,92 @@ void tst_BattleRounds::trapChoice()
     b.refreshSceneMode();
     view.run();
     QCOMPARE(view.picks.size(), 1);
+}
+
+void tst_BattleRounds::phaseEndWaitsForTheAttack_data()
+{
+    QTest::addColumn<bool>("attacks");
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("attacking: the computer's turn follows") << true << false;
+    QTest::newRow("defending: the round ends") << false << false;
+    QTest::newRow("auto battle switched on under the attack") << true << true;
+}
+
+void tst_BattleRounds::phaseEndWaitsForTheAttack()
+{
+    // The player orders an attack and ends the turn before it has ended: the turn's end
+    // waits for the attack, and every attack belongs to the turn that started it.
+    QFETCH(bool, attacks);
+    QFETCH(bool, automatic);
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.set("hero", "N1", "Content", "");
+    f.set("army", "A4", "Position", "");
+    f.set("army", "A3", "Position", "CN1");
+    QVERIFY(f.load());
+    HeadlessBattleView view;
+    BattleModel b("N1", "N2", 0, "CN1", "CN3", attacks);
+    QList<QPair<bool, QString>> fired; // side, "round.phase"
+    QObject::connect(&b, &BattleModel::attackStarted, [&](bool player, bool) {
+        fired.append({player, QStringLiteral("%1.%2").arg(b.nRound).arg(b.nSceneMode)});
+    });
+    b.setView(&view);
+    b.start();
+    view.run();
+    BattleFixture::deploy(b);
+    b.onGameAction();
+    view.run(); // to the player's turn by hand (after the computer's when defending)
+    const int mine = attacks ? 2 : 3;
+    QCOMPARE(b.nSceneMode, mine);
+    QVERIFY(b.isPlayerTurn && !b.isGameAction);
+    int target = -1;
+    for (int k = 0; k < BattleSlots::HEADQUARTERS && target < 0; ++k) {
+        if (!b.player.occupied[k])
+            continue;
+        b.tapOwnUnit(k);
+        for (int e = 0; e < BattleSlots::HEADQUARTERS && b.nAttackOne == k; ++e)
+            if (b.enemy.marker[e] == 3 && b.unitIn(false, e) && b.unitIn(false, e)->blood > 0) {
+                target = e;
+                break;
+            }
+    }
+    QVERIFY(target >= 0);
+    view.holdFires = true;
+    view.holdBannerFrame = 3; // the next turn's banner stays up until the attack has ended
+    b.tapEnemyUnit(target);
+    QVERIFY(b.isAnimating());
+    if (automatic) {
+        b.onAutoBattle(); // the automatic turn starts once the attack has ended
+        QCOMPARE(view.attacks, int(fired.size()));
+    } else {
+        b.onGameAction();
+        view.run(); // "尚有可攻击的军队，是否忽略？" answered at once
+        QVERIFY(view.questions.contains("尚有可攻击的军队，是否忽略？"));
+        QVERIFY(b.isStepWaiting());
+    }
+    QCOMPARE(b.nSceneMode, mine); // the turn holds while its attack runs
+    view.holdFires = false;
+    view.releaseFires();
+    view.run();
+    view.holdBannerFrame = 0;
+    view.release();
+    view.run();
+    QVERIFY(b.result != 0 || b.nRound >= 2);
+    // nobody fires in a deployment; the computer fires only in its own turn, the player in his
+    const QString computersTurn = attacks ? "1.3" : "1.2";
+    bool computerInRound1 = false;
+    for (const auto &[player, when] : fired) {
+        QVERIFY2(!when.endsWith(".0") && !when.endsWith(".1"), qPrintable(when));
+        if (when.startsWith("1.")) {
+            QCOMPARE(when, player ? QString("1.%1").arg(mine) : computersTurn);
+            computerInRound1 = computerInRound1 || !player;
+        }
+    }
+    QVERIFY(computerInRound1);
+    if (b.result == 0 && !automatic) {
+        QCOMPARE(b.nSceneMode, 0); // the next deployment is the player's
+        QVERIFY(!b.isGameAction);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_BattleRounds)

@@ -20,7 +20,7 @@ private slots:
     void computerSkillDecidesTheBattle();
     void strikeOncePerRound();
     void pendingHitDealtOnceWhenThePlaneLeaves();
-    void turnEndWithThePlaneInTheAir();
+    void turnEndWaitsForThePlaneInTheAir();
     void strikeWithoutTarget();
 
 private:
@@ -313,7 +313,7 @@ void tst_BattleSkills::pendingHitDealtOnceWhenThePlaneLeaves()
     QVERIFY(b.result != 0 || b.nRound > 1);
 }
 
-void tst_BattleSkills::turnEndWithThePlaneInTheAir()
+void tst_BattleSkills::turnEndWaitsForThePlaneInTheAir()
 {
     TestEnvironment env;
     BattleFixture f(env);
@@ -332,17 +332,20 @@ void tst_BattleSkills::turnEndWithThePlaneInTheAir()
     QVERIFY(b.player.airSelected);
     const int numbers = int(t.view.numbers.size());
     const BattleUnitPtr plane = b.player.air.first();
-    b.onGameAction(); // ends the turn: the plane goes, its hit is dealt then
-    t.view.run(1);    // the question's yes
+    b.onGameAction(); // ends the turn once the plane has left the field
+    t.view.run();     // the question's yes
+    QCOMPARE(b.nSceneMode, 2);
+    QVERIFY(b.isStepWaiting());
+    QCOMPARE(t.view.planesRemoved, 0);
+    QVERIFY(b.player.airSelected);
+    t.view.release(); // the plane leaves: its hit is dealt, then the computer's turn
+    t.view.run(1);
     QVERIFY(int(t.view.numbers.size()) > numbers);
     QCOMPARE(plane->action, 2);
-    QCOMPARE(t.view.planesRemoved, 1);
     QVERIFY(!b.player.airSelected);
     QVERIFY(b.player.airDone);
-    const double kills = plane->attack_damage;
-    t.view.release(); // the old plane's completion is ignored
-    t.view.run();     // the computer's turn; the next round waits for the player
-    QCOMPARE(plane->attack_damage, kills);
+    QCOMPARE(b.nSceneMode, 3);
+    t.view.run(); // the computer's turn; the next round waits for the player
     QCOMPARE(t.view.planes, 1);
     QCOMPARE(b.nSceneMode, 0);
 }
