@@ -278,6 +278,12 @@ void BattleActionWin::onRemoveFromStage()
     FramePump::instance().setFrameRate(FramePump::DEFAULT_FRAME_RATE);
 }
 
+void BattleActionWin::onBackKey()
+{
+    if (m_model)
+        m_model->onRetreat();
+}
+
 void BattleActionWin::onBackgroundClickHandle()
 {
     GlobalConstant::clickMusicEffect(); // the battle stays

@@ -19,7 +19,7 @@ class Movie;
 // when each animation has ended. A step whose movie or part is missing ends at once.
 //
 // Opened by the day loop through WindowRegistry::open("BattleActionWin", {playerHeroId,
-// enemyHeroId, mode, playerCityId, enemyCityId, playerAttacks}); the back key leaves it open.
+// enemyHeroId, mode, playerCityId, enemyCityId, playerAttacks}); the back key asks whether to withdraw.
 class BattleActionWin : public GameWin, public BattleView
 {
     Q_OBJECT
@@ -28,7 +28,9 @@ public:
                     const QString &playerCityId, const QString &enemyCityId, bool playerAttacks = true);
     ~BattleActionWin() override;
 
-    BackRule backRule() const override { return BackRule::Keep; }
+    // The back key asks whether to withdraw from the battle (withdrawing loses it).
+    BackRule backRule() const override { return BackRule::Ask; }
+    void onBackKey() override;
     BattleModel *model() const { return m_model; }
     // The slot part of a side ("player_item11", ...), the unit movie standing in it.
     QQuickItem *slotItem(bool player, int slot) const;

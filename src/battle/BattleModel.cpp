@@ -578,15 +578,22 @@ QList<int> BattleModel::candidates(bool attackerPlayer, int attackerSlot, const 
 
 int BattleModel::checkComplete() const
 {
+    return checkOutcome(2);
+}
+
+int BattleModel::checkOutcome(int struck) const
+{
+    // struck 2: both sides count as struck, the field alone decides.
+    auto beaten = [this, struck](bool p) { return struck == 2 || struck == int(p) || !canBringBack(p); };
     auto living = [this](bool p) {
         for (const BattleUnitPtr &u : side(p).field)
             if (!u->headquarters && u->blood != 0 && u->action != BattleUnit::Destroyed)
                 return true;
         return false;
     };
-    if (!living(false))
+    if (!living(false) && beaten(false))
         return 1;
-    if (!living(true))
+    if (!living(true) && beaten(true))
         return -1;
     auto filled = [this](bool p) {
         for (int k = 0; k < BattleSlots::HEADQUARTERS; ++k)
@@ -594,11 +601,79 @@ int BattleModel::checkComplete() const
                 return true;
         return false;
     };
-    if (!filled(false))
+    if (!filled(false) && beaten(false))
         return 1;
-    if (!filled(true))
+    if (!filled(true) && beaten(true))
         return -1;
     return 0;
+}
+
+bool BattleModel::canBringBack(bool p) const
+{
+    if (p && isAutoBattle)
+        return false; // the player's reserves stay off the field in automatic play
+    for (const BattleUnitPtr &u : side(p).reserve)
+        if (u->original_blood > 0 && !u->style_id.isEmpty())
+            return true;
+    return false;
+}
+
+bool BattleModel::canHurt(bool p) const
+{
+    const Side &s = side(p), &o = side(!p);
+    // What can be hit: the other side's living units on the field and, when they can come
+    // back, in its reserve.
+    QStringList targets;
+    for (const BattleUnitPtr &u : o.field)
+        if (!u->headquarters && u->blood > 0 && u->action != BattleUnit::Destroyed && !targets.contains(u->army_style_type))
+            targets.append(u->army_style_type);
+    const bool othersReturn = canBringBack(!p);
+    if (othersReturn)
+        for (const BattleUnitPtr &u : o.reserve)
+            if (u->original_blood > 0 && !targets.contains(u->army_style_type))
+                targets.append(u->army_style_type);
+    if (targets.isEmpty())
+        return false;
+    auto hurts = [&targets](const BattleUnit &a) {
+        if (a.attack <= 0 || a.blood <= 0)
+            return false;
+        for (const QString &t : targets)
+            if (BattleRules::typeFactor(a.army_style_type, t) > 0)
+                return true;
+        return false;
+    };
+    for (const BattleUnitPtr &u : s.field)
+        if (u->action != BattleUnit::Destroyed && hurts(*u))
+            return true;
+    for (const BattleUnitPtr &u : s.air)
+        if (hurts(*u))
+            return true;
+    if (canBringBack(p))
+        for (const BattleUnitPtr &u : s.reserve) {
+            BattleUnit healed = *u; // a reserve regains hit points between rounds
+            healed.blood = std::max(healed.blood, std::floor(healed.original_blood * 0.01));
+            if (hurts(healed))
+                return true;
+        }
+    // A striking skill it can still pay for (the player's only in turns played by hand).
+    const Hero leader = GlobalConstant::getHero(s.leaderId);
+    if (leader && !(p && isAutoBattle) && leader.Control() + leader.Credit() > 0)
+        for (const RowRecordPtr &skill : s.skills) {
+            const int code = skill->text(QStringLiteral("ID")).mid(1).toInt();
+            if (code >= 13 && code <= 15 && skill->number(QStringLiteral("Cost")) <= s.stratagem)
+                return true;
+        }
+    return false;
+}
+
+void BattleModel::onRetreat()
+{
+    if (!m_started || m_stopped || isGameOver || isQuickGame || !m_view)
+        return;
+    m_view->confirm(QStringLiteral("是否撤出战斗？撤退将视为本场战斗失利。"), guard([this] {
+        if (!isGameOver)
+            showBattleResult(-1);
+    }), [] {});
 }
 
 // ---------------------------------------------------------------- phases
@@ -658,10 +733,20 @@ void BattleModel::enterPhase()
         break;
     case AttackerTurn:
     case DefenderTurn: {
-        // A field on which one side has nothing left is decided before anybody acts, so a
-        // battle in which nobody can attack still ends.
-        if (const int decided = checkComplete()) {
+        // A side with nothing left on the field and no unit to bring back is beaten before
+        // anybody acts, so a battle in which nobody can attack still ends. A round in which
+        // neither side can hurt the other, and the last round, end it with the defender holding.
+        if (const int decided = checkOutcome()) {
             showBattleResult(decided);
+            return;
+        }
+        const int holds = isPlayerAttackComputer ? -1 : 1;
+        if (nSceneMode == AttackerTurn && !canHurt(true) && !canHurt(false)) {
+            showBattleResult(holds, QStringLiteral("双方均已无法对敌造成伤害，守军坚守住了阵地。"));
+            return;
+        }
+        if (nSceneMode == AttackerTurn && nRound > MAX_ROUNDS) {
+            showBattleResult(holds, QStringLiteral("鏖战%1回合未分胜负，守军坚守住了阵地。").arg(MAX_ROUNDS));
             return;
         }
         for (bool p : {true, false})
@@ -1117,7 +1202,7 @@ void BattleModel::resolveAttack(bool p, const BattleUnitPtr &a, QList<int> hits,
             killUnit(!p, slot, t);
         }
     }
-    const int r = checkComplete();
+    const int r = checkOutcome(p ? 0 : 1);
     if (r != 0)
         showBattleResult(r);
     auto next = guard([this, p, plane, turn] { afterResolve(p, plane, turn); });
@@ -1546,7 +1631,7 @@ bool BattleModel::applySkill(bool actor, const RowRecordPtr &skill, bool targetS
     }
     hud();
     if (code >= 13 && code <= 15) {
-        const int r = checkComplete();
+        const int r = checkOutcome(targetSide ? 1 : 0);
         if (r != 0)
             showBattleResult(r);
     }
@@ -1584,8 +1669,9 @@ void BattleModel::onQuickGameTimer()
     if (m_stopped)
         return;
     int r = checkComplete();
-    if (r == 0 && !quickExchange())
-        r = isPlayerAttackComputer ? -1 : 1; // nobody can hurt anybody: the defender holds
+    // Nobody can hurt anybody, or the exchanges have gone on too long: the defender holds.
+    if (r == 0 && (!quickExchange() || ++m_quickExchanges >= MAX_QUICK_EXCHANGES))
+        r = isPlayerAttackComputer ? -1 : 1;
     if (r == 0)
         return;
     closeQuickGameTimer();
@@ -1645,7 +1731,7 @@ bool BattleModel::quickExchange()
 
 // ---------------------------------------------------------------- outcome
 
-void BattleModel::showBattleResult(int r)
+void BattleModel::showBattleResult(int r, const QString &reason)
 {
     if (r == 0 || result != 0)
         return;
@@ -1656,7 +1742,7 @@ void BattleModel::showBattleResult(int r)
     QString dismissed;
     if (r < 0 && !isPlayerAttackComputer)
         dismissed = BattleOutcome::retreat(nAttack);
-    const QString text = BattleOutcome::resultText(in, r, dismissed);
+    const QString text = reason + BattleOutcome::resultText(in, r, dismissed);
     messages.append(text);
     hud();
     if (!m_view)

@@ -99,8 +99,25 @@ public:
     bool isStepWaiting() const { return bool(m_whenIdle); }
 
     // ---- rules other classes and tests use
+    // The battle stops here at the latest: the defender holds.
+    static constexpr int MAX_ROUNDS = 200;
+    static constexpr int MAX_QUICK_EXCHANGES = 5000;
+    // What stands on the field decides: 1 the player wins, -1 the player loses, 0 not yet
+    // (the quick battle and the deployment ended with nobody placed).
     int checkComplete() const;
-    void showBattleResult(int result);
+    // The same, where a side that has nothing left on the field is beaten only when it
+    // cannot bring a unit back either, unless it is the side just struck (`struck`: 1 the
+    // player's, 0 the computer's, -1 none): its field was destroyed.
+    int checkOutcome(int struck = -1) const;
+    // A living reserve and a deployment to come: the computer deploys every round, the
+    // player in every round played by hand.
+    bool canBringBack(bool player) const;
+    // Something of that side (on the field, in the air, in reserve when it can come back, a
+    // striking skill it can pay for) can take hit points from something of the other side.
+    bool canHurt(bool player) const;
+    // The back key: the player is asked whether to withdraw; withdrawing loses the battle.
+    void onRetreat();
+    void showBattleResult(int result, const QString &reason = QString());
     BattleUnitPtr getOne(const QString &id, bool player) const;
     // The field record standing in a slot (the one its index names), or null.
     BattleUnitPtr unitIn(bool player, int slot) const;
@@ -222,6 +239,7 @@ private:
     bool m_strikePlayer = false;
     BattleUnitPtr m_strikeUnit;
     int m_pendingSlides = 0;
+    int m_quickExchanges = 0;
     bool m_bannerUp = false;  // the phase banner takes every tap until it closes
     bool m_attacking = false; // one attack at a time: its resolution starts the next
     int m_defenseCounter = 0;

@@ -452,30 +452,36 @@ void Game::doBackAction()
 {
     if (m_phase == Phase::Preloading || m_phase == Phase::Ended)
         return;
-    if (GlobalConstant::myLoadingMC)
+    if (backToTopmost())
         return;
+    if (GlobalConstant::isPhone() && (GlobalConstant::myArmyMoveStatus || GlobalConstant::myActionStatus))
+        return;
+    GlobalConstant::addInformationWin(2, kExitQuestion, false, QString(), [this] { exitApplication(); });
+}
+
+bool Game::backToTopmost()
+{
+    if (GlobalConstant::myLoadingMC)
+        return true;
     auto topmost = [](QQuickItem *layer) -> QQuickItem * {
         if (!layer || layer->childItems().isEmpty())
             return nullptr;
         return layer->childItems().last();
     };
-    auto keeps = [](QQuickItem *item) {
+    auto answer = [](QQuickItem *item) {
         auto *win = qobject_cast<GameWin *>(item);
-        return win && win->backRule() == GameWin::BackRule::Keep;
+        const GameWin::BackRule rule = win ? win->backRule() : GameWin::BackRule::Close;
+        if (rule == GameWin::BackRule::Close)
+            item->setParentItem(nullptr);
+        else if (rule == GameWin::BackRule::Ask)
+            win->onBackKey();
     };
-    if (QQuickItem *top = topmost(GlobalConstant::infoContainer)) {
-        if (!keeps(top))
-            top->setParentItem(nullptr);
-        return;
-    }
-    if (QQuickItem *top = topmost(GlobalConstant::winContainer)) {
-        if (!keeps(top))
-            top->setParentItem(nullptr);
-        return;
-    }
-    if (GlobalConstant::isPhone() && (GlobalConstant::myArmyMoveStatus || GlobalConstant::myActionStatus))
-        return;
-    GlobalConstant::addInformationWin(2, kExitQuestion, false, QString(), [this] { exitApplication(); });
+    for (QQuickItem *layer : {GlobalConstant::infoContainer, GlobalConstant::winContainer})
+        if (QQuickItem *top = topmost(layer)) {
+            answer(top);
+            return true;
+        }
+    return false;
 }
 
 void Game::exitApplication()

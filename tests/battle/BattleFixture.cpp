@@ -88,13 +88,24 @@ BattleFixture::BattleFixture(TestEnvironment &env) : model(env)
 
 BattleFixture::~BattleFixture() = default;
 
-void BattleFixture::set(const QString &table, const QString &id, const QString &column, const QVariant &value)
+namespace {
+void setCell(StoryFixture::Table &t, const QString &id, const QString &column, const QVariant &value)
 {
-    StoryFixture::Table &t = model.storyTable(table);
     const int c = int(t.columns.indexOf(column));
     for (QVariantList &row : t.rows)
         if (row.value(0).toString() == id && c >= 0)
             row[c] = value;
+}
+} // namespace
+
+void BattleFixture::set(const QString &table, const QString &id, const QString &column, const QVariant &value)
+{
+    setCell(model.storyTable(table), id, column, value);
+}
+
+void BattleFixture::setBase(const QString &table, const QString &id, const QString &column, const QVariant &value)
+{
+    setCell(model.baseTable(table), id, column, value);
 }
 
 void BattleFixture::addArmy(const QVariantList &r)

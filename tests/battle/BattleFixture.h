@@ -34,6 +34,8 @@ public:
     StoryFixture::Table &base(const QString &name) { return model.baseTable(name); }
     // Sets one cell of a row (found by its first column) of a story table.
     void set(const QString &table, const QString &id, const QString &column, const QVariant &value);
+    // The same in a rule table (army_style, hero_skill, ...).
+    void setBase(const QString &table, const QString &id, const QString &column, const QVariant &value);
     void addArmy(const QVariantList &row); // ID, Name, ArmyStyle, ArmyType, ArmyCount, Position, GroupID
     void setSkills(const QString &heroId, const QStringList &skills);
 

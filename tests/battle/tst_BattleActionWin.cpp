@@ -8,6 +8,7 @@
 #include "DisplayTree.h"
 #include "DisplayTypes.h"
 #include "FramePump.h"
+#include "Game.h"
 #include "GlobalConstant.h"
 #include "Movie.h"
 #include "BattleRules.h"
@@ -46,6 +47,8 @@ private slots:
     void skillsAndWithdrawalByTaps();
     void turnEndTappedDuringTheAttack_data();
     void turnEndTappedDuringTheAttack();
+    void backKeyWithdraws_data();
+    void backKeyWithdraws();
 
 private:
     static BattleActionWin *open(bool attacks = true);
@@ -333,7 +336,16 @@ void tst_BattleActionWin::controls()
     QVERIFY(waitBanner());
     QVERIFY(pickFirst(stage));
     QVERIFY(deployByTaps(stage, win));
-    QCOMPARE(win->backRule(), GameWin::BackRule::Keep);
+    // the back key asks whether to withdraw; "no" leaves the battle as it was
+    QVERIFY(Game::backToTopmost());
+    Clock::instance().advance(10);
+    QQuickItem *question = BattleStage::shownMessage();
+    QVERIFY(question);
+    QCOMPARE(DisplayTree::find(question, "content")->property("text").toString(), QString("是否撤出战斗？撤退将视为本场战斗失利。"));
+    stage.click(DisplayTree::find(question, "cancel"));
+    Clock::instance().advance(10);
+    QVERIFY(!BattleStage::shownMessage());
+    QCOMPARE(win->model()->result, 0);
     stage.clickAt(QPointF(3, 3)); // the backdrop, outside the skin
     Clock::instance().advance(10);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -636,6 +648,45 @@ void tst_BattleActionWin::turnEndTappedDuringTheAttack()
     }
     QVERIFY(computer);
     win->Dispose();
+}
+
+void tst_BattleActionWin::backKeyWithdraws_data()
+{
+    QTest::addColumn<bool>("attacks");
+    QTest::newRow("attacking, in the player's turn") << true;
+    QTest::newRow("defending, while the computer fires") << false;
+}
+
+void tst_BattleActionWin::backKeyWithdraws()
+{
+    // The player always has a way out: the back key, confirmed, loses the battle.
+    QFETCH(bool, attacks);
+    TestEnvironment env(3);
+    BattleFixture f(env);
+    f.set("hero", "N1", "Content", "");
+    f.set("army", "A4", "Position", "");
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    QPointer<BattleActionWin> win = open(attacks);
+    QVERIFY(waitBanner());
+    QVERIFY(deployByTaps(stage, win));
+    BattleModel *b = win->model();
+    stage.click(win->part("game_action"));
+    QVERIFY(Clock::instance().advanceUntil([&] {
+        return attacks ? b->nSceneMode == 2 && !shown<ShowBattleActionWin>() : b->isAnimating();
+    }, 60000, 10));
+    QVERIFY(Game::backToTopmost());
+    Clock::instance().advance(10);
+    QVERIFY(answer(stage)); // withdraw
+    QCOMPARE(b->result, -1);
+    Clock::instance().advance(100);
+    QVERIFY(answer(stage)); // the result message
+    Clock::instance().advance(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!win);
+    QVERIFY(shown<ShowMedal2BattleWin>());
+    QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString("C2"));
+    QCOMPARE(GlobalConstant::getCity("CN1").InfluenceID(), QString(attacks ? "C1" : "C2"));
 }
 
 QTEST_MAIN(tst_BattleActionWin)
