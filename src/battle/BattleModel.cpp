@@ -1470,8 +1470,11 @@ void BattleModel::applyPlayerSkill(bool ownSide, int slot, bool marker)
     const int code = s->text(QStringLiteral("ID")).mid(1).toInt();
     bool used = false;
     if (marker) {
-        if (code >= 10 && code <= 12 && ownSide && !isSea() && BattleSlots::isItem(slot) && !player.occupied[slot])
-            used = applySkill(true, s, true, slot);
+        // A fortification skill on a free slot is spent also when it builds nothing.
+        if (code >= 10 && code <= 12 && ownSide && !isSea() && BattleSlots::isItem(slot) && !player.occupied[slot]) {
+            applySkill(true, s, true, slot);
+            used = true;
+        }
     } else if (slot != BattleSlots::HEADQUARTERS) {
         if (ownSide && code >= 4 && code <= 9) {
             if (code == 9) {
@@ -1538,13 +1541,11 @@ void BattleModel::setSkillReady2Enermy()
         targetSide = true;
         centre = pick(true, [](const BattleUnit &a, const BattleUnit &b) { return a.attack > b.attack; });
     }
-    bool built = true;
+    // The computer's skill is spent also when it has no effect (no candidate, no free slot,
+    // no fortification style).
     if (centre >= 0 && centre != BattleSlots::HEADQUARTERS && code != 9)
-        built = applySkill(false, s, targetSide, centre);
-    else if (code >= 10 && code <= 12)
-        built = false; // no free slot: nothing built
-    if (built)
-        spendSkill(false, s);
+        applySkill(false, s, targetSide, centre);
+    spendSkill(false, s);
     if (isGameOver)
         return;
     setEnermyAttackAction();
@@ -1556,7 +1557,7 @@ bool BattleModel::applySkill(bool actor, const RowRecordPtr &skill, bool targetS
     const int code = id.mid(1).toInt();
     Side &t = side(targetSide);
     if (code >= 10 && code <= 12) {
-        // A skill that builds nothing (no style row, no free slot) spends no points.
+        // false: nothing built (no style row, the slot taken); the caller spends the points anyway.
         const QString style = code == 10 ? QStringLiteral("G5") : code == 11 ? QStringLiteral("G3") : QStringLiteral("G1");
         const BattleUnitPtr f = makeFortification(style, actor);
         if (!f || t.occupied[centre])
@@ -1855,8 +1856,8 @@ void BattleModel::placePicked(int slot, int kind, const BattleUnitPtr &rec)
     if (rec->is_defense) {
         const City c = GlobalConstant::getCity(nAttack);
         const Influence inf = c ? GlobalConstant::getInfluence(c.InfluenceID()) : Influence();
-        // A price of 0 is paid as well: the treasury covers it.
-        if (!inf || inf.Money() < rec->money) {
+        // A fortification without a price cannot be bought (the content prices every one).
+        if (rec->money <= 0 || !inf || inf.Money() < rec->money) {
             alert(QStringLiteral("金钱不足。建造【") + rec->name + QStringLiteral("】需金钱")
                   + QString::number(qint64(rec->money)));
             hud();

@@ -270,11 +270,18 @@ void tst_BattleHand::fortificationBoughtAndSoldBack()
     b.placePicked(BattleSlots::item(2, 1), 0, g2);
     QCOMPARE(b.messages.last(), QString("金钱不足。建造【沙袋工事】需金钱20"));
     QVERIFY(!b.player.occupied[BattleSlots::item(2, 1)]);
-    // one without a price is taken also from an empty treasury
+    // one without a price cannot be bought (every shipped fortification has a price)
     g2->money = 0;
+    own.setMoney(5);
     b.placePicked(BattleSlots::item(2, 1), 0, g2);
-    QVERIFY(b.player.occupied[BattleSlots::item(2, 1)]);
-    QCOMPARE(own.Money(), 0.0);
+    QCOMPARE(b.messages.last(), QString("金钱不足。建造【沙袋工事】需金钱0"));
+    QVERIFY(!b.player.occupied[BattleSlots::item(2, 1)]);
+    QCOMPARE(own.Money(), 5.0);
+    own.setMoney(-5);
+    QStringList columns;
+    for (const QVariantList &row : BattleFixture::rulesTable("army_style", &columns))
+        if (BattleRules::isDefenseModel(row.value(int(columns.indexOf("Type"))).toString()))
+            QVERIFY2(row.value(int(columns.indexOf("Price"))).toDouble() > 0, qPrintable(row.value(0).toString()));
     // a tap in the same deployment sells it back for its full price
     b.tapOwnUnit(slot);
     QCOMPARE(own.Money(), 20.0);

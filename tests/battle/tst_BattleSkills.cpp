@@ -16,7 +16,7 @@ private slots:
     void selectionMessages();
     void healRallyAndActAgain();
     void strikeDemoraliseWithdraw();
-    void fortifyWithoutStyleSpendsNothing();
+    void fortifyWithoutStyleStillSpends();
     void computerSkillDecidesTheBattle();
     void strikeOncePerRound();
     void pendingHitDealtOnceWhenThePlaneLeaves();
@@ -198,15 +198,32 @@ void tst_BattleSkills::strikeDemoraliseWithdraw()
     QVERIFY(e->days >= 1 && e->days <= 5);
 }
 
-void tst_BattleSkills::fortifyWithoutStyleSpendsNothing()
+void tst_BattleSkills::fortifyWithoutStyleStillSpends()
 {
+    // A fortification skill whose style is missing builds nothing and is still spent, by the
+    // player (on a free slot) and by the computer.
     TestEnvironment env;
     BattleFixture f(env);
     f.setSkills("N1", {"K10", "K12"});
+    f.setSkills("N2", {"K10"});
     f.set("army", "A4", "Position", "");
     auto &styles = f.base("army_style").rows;
     styles.erase(std::remove_if(styles.begin(), styles.end(), [](const QVariantList &r) { return r.value(0) == "G5"; }), styles.end());
     QVERIFY(f.load());
+    {
+        // the computer defends: K10 stands on its bar; drawn, it spends its 40 of 45 points
+        InTurn t;
+        toPlayerTurn(t);
+        BattleModel &b = *t.battle;
+        const int fieldBefore = int(b.enemy.field.size());
+        t.view.holdBannerFrame = 2; // stop at the player's next turn
+        b.onAutoBattle();
+        t.view.run();
+        QCOMPARE(b.nRound, 2);
+        QVERIFY(t.view.skills.isEmpty() || !t.view.skills.contains("K10"));
+        QCOMPARE(b.enemy.stratagem, 5);
+        QCOMPARE(int(b.enemy.field.size()), fieldBefore);
+    }
     InTurn t;
     toPlayerTurn(t, false); // fortify skills stand on the bar of a defending player
     BattleModel &b = *t.battle;
@@ -223,12 +240,15 @@ void tst_BattleSkills::fortifyWithoutStyleSpendsNothing()
     QVERIFY(freeSlot >= 0);
     b.onPlayerSkill(1);
     b.applyPlayerSkill(true, freeSlot, true);
-    // nothing built: no points spent, the round's skill still free
+    // nothing built, the points and the round's skill spent
     QCOMPARE(int(b.player.field.size()), fieldBefore);
-    QCOMPARE(b.player.stratagem, points);
-    QVERIFY(!b.player.skillDone);
+    QCOMPARE(b.player.stratagem, points - 40);
+    QVERIFY(b.player.skillDone);
     QVERIFY(!b.player.occupied[freeSlot]);
-    // with its style the other one builds, for no money
+    b.onPlayerSkill(2);
+    QCOMPARE(t.view.alerts.last(), QString("本回合已使用技能。"));
+    // with its style the other one builds, for no money (as in the next round)
+    b.player.skillDone = false;
     const double money = GlobalConstant::getInfluence("C1").Money();
     b.onPlayerSkill(2);
     b.applyPlayerSkill(true, freeSlot, true);
@@ -237,7 +257,7 @@ void tst_BattleSkills::fortifyWithoutStyleSpendsNothing()
     QVERIFY(built && built->is_defense);
     QCOMPARE(built->name, QString("沙袋工事"));
     QCOMPARE(built->action, 0);
-    QCOMPARE(b.player.stratagem, points - 12);
+    QCOMPARE(b.player.stratagem, points - 40 - 12);
     QCOMPARE(GlobalConstant::getInfluence("C1").Money(), money);
 }
 
