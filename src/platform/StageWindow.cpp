@@ -1,5 +1,7 @@
 #include "StageWindow.h"
 
+#include "InputGuard.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -8,6 +10,8 @@ StageWindow::StageWindow(QWindow *parent) : QQuickWindow(parent)
 {
     setColor(Qt::black);
     setTitle(QStringLiteral("Vostrel·速战"));
+    // The guard takes the right button from everything else: it is the back key.
+    connect(InputGuard::install(this), &InputGuard::backButtonPressed, this, &StageWindow::rightButtonPressed);
 }
 
 void StageWindow::showWindowed(int width, int height)
@@ -41,11 +45,6 @@ void StageWindow::resizeEvent(QResizeEvent *e)
 void StageWindow::mousePressEvent(QMouseEvent *e)
 {
     emit stagePressed();
-    if (e->button() == Qt::RightButton) {
-        e->accept();
-        emit rightButtonPressed();
-        return;
-    }
     QQuickWindow::mousePressEvent(e);
 }
 

@@ -7,6 +7,7 @@
 #include "FolderCopy.h"
 #include "GameTimer.h"
 #include "GlobalConstant.h"
+#include "InputGuard.h"
 #include "Member.h"
 #include "media/GameMusic.h"
 #include "SkinFactory.h"
@@ -511,5 +512,10 @@ QQuickItem *Game::buildLayers(QQuickItem *parent)
     GlobalConstant::winContainer = layer("winContainer");
     GlobalConstant::ctrlContainer = layer("ctrlContainer");
     GlobalConstant::infoContainer = layer("infoContainer");
+    // Windows, messages and the overlay coming and going are what the input guard watches.
+    if (InputGuard *guard = InputGuard::install(parent ? parent->window() : nullptr)) {
+        for (QQuickItem *c : root->childItems())
+            guard->watch(c);
+    }
     return root;
 }

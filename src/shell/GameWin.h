@@ -47,6 +47,8 @@ public:
     // Wires a tap handler with the button sound and press feedback onto a named control,
     // once; a missing control is skipped.
     void wireButton(const QString &dottedPath, std::function<void()> onTap);
+    // The same for a page or browse arrow: every tap of a quick series steps once more.
+    void wireStepButton(const QString &dottedPath, std::function<void()> onTap);
     // Wires a control of any screen object once: press feedback, and on a tap while active()
     // answers true, the button sound (when withSound) and onTap. A missing control is skipped.
     static void wireControl(QObject *owner, QQuickItem *control, std::function<bool()> active,

@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "BattleStage.h"
 
 #include "Game.h"
@@ -39,6 +40,7 @@ void BattleStage::click(QQuickItem *item)
 
 void BattleStage::clickAt(QPointF p)
 {
+    PlayerPace::beforePress(m_window, p.toPoint());
     QTest::mouseClick(m_window, Qt::LeftButton, {}, p.toPoint());
 }
 

@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "BattleActionWin.h"
 #include "BattleFixture.h"
 #include "BattleModel.h"
@@ -558,6 +559,7 @@ void tst_BattleActionWin::skillsAndWithdrawalByTaps()
         const int before = int(numbers->childItems().size());
         // a long press still heals
         const QPoint p = win->slotItem(true, front)->mapToScene(QPointF(50, 50)).toPoint();
+        PlayerPace::beforePress(stage.window(), p);
         QTest::mousePress(stage.window(), Qt::LeftButton, {}, p);
         Clock::instance().advance(1000);
         QTest::mouseRelease(stage.window(), Qt::LeftButton, {}, p);

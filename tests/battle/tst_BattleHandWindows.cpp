@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "AppPaths.h"
 #include "Army.h"
 #include "BattleActionWin.h"
@@ -184,6 +185,7 @@ void tst_BattleHandWindows::pickerRowsAndToggles()
     Clock::instance().advance(10);
     QVERIFY(answers.isEmpty() && w);
     const QPoint p = rows->row(1)->mapToScene(QPointF(300, 40)).toPoint();
+    PlayerPace::beforePress(stage.window(), p);
     QTest::mousePress(stage.window(), Qt::LeftButton, {}, p);
     Clock::instance().advance(600);
     QTest::mouseRelease(stage.window(), Qt::LeftButton, {}, p);

@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "CityGame.h"
 #include "DisplayTree.h"
 #include "GlobalConstant.h"
@@ -142,6 +143,7 @@ private slots:
         // A drag moves the map and taps nothing.
         QQuickItem *cn1 = marker(w, "CN1");
         QPointF at = centre(cn1);
+        PlayerPace::beforePress(g.stage->window(), at.toPoint());
         QTest::mousePress(g.stage->window(), Qt::LeftButton, {}, at.toPoint());
         QTest::mouseMove(g.stage->window(), (at + QPointF(-60, -40)).toPoint());
         QTest::mouseRelease(g.stage->window(), Qt::LeftButton, {}, (at + QPointF(-60, -40)).toPoint());

@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "MapFixture.h"
 
 #include "Clock.h"
@@ -112,6 +113,7 @@ QPointF MapFixture::stagePointOf(double mapX, double mapY) const
 
 void MapFixture::click(QPointF p, int holdMs)
 {
+    PlayerPace::beforePress(m_window, p.toPoint());
     QTest::mousePress(m_window, Qt::LeftButton, {}, p.toPoint());
     Clock::instance().advance(holdMs);
     QTest::mouseRelease(m_window, Qt::LeftButton, {}, p.toPoint());
@@ -119,6 +121,7 @@ void MapFixture::click(QPointF p, int holdMs)
 
 void MapFixture::drag(QPointF from, QPointF to, int steps)
 {
+    PlayerPace::beforePress(m_window, from.toPoint());
     QTest::mousePress(m_window, Qt::LeftButton, {}, from.toPoint());
     for (int i = 1; i <= steps; ++i) {
         const QPointF p = from + (to - from) * (double(i) / steps);

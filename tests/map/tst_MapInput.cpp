@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "City.h"
 #include "CityItem.h"
 #include "Clock.h"
@@ -170,6 +171,7 @@ void tst_MapInput::dragPansAndTapOpensCity()
     // Held too long, or moved 20 pixels: only a drag.
     opened.clear();
     f.click(over(f, other), 500);
+    PlayerPace::beforePress(f.window(), over(f, other).toPoint());
     QTest::mousePress(f.window(), Qt::LeftButton, {}, over(f, other).toPoint());
     QTest::mouseMove(f.window(), (over(f, other) + QPointF(20, 0)).toPoint());
     QTest::mouseRelease(f.window(), Qt::LeftButton, {}, (over(f, other) + QPointF(20, 0)).toPoint());
@@ -484,6 +486,7 @@ void tst_MapInput::pinchZoomsOnPhones()
     QCOMPARE(game->MapScale(), 1.0); // phones start at zoom 1
     static QPointingDevice *touch = QTest::createTouchDevice();
     // Fingers 200 px apart, then 300: the zoom grows by half.
+    PlayerPace::beforePress(f.window(), QPointF(300, 600));
     QTest::touchEvent(f.window(), touch).press(0, QPoint(300, 600)).press(1, QPoint(500, 600));
     QTest::touchEvent(f.window(), touch).move(0, QPoint(250, 600)).move(1, QPoint(550, 600));
     QVERIFY2(std::abs(game->MapScale() - 1.5) < 1e-6, qPrintable(QString::number(game->MapScale())));
