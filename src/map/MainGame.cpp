@@ -34,6 +34,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 const QString MainGame::SELECT_TITLE = QStringLiteral("选择目标");
@@ -545,9 +546,14 @@ QList<int> MainGame::wantedTiles() const
     const int c1 = std::clamp(int((X + 2 * W) / w), 0, s->nMapColumns - 1);
     const int r0 = std::clamp(int((Y - H) / h), 0, s->nMapRows - 1);
     const int r1 = std::clamp(int((Y + 2 * H) / h), 0, s->nMapRows - 1);
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c)
-            out.append(r * s->nMapColumns + c);
+    // The load keeps the map within bounds an int index holds; counted wide all the same.
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const qint64 index = qint64(r) * s->nMapColumns + c;
+            if (index <= std::numeric_limits<int>::max())
+                out.append(int(index));
+        }
+    }
     return out;
 }
 
