@@ -29,7 +29,9 @@ public:
     KL_TEXT_PROPERTY(ArmyStyle, "ArmyStyle")
     KL_TEXT_PROPERTY(ArmyType, "ArmyType")
     KL_REAL_PROPERTY(ArmyCount, "ArmyCount")
-    KL_TEXT_PROPERTY(Position, "Position")
+    QString Position() const { return text(QStringLiteral("Position")); }
+    // Also moves the army in the story's index of armies by station.
+    void setPosition(const QString &v) const;
     KL_INT_PROPERTY(isOut, "isOut")
     KL_REAL_PROPERTY(Experience, "Experience")
     KL_INT_CLAMPED(Morale, "Morale", 0, 100)
