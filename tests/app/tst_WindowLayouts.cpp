@@ -1,5 +1,7 @@
 #include "AccountRegistration.h"
+#include "Army.h"
 #include "ArmyRegistration.h"
+#include "ArmyRosterWin.h"
 #include "BattleRegistration.h"
 #include "CatalogRegistration.h"
 #include "CityRegistration.h"
@@ -62,6 +64,7 @@ auto byName(const char *key)
 struct Subjects
 {
     QString influence, city, foreignCity, port, airBase, hero, army, navyArmy, airArmy, group, medal, skill;
+    QString groupOfLongestArmy; // the group whose army has the longest name
     QString landStyle, navyStyle, airStyle;
     QStringList heroes;
 };
@@ -124,11 +127,21 @@ private:
                         }),
                         "ID");
         };
+        const RowRecordPtr longestArmy = longest(game->getAllArmy(), byName("Name"),
+                                                 [&](const RowRecordPtr &r) { return groups.contains(text(r, "GroupID")); });
+        s.groupOfLongestArmy = text(longestArmy, "GroupID");
         s.army = armyOf(0);
         s.navyArmy = armyOf(1);
         s.airArmy = armyOf(2);
         s.medal = text(longest(game->getAllMedel(), byName("Name")), "ID");
         s.skill = text(longest(game->getAllHeroSkill(), byName("Name")), "ID");
+        // The armies of the city wear as many medals as a row shows as stars.
+        for (const RowRecordPtr &a : game->getAllArmy()) {
+            if (text(a, "Position") == s.city && groups.contains(text(a, "GroupID"))) {
+                for (int i = 0; i < ArmyRosterWin::MEDAL_STARS; ++i)
+                    GlobalConstant::getArmy(text(a, "ID")).addArmyMedal(s.medal);
+            }
+        }
         auto style = [&](const char *flag) {
             return text(longest(game->getAllArmyStyle(), byName("Style"),
                                 [flag](const RowRecordPtr &r) { return r->number(QLatin1String(flag)) == 1; }),
@@ -137,10 +150,21 @@ private:
         s.landStyle = style("isLand");
         s.navyStyle = style("isNavy");
         s.airStyle = style("isAir");
-        // Saves of the running game, so the slot lists show the scenario's name.
-        QDir().mkpath(GlobalConstant::myDatabasePath + "/" + GlobalConstant::mySaveFolderPath);
-        return FlowWorld::writeSave(QStringLiteral("Save.20240102030405.sqlite"))
-               && FlowWorld::writeSave(QStringLiteral("Save.20240102030406.sqlite"));
+        // Saves of the running game, so the slot lists show the scenario's name, the auto save
+        // and a damaged slot.
+        const QString saves = GlobalConstant::myDatabasePath + "/" + GlobalConstant::mySaveFolderPath;
+        QDir().mkpath(saves);
+        TestEnvironment::writeFile(saves + "Save.20240101000000.sqlite", QByteArray(4096, 'x'));
+        if (!FlowWorld::writeSave(QStringLiteral("Save.20240102030405.sqlite"))
+            || !FlowWorld::writeSave(QStringLiteral("Save.20240102030406.sqlite")))
+            return false;
+        int done = -1;
+        game->saveData(GlobalConstant::myDatabasePath + "/" + GlobalConstant::myAutoGame, [&done] { done = 1; },
+                       [&done](const QString &) { done = 0; });
+        for (int i = 0; i < 2000 && done < 0; ++i)
+            Clock::instance().advance(50);
+        GlobalConstant::closeLoading();
+        return done == 1;
     }
 
     static WindowRegistry::Args argsFor(const QString &name, const Subjects &s)
@@ -164,7 +188,7 @@ private:
             {"InfluenceTechnologyWin", [](const Subjects &s) { return A{s.influence}; }},
             {"EvaluatorTechnologyWin", [](const Subjects &s) { return A{s.influence}; }},
             {"InfluenceDetailsWin", [](const Subjects &s) { return A{s.influence}; }},
-            {"InfluenceMap2ArmyGroupWin", [](const Subjects &s) { return A{s.group}; }},
+            {"InfluenceMap2ArmyGroupWin", [](const Subjects &s) { return A{s.groupOfLongestArmy}; }},
             {"ArmyGroupWin", [](const Subjects &s) { return A{s.city}; }},
             {"SetCommanderWin", [](const Subjects &s) { return A{s.city, 0}; }},
             {"SetLandArmyWin", [](const Subjects &s) { return A{s.city}; }},
@@ -208,10 +232,6 @@ private:
     {
         // Faults known and not mended yet; each entry goes when its window is mended.
         static const QMultiHash<QString, QString> known = {
-            {"LoadGameWin", "nLoader.contentmask.content.*"},
-            {"SaveGameWin", "nLoader.contentmask.content.*"},
-            {"UploadSaveWin", "nLoader.contentmask.content.*"},
-            {"CityArmyWin", "nLoader.contentmask.content.*.army_name"},
         };
         for (const QString &pattern : known.values(name))
             check.allow(pattern, QStringLiteral("known, not mended yet"));

@@ -283,7 +283,9 @@ QRectF LayoutCheck::textRect(QQuickItem *t)
 {
     if (!isText(t) || shownText(t).isEmpty())
         return {};
-    const double w = t->width(), h = t->height();
+    const double left = t->property("leftPadding").toDouble(), top = t->property("topPadding").toDouble();
+    const double w = t->width() - left - t->property("rightPadding").toDouble();
+    const double h = t->height() - top - t->property("bottomPadding").toDouble();
     const double cw = t->property("contentWidth").toDouble();
     const double ch = t->property("contentHeight").toDouble();
     const int ha = t->property("effectiveHorizontalAlignment").isValid() ? t->property("effectiveHorizontalAlignment").toInt()
@@ -298,7 +300,7 @@ QRectF LayoutCheck::textRect(QQuickItem *t)
         y = (h - ch) / 2;
     else if (va & Qt::AlignBottom)
         y = h - ch;
-    return t->mapRectToScene(QRectF(x, y, cw, ch));
+    return t->mapRectToScene(QRectF(left + x, top + y, cw, ch));
 }
 
 QList<LayoutCheck::Fault> LayoutCheck::cutTexts(QQuickItem *root, const QList<QQuickItem *> &skipped)
