@@ -749,13 +749,12 @@ bool MainGame::eventFilter(QObject *watched, QEvent *event)
         if (dismissLandmarkPopup(event))
             return true;
         const QEvent::Type type = event->type();
-        // The back key (Escape, a phone's back, the right button on desktops) during a pick
-        // ends the pick; a message shown over the map is closed first by the shell.
-        const bool back = (type == QEvent::KeyPress
-                           && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
-                               || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Back))
-                          || (type == QEvent::MouseButtonPress
-                              && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton);
+        // The back key (Escape, a phone's back, the right button on desktops, which the stage
+        // turns into the back key) during a pick ends the pick; a message shown over the map is
+        // closed first by the shell.
+        const bool back = type == QEvent::KeyPress
+                          && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+                              || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Back);
         if (back && isPicking() && !hasChildren(GlobalConstant::infoContainer)) {
             endPick();
             return true;

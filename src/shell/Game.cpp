@@ -181,8 +181,8 @@ void Game::initStage()
             GlobalConstant::setSmallWindow();
         else
             GlobalConstant::setFullScreen();
-        connect(stage, &StageWindow::rightButtonPressed, this, &Game::doBackAction);
-        // On desktops the Escape key is a back key too.
+        // On desktops the Escape key is a back key too, and so is the right button (the stage
+        // turns it into the back key).
         connect(stage, &StageWindow::backKeyPressed, this, &Game::doBackAction);
     }
     connect(stage, &StageWindow::stagePressed, this, [] { GlobalConstant::gc(); });

@@ -575,8 +575,10 @@ void tst_BattleRounds::oddForcesEnd()
     f.set("hero", "N2", "Content", forces.contains("withdrawal") ? "{\"skill\":[\"K18\"]}" : "");
     f.set("influence", "C2", "ArmyStyleAI", "LA1,LA3");
     if (forces.startsWith("harmless") || forces == "unreachable") {
+        // Leaders without a Control value (a stored 0 is brought up to the least at load):
+        // the headquarters have no attack.
         for (const char *leader : {"N1", "N2"})
-            f.set("hero", leader, "Control", 0); // the headquarters have no attack
+            f.set("hero", leader, "Control", QVariant());
         f.set("hero", "N2", "Credit", 0);        // nor the computer's fortifications
         for (const char *style : {"LA1", "LA3", "G3", "G5", "G6"})
             f.setBase("army_style", style, forces == "unreachable" ? "MaxAttackRange" : "Attack", 0);

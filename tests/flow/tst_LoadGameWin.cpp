@@ -248,8 +248,8 @@ private slots:
         QCOMPARE(FlowWorld::count(GlobalConstant::objContainer), 0);
     }
 
-    // A save whose header the map could not take is not even listed.
-    void saveTheMapCannotTakeIsNotListed()
+    // A save whose header the map could not take is listed as a damaged slot, never loaded.
+    void saveTheMapCannotTakeIsDamaged()
     {
         FlowWorld w;
         makeSaves(w);
@@ -261,7 +261,9 @@ private slots:
             QVERIFY(db.execScript("UPDATE config SET MapColumns = 1000000000"));
         }
         LoadGameWin *win = open();
-        QVERIFY(!win->row("huge.sqlite"));
+        QVERIFY(win->row("huge.sqlite"));
+        const SaveSlot *huge = win->slotList()->slotOf("huge.sqlite");
+        QVERIFY(huge && huge->damaged);
         QVERIFY(win->row("slot0.sqlite"));
         QVERIFY(TestEnvironment::readFile(w.env.dataFolder() + "/logs/error.log")
                     .contains("config.MapColumns: 1000000000 is outside 0 to 4096"));
