@@ -51,4 +51,15 @@ public:
     static void deploy(BattleModel &battle);
 
     static QList<QVariantList> rulesTable(const QString &name, QStringList *columns);
+
+    // The longest names the shipped scenarios give what a battle shows (leaders, armies of
+    // land and air groups, groups); empty when no scenario is built. Needs a member record.
+    struct ShippedNames
+    {
+        QString familyName, givenName; // the hero with the longest full name
+        QString landArmy, airArmy, group;
+    };
+    static ShippedNames longestShippedNames();
+    // The fixture's leaders, armies and groups renamed to those names.
+    void useNames(const ShippedNames &names);
 };

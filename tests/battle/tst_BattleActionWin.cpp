@@ -52,77 +52,20 @@ private slots:
 
 private:
     static BattleActionWin *open(bool attacks = true);
-    // Closes the message shown now by a tap on it (a question: on its confirm button).
-    static bool answer(BattleStage &stage);
-    // Taps the first row of the pick list shown now.
-    static bool pickFirst(BattleStage &stage);
-    // The window of that class on the window layer, or null.
-    template<class W> static W *shown()
+    template<class W> static W *shown() { return BattleStage::shown<W>(); }
+    static bool waitBanner() { return BattleStage::waitBanner(); }
+    static bool answer(BattleStage &stage) { return stage.answer(); }
+    static bool pickFirst(BattleStage &stage) { return stage.pickFirst(); }
+    static bool deployByTaps(BattleStage &stage, BattleActionWin *win, const char *layout = "attack_range")
     {
-        W *found = nullptr;
-        for (QQuickItem *c : GlobalConstant::winContainer->childItems())
-            if (auto *w = qobject_cast<W *>(c))
-                found = w;
-        return found;
+        return stage.deployByTaps(win, layout);
     }
-    // Lets the phase banner shown now play to its end.
-    static bool waitBanner();
-    // Deploys by taps: the marker of the front slot of row 1, then the picker's layout button.
-    static bool deployByTaps(BattleStage &stage, BattleActionWin *win, const char *layout = "attack_range");
 };
-
-bool tst_BattleActionWin::waitBanner()
-{
-    Clock::instance().advance(20);
-    return Clock::instance().advanceUntil([] { return !shown<ShowBattleActionWin>(); }, 10000, 20);
-}
-
-bool tst_BattleActionWin::deployByTaps(BattleStage &stage, BattleActionWin *win, const char *layout)
-{
-    QQuickItem *add = win->part("player_item11_add");
-    if (!add || !add->isVisible())
-        return false;
-    stage.click(add);
-    Clock::instance().advance(20);
-    SelectArmy2BattleWin *picker = shown<SelectArmy2BattleWin>();
-    if (!picker)
-        return false;
-    stage.click(picker->part(layout));
-    Clock::instance().advance(20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return !shown<SelectArmy2BattleWin>();
-}
 
 BattleActionWin *tst_BattleActionWin::open(bool attacks)
 {
     QQuickItem *w = WindowRegistry::open("BattleActionWin", {"N1", "N2", 0, "CN1", "CN3", attacks});
     return qobject_cast<BattleActionWin *>(w);
-}
-
-bool tst_BattleActionWin::answer(BattleStage &stage)
-{
-    QQuickItem *m = BattleStage::shownMessage();
-    if (!m)
-        return false;
-    if (QQuickItem *yes = DisplayTree::find(m, "confirm"))
-        stage.click(yes);
-    else
-        stage.clickAt(QPointF(5, 5));
-    Clock::instance().advance(50);
-    return true;
-}
-
-bool tst_BattleActionWin::pickFirst(BattleStage &stage)
-{
-    SelectItem2MapWin *list = nullptr;
-    for (QQuickItem *c : GlobalConstant::winContainer->childItems())
-        if (auto *l = qobject_cast<SelectItem2MapWin *>(c))
-            list = l;
-    if (!list || list->rowCount() == 0)
-        return false;
-    stage.click(list->row(0));
-    Clock::instance().advance(50);
-    return true;
 }
 
 void tst_BattleActionWin::skinParts_data()

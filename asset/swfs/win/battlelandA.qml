@@ -476,26 +476,26 @@ Item {
         Text { x: 700; y: 8; width: 600; color: "#e9c86a"; font.pixelSize: 48; font.bold: true; horizontalAlignment: Text.AlignHCenter; text: "战役" }
         Rectangle {
             objectName: "turn_tips"
-            x: 590; y: 70; width: 820; height: 72; radius: 18; opacity: 0
+            x: 580; y: 70; width: 780; height: 72; radius: 18; opacity: 0
             color: "#e6101822"; border.color: "#e9c86a"; border.width: 3
-            Text { anchors.centerIn: parent; width: 796; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 36; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 22; text: "部署阶段：点击【结束阶段】开战" }
+            Text { anchors.centerIn: parent; width: 756; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 36; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 22; text: "部署阶段：点击【结束阶段】开战" }
         }
         Rectangle {
             objectName: "player_info"
             x: 132; y: 946; width: 380; height: 178; radius: 18; visible: false; opacity: 0
             color: "#e6101822"; border.color: "#c9a44c"; border.width: 3
-            Text { x: 16; y: 10; color: "#9aa7b5"; font.pixelSize: 26; text: "攻击" }
-            Text { objectName: "attack"; x: 74; y: 10; width: 130; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-            Text { x: 226; y: 10; color: "#9aa7b5"; font.pixelSize: 26; text: "防御" }
-            Text { objectName: "defense"; x: 284; y: 10; width: 120; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-            Text { x: 16; y: 50; color: "#9aa7b5"; font.pixelSize: 26; text: "兵力" }
-            Text { objectName: "blood"; x: 74; y: 50; width: 130; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-            Text { x: 226; y: 50; color: "#9aa7b5"; font.pixelSize: 26; text: "士气" }
-            Text { objectName: "morale"; x: 284; y: 50; width: 120; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-            Text { x: 16; y: 90; color: "#9aa7b5"; font.pixelSize: 26; text: "战绩" }
-            Text { objectName: "kill"; x: 74; y: 90; width: 130; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-            Text { x: 226; y: 90; color: "#9aa7b5"; font.pixelSize: 26; text: "攻速" }
-            Text { objectName: "attack_speed"; x: 284; y: 90; width: 120; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 14; y: 10; color: "#9aa7b5"; font.pixelSize: 26; text: "攻击" }
+            Text { objectName: "attack"; x: 70; y: 10; width: 156; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 240; y: 10; color: "#9aa7b5"; font.pixelSize: 26; text: "防御" }
+            Text { objectName: "defense"; x: 298; y: 10; width: 70; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 14; y: 50; color: "#9aa7b5"; font.pixelSize: 26; text: "兵力" }
+            Text { objectName: "blood"; x: 70; y: 50; width: 156; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 240; y: 50; color: "#9aa7b5"; font.pixelSize: 26; text: "士气" }
+            Text { objectName: "morale"; x: 298; y: 50; width: 70; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 14; y: 90; color: "#9aa7b5"; font.pixelSize: 26; text: "战绩" }
+            Text { objectName: "kill"; x: 70; y: 90; width: 156; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 240; y: 90; color: "#9aa7b5"; font.pixelSize: 26; text: "攻速" }
+            Text { objectName: "attack_speed"; x: 298; y: 90; width: 70; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
             Movie {
                 objectName: "strength"
                 x: 16; y: 132; width: 200; height: 36; visible: false; opacity: 0
@@ -510,18 +510,18 @@ Item {
             objectName: "enermy_info"
             x: 1488; y: 946; width: 380; height: 178; radius: 18; visible: false; opacity: 0
             color: "#e6101822"; border.color: "#c9a44c"; border.width: 3
-            Text { x: 16; y: 10; color: "#9aa7b5"; font.pixelSize: 26; text: "攻击" }
-            Text { objectName: "attack"; x: 74; y: 10; width: 130; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-            Text { x: 226; y: 10; color: "#9aa7b5"; font.pixelSize: 26; text: "防御" }
-            Text { objectName: "defense"; x: 284; y: 10; width: 120; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-            Text { x: 16; y: 50; color: "#9aa7b5"; font.pixelSize: 26; text: "兵力" }
-            Text { objectName: "blood"; x: 74; y: 50; width: 130; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-            Text { x: 226; y: 50; color: "#9aa7b5"; font.pixelSize: 26; text: "士气" }
-            Text { objectName: "morale"; x: 284; y: 50; width: 120; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-            Text { x: 16; y: 90; color: "#9aa7b5"; font.pixelSize: 26; text: "射程" }
-            Text { objectName: "attack_range"; x: 74; y: 90; width: 130; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-            Text { x: 226; y: 90; color: "#9aa7b5"; font.pixelSize: 26; text: "攻速" }
-            Text { objectName: "attack_speed"; x: 284; y: 90; width: 120; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 14; y: 10; color: "#9aa7b5"; font.pixelSize: 26; text: "攻击" }
+            Text { objectName: "attack"; x: 70; y: 10; width: 156; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 240; y: 10; color: "#9aa7b5"; font.pixelSize: 26; text: "防御" }
+            Text { objectName: "defense"; x: 298; y: 10; width: 70; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 14; y: 50; color: "#9aa7b5"; font.pixelSize: 26; text: "兵力" }
+            Text { objectName: "blood"; x: 70; y: 50; width: 156; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 240; y: 50; color: "#9aa7b5"; font.pixelSize: 26; text: "士气" }
+            Text { objectName: "morale"; x: 298; y: 50; width: 70; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 14; y: 90; color: "#9aa7b5"; font.pixelSize: 26; text: "射程" }
+            Text { objectName: "attack_range"; x: 70; y: 90; width: 156; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 240; y: 90; color: "#9aa7b5"; font.pixelSize: 26; text: "攻速" }
+            Text { objectName: "attack_speed"; x: 298; y: 90; width: 70; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
         }
         Rectangle { x: 21; y: 1141; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
         Rectangle { objectName: "player_skill1"; x: 24; y: 1144; width: 124; height: 124; radius: 12; color: "#1b2633" }
