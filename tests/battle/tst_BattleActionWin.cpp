@@ -222,6 +222,16 @@ void tst_BattleActionWin::wholeBattleByTaps()
     QQuickItem *numbers = DisplayTree::find(win->holder(), "nBloodContainer");
     QVERIFY(numbers && !numbers->childItems().isEmpty());
     QVERIFY(qobject_cast<RedNumber *>(numbers->childItems().first()->childItems().value(0)));
+    // the hits of the attack on its target rise as one number, their sum, not a pile
+    QQuickItem *targetSlot = win->slotItem(false, target);
+    QList<QQuickItem *> onTarget;
+    for (QQuickItem *n : numbers->childItems())
+        if (std::fabs(n->x() + n->width() / 2 - (targetSlot->x() + targetSlot->width() / 2)) < 2)
+            onTarget << n;
+    QCOMPARE(onTarget.size(), 1);
+    QVERIFY(b->getOne(b->player.index[attacker], true)->attack_speed > 1);
+    if (hit->blood > 0)
+        QCOMPARE(onTarget.first()->property("value").toDouble(), hit->blood - before);
     QVERIFY(stage.shot("attack_" + tag));
     Clock::instance().advance(1500);
     QCOMPARE(b->player.marker[attacker], 4);
