@@ -170,6 +170,14 @@ void BattleFixture::setSkills(const QString &heroId, const QStringList &skills)
     set("hero", heroId, "Content", QStringLiteral("{\"skill\":[%1]}").arg(list));
 }
 
+void BattleFixture::plainFront(bool third)
+{
+    set("hero", "N1", "Content", "");
+    set("army", "A4", "Position", "");
+    if (third)
+        set("army", "A3", "Position", "CN1");
+}
+
 std::unique_ptr<BattleModel> BattleFixture::battle(bool playerAttacks, int mode)
 {
     return std::make_unique<BattleModel>("N1", "N2", mode, "CN1", "CN3", playerAttacks);

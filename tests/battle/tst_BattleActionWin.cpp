@@ -390,8 +390,7 @@ void tst_BattleActionWin::informationPanels()
 {
     TestEnvironment env;
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
+    f.plainFront(false);
     f.set("army", "A1", "Content", "{\"army_strength\":2}");
     QVERIFY(f.load());
     BattleStage stage(env.dataRoot(), 1680, 1050);
@@ -553,9 +552,7 @@ void tst_BattleActionWin::turnEndTappedDuringTheAttack()
     QFETCH(int, speed);
     TestEnvironment env(7);
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
-    f.set("army", "A3", "Position", "CN1");
+    f.plainFront();
     QVERIFY(f.load());
     BattleStage stage(env.dataRoot(), 1680, 1050);
     QPointer<BattleActionWin> win = open();
@@ -616,8 +613,7 @@ void tst_BattleActionWin::backKeyWithdraws()
     QFETCH(bool, attacks);
     TestEnvironment env(3);
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
+    f.plainFront(false);
     QVERIFY(f.load());
     BattleStage stage(env.dataRoot(), 1680, 1050);
     QPointer<BattleActionWin> win = open(attacks);

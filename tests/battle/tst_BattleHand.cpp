@@ -368,8 +368,7 @@ void tst_BattleHand::attackerReach()
     QFETCH(int, reach);
     TestEnvironment env;
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
+    f.plainFront(false);
     f.set("influence", "C2", "Money", 100000000); // a full enemy field
     QVERIFY(f.load());
     Battle t;
@@ -419,8 +418,7 @@ void tst_BattleHand::orderedAttackOnce()
 {
     TestEnvironment env;
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
+    f.plainFront(false);
     QVERIFY(f.load());
     Battle t;
     open(f, t, true, true);
@@ -540,9 +538,7 @@ void tst_BattleHand::handedOverInTheDeployment()
     QFETCH(bool, arrived);
     TestEnvironment env;
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
-    f.set("army", "A3", "Position", "CN1");
+    f.plainFront();
     if (!arrived)
         for (const char *army : {"A1", "A3"})
             f.set("army", army, "Position", "CN2"); // five days away
