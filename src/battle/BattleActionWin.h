@@ -56,6 +56,7 @@ public:
     void removePlane(bool player) override;
     void aimPlane(bool player, bool targetPlayer, int targetSlot) override;
     void banner(int frame, Done done) override;
+    void placementBegins() override { showTurnTips(); }
     void pick(const QString &title, const QVariantList &items, std::function<void(const QVariantMap &)> done) override;
     void alert(const QString &text, Done closed) override;
     void confirm(const QString &text, Done yes, Done no) override;
@@ -106,4 +107,6 @@ private:
     quint64 m_tipGeneration = 0;
     int m_hudPhase = -1;
     QPointer<QQuickItem> m_pad;
+    quint64 m_frameCount = 0;                       // displayed frames since the battle began
+    QHash<int, QPointer<QQuickItem>> m_lastNumber;  // the newest floating number of each slot
 };

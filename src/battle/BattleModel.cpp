@@ -794,6 +794,8 @@ void BattleModel::deploymentSetup()
         return;
     initBattleArmy2Enermy();
     hud();
+    if (m_view && !isQuickGame)
+        m_view->placementBegins();
 }
 
 void BattleModel::initBattleArmy2Enermy()
@@ -1016,7 +1018,18 @@ void BattleModel::onAutoBattle()
 {
     if (m_bannerUp)
         return;
-    if (isGameOver || isQuickGame || (nSceneMode != AttackerTurn && nSceneMode != DefenderTurn))
+    if (isGameOver || isQuickGame)
+        return;
+    if (nSceneMode == Deployment && m_started) {
+        // The battle is handed over in the deployment: it plays itself from the player's first
+        // turn, and the arrived reserves take the free slots now (later deployments are skipped).
+        isAutoBattle = !isAutoBattle;
+        if (isAutoBattle)
+            fillFreeSlots();
+        hud();
+        return;
+    }
+    if (nSceneMode != AttackerTurn && nSceneMode != DefenderTurn)
         return;
     if (!isPlayerTurn) {
         isAutoBattle = !isAutoBattle;
@@ -1647,8 +1660,29 @@ void BattleModel::onQuickGame()
         return;
     if (nSceneMode != Deployment || isGameOver || isQuickGame || !m_started)
         return;
+    // Nobody placed yet while arrived reserves wait: they are laid out first, as the question says.
+    bool arrived = false;
+    for (const BattleUnitPtr &u : player.reserve)
+        arrived = arrived || (u->days == 0 && u->blood > 0);
+    if (!playerFieldStands() && arrived) {
+        m_view->confirm(QStringLiteral("我方尚无军队上场，将先自动布局再执行快速战斗。本场战斗直接忽略预备队，是否继续？"), guard([this] {
+            if (nSceneMode != Deployment || isGameOver || isQuickGame)
+                return;
+            fillFreeSlots();
+            startQuickGame();
+        }), [] {});
+        return;
+    }
     m_view->confirm(QStringLiteral("是否执行快速战斗？本场战斗直接忽略预备队，如有需要，请尽量派遣部队上场。"),
                     guard([this] { startQuickGame(); }), [] {});
+}
+
+bool BattleModel::playerFieldStands() const
+{
+    for (const BattleUnitPtr &u : player.field)
+        if (!u->headquarters && u->army_style_type != QLatin1String("S30") && u->blood > 0 && u->action != BattleUnit::Destroyed)
+            return true;
+    return false;
 }
 
 void BattleModel::startQuickGame()
@@ -1910,6 +1944,18 @@ void BattleModel::autoLayout(int kind)
     };
     std::stable_sort(player.reserve.begin(), player.reserve.end(),
                      [&](const BattleUnitPtr &a, const BattleUnitPtr &b) { return key(*a) < key(*b); });
+    placeArrived();
+}
+
+void BattleModel::fillFreeSlots()
+{
+    std::stable_sort(player.reserve.begin(), player.reserve.end(),
+                     [](const BattleUnitPtr &a, const BattleUnitPtr &b) { return a->attack_range < b->attack_range; });
+    placeArrived();
+}
+
+void BattleModel::placeArrived()
+{
     QList<BattleUnitPtr> arrived, away;
     for (const BattleUnitPtr &u : player.reserve)
         (u->days == 0 ? arrived : away).append(u);

@@ -85,6 +85,10 @@ public:
     void placePicked(int slot, int kind, const BattleUnitPtr &record);
     // The automatic layout of the player's side: 1 range, 2 attack, 3 defence, 4 hit points.
     void autoLayout(int kind);
+    // The arrived reserves fill the free grid slots, shortest reach first (what is placed stays).
+    void fillFreeSlots();
+    // Something of the player's that can fight stands on the field (the headquarters aside).
+    bool playerFieldStands() const;
     // A tap on an occupied own slot (held that long): own skill, withdrawal or the attacker.
     void tapOwnUnit(int slot, qint64 heldMs = 0);
     // A tap on an occupied enemy slot: offensive skill, air strike aim, attack or figures.
@@ -97,6 +101,8 @@ public:
     // A step the player asked for (the end of the phase, the automatic turn) waits for the
     // animation under way.
     bool isStepWaiting() const { return bool(m_whenIdle); }
+    // The phase banner is up: it takes every tap, and the buttons of the phase wait for it.
+    bool isBannerUp() const { return m_bannerUp; }
 
     // ---- rules other classes and tests use
     // The battle stops here at the latest: the defender holds.
@@ -189,6 +195,8 @@ private:
     BattleUnitPtr headquartersRecord(bool forPlayer) const;
 
     void enterPhase();
+    // The arrived reserves, in their present order, into the free grid slots.
+    void placeArrived();
     void deploymentSetup();
     void initBattleArmy2Enermy();
     void endMove();

@@ -53,77 +53,20 @@ private slots:
 
 private:
     static BattleActionWin *open(bool attacks = true);
-    // Closes the message shown now by a tap on it (a question: on its confirm button).
-    static bool answer(BattleStage &stage);
-    // Taps the first row of the pick list shown now.
-    static bool pickFirst(BattleStage &stage);
-    // The window of that class on the window layer, or null.
-    template<class W> static W *shown()
+    template<class W> static W *shown() { return BattleStage::shown<W>(); }
+    static bool waitBanner() { return BattleStage::waitBanner(); }
+    static bool answer(BattleStage &stage) { return stage.answer(); }
+    static bool pickFirst(BattleStage &stage) { return stage.pickFirst(); }
+    static bool deployByTaps(BattleStage &stage, BattleActionWin *win, const char *layout = "attack_range")
     {
-        W *found = nullptr;
-        for (QQuickItem *c : GlobalConstant::winContainer->childItems())
-            if (auto *w = qobject_cast<W *>(c))
-                found = w;
-        return found;
+        return stage.deployByTaps(win, layout);
     }
-    // Lets the phase banner shown now play to its end.
-    static bool waitBanner();
-    // Deploys by taps: the marker of the front slot of row 1, then the picker's layout button.
-    static bool deployByTaps(BattleStage &stage, BattleActionWin *win, const char *layout = "attack_range");
 };
-
-bool tst_BattleActionWin::waitBanner()
-{
-    Clock::instance().advance(20);
-    return Clock::instance().advanceUntil([] { return !shown<ShowBattleActionWin>(); }, 10000, 20);
-}
-
-bool tst_BattleActionWin::deployByTaps(BattleStage &stage, BattleActionWin *win, const char *layout)
-{
-    QQuickItem *add = win->part("player_item11_add");
-    if (!add || !add->isVisible())
-        return false;
-    stage.click(add);
-    Clock::instance().advance(20);
-    SelectArmy2BattleWin *picker = shown<SelectArmy2BattleWin>();
-    if (!picker)
-        return false;
-    stage.click(picker->part(layout));
-    Clock::instance().advance(20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return !shown<SelectArmy2BattleWin>();
-}
 
 BattleActionWin *tst_BattleActionWin::open(bool attacks)
 {
     QQuickItem *w = WindowRegistry::open("BattleActionWin", {"N1", "N2", 0, "CN1", "CN3", attacks});
     return qobject_cast<BattleActionWin *>(w);
-}
-
-bool tst_BattleActionWin::answer(BattleStage &stage)
-{
-    QQuickItem *m = BattleStage::shownMessage();
-    if (!m)
-        return false;
-    if (QQuickItem *yes = DisplayTree::find(m, "confirm"))
-        stage.click(yes);
-    else
-        stage.clickAt(QPointF(5, 5));
-    Clock::instance().advance(50);
-    return true;
-}
-
-bool tst_BattleActionWin::pickFirst(BattleStage &stage)
-{
-    SelectItem2MapWin *list = nullptr;
-    for (QQuickItem *c : GlobalConstant::winContainer->childItems())
-        if (auto *l = qobject_cast<SelectItem2MapWin *>(c))
-            list = l;
-    if (!list || list->rowCount() == 0)
-        return false;
-    stage.click(list->row(0));
-    Clock::instance().advance(50);
-    return true;
 }
 
 void tst_BattleActionWin::skinParts_data()
@@ -280,6 +223,16 @@ void tst_BattleActionWin::wholeBattleByTaps()
     QQuickItem *numbers = DisplayTree::find(win->holder(), "nBloodContainer");
     QVERIFY(numbers && !numbers->childItems().isEmpty());
     QVERIFY(qobject_cast<RedNumber *>(numbers->childItems().first()->childItems().value(0)));
+    // the hits of the attack on its target rise as one number, their sum, not a pile
+    QQuickItem *targetSlot = win->slotItem(false, target);
+    QList<QQuickItem *> onTarget;
+    for (QQuickItem *n : numbers->childItems())
+        if (std::fabs(n->x() + n->width() / 2 - (targetSlot->x() + targetSlot->width() / 2)) < 2)
+            onTarget << n;
+    QCOMPARE(onTarget.size(), 1);
+    QVERIFY(b->getOne(b->player.index[attacker], true)->attack_speed > 1);
+    if (hit->blood > 0)
+        QCOMPARE(onTarget.first()->property("value").toDouble(), hit->blood - before);
     QVERIFY(stage.shot("attack_" + tag));
     Clock::instance().advance(1500);
     QCOMPARE(b->player.marker[attacker], 4);
@@ -438,8 +391,7 @@ void tst_BattleActionWin::informationPanels()
 {
     TestEnvironment env;
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
+    f.plainFront(false);
     f.set("army", "A1", "Content", "{\"army_strength\":2}");
     QVERIFY(f.load());
     BattleStage stage(env.dataRoot(), 1680, 1050);
@@ -602,9 +554,7 @@ void tst_BattleActionWin::turnEndTappedDuringTheAttack()
     QFETCH(int, speed);
     TestEnvironment env(7);
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
-    f.set("army", "A3", "Position", "CN1");
+    f.plainFront();
     QVERIFY(f.load());
     BattleStage stage(env.dataRoot(), 1680, 1050);
     QPointer<BattleActionWin> win = open();
@@ -665,8 +615,7 @@ void tst_BattleActionWin::backKeyWithdraws()
     QFETCH(bool, attacks);
     TestEnvironment env(3);
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
+    f.plainFront(false);
     QVERIFY(f.load());
     BattleStage stage(env.dataRoot(), 1680, 1050);
     QPointer<BattleActionWin> win = open(attacks);

@@ -385,9 +385,7 @@ void tst_BattleRounds::bannerTakesTapsOneAttackAtATime()
 {
     TestEnvironment env;
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
-    f.set("army", "A3", "Position", "CN1");
+    f.plainFront();
     QVERIFY(f.load());
     HeadlessBattleView view;
     view.holdBannerFrame = 2;
@@ -474,9 +472,7 @@ void tst_BattleRounds::phaseEndWaitsForTheAttack()
     QFETCH(bool, automatic);
     TestEnvironment env;
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
-    f.set("army", "A3", "Position", "CN1");
+    f.plainFront();
     QVERIFY(f.load());
     HeadlessBattleView view;
     BattleModel b("N1", "N2", 0, "CN1", "CN3", attacks);
