@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "CityGame.h"
 #include "DisplayTree.h"
 #include "GlobalConstant.h"
@@ -170,6 +171,7 @@ private slots:
         // A drag from a city moves the map and taps nothing.
         QPointF at = centre(marker(w, "CN4"));
         QVERIFY(QRectF(0, 0, 1680, 1050).contains(at));
+        PlayerPace::beforePress(g.stage->window(), at.toPoint());
         QTest::mousePress(g.stage->window(), Qt::LeftButton, {}, at.toPoint());
         QTest::mouseMove(g.stage->window(), (at + QPointF(-60, -40)).toPoint());
         QTest::mouseRelease(g.stage->window(), Qt::LeftButton, {}, (at + QPointF(-60, -40)).toPoint());

@@ -6,7 +6,9 @@
 #include "GameWin.h"
 #include "LoadGameWin.h"
 #include "StoryFixture.h"
+#include "SqliteDatabase.h"
 #include "StoryInfo.h"
+#include "TestEnvironment.h"
 #include "WindowRegistry.h"
 
 #include <QFile>
@@ -196,24 +198,37 @@ private slots:
         QCOMPARE(FlowWorld::count(GlobalConstant::objContainer), 1);
     }
 
-    // A save that lists but does not load, or a broken auto save, keeps the screen as it is.
+    // A save that lists but does not load, or a broken auto save, keeps the screen as it is:
+    // no map is made of it.
     void brokenSaveKeepsScreen_data()
     {
-        QTest::addColumn<bool>("autoSave");
-        QTest::newRow("slot without its tables") << false;
-        QTest::newRow("auto save") << true;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("slot without its tables") << "tables";
+        QTest::newRow("auto save") << "auto";
+        QTest::newRow("slot whose map is larger than its tiles") << "UPDATE config SET MapRows = 96";
+        QTest::newRow("slot with one army ID twice")
+            << "CREATE TABLE t2 AS SELECT * FROM army; DROP TABLE army; ALTER TABLE t2 RENAME TO army;"
+               " INSERT INTO army SELECT * FROM army LIMIT 1";
     }
     void brokenSaveKeepsScreen()
     {
-        QFETCH(bool, autoSave);
+        QFETCH(QString, kind);
         FlowWorld w;
         makeSaves(w);
         new FrontCoverWin(GlobalConstant::openningContainer);
         StoryInfo *running = GlobalConstant::dataStoryInfo;
-        StoryFixture::Table config{"config", {"StoryName", "InfluenceID", "Year", "Month", "Day"}, {{"残缺", "C1", 1939, 1, 1}}, {}};
-        StoryFixture::Table influence{"influence", {"ID", "InfluenceName"}, {{"C1", "北岚联邦"}}, {}};
+        const bool autoSave = kind == "auto";
         const QString broken = autoSave ? w.env.dataFolder() + "/AutoGame.sqlite" : w.saveFolder() + "/broken.sqlite";
-        QVERIFY(StoryFixture::writeDatabase(broken, {config, influence}));
+        if (kind == "tables" || autoSave) {
+            StoryFixture::Table config{"config", {"StoryName", "InfluenceID", "Year", "Month", "Day"}, {{"残缺", "C1", 1939, 1, 1}}, {}};
+            StoryFixture::Table influence{"influence", {"ID", "InfluenceName"}, {{"C1", "北岚联邦"}}, {}};
+            QVERIFY(StoryFixture::writeDatabase(broken, {config, influence}));
+        } else {
+            QVERIFY(QFile::copy(w.saveFolder() + "/slot0.sqlite", broken));
+            SqliteDatabase db;
+            QVERIFY(db.open(broken, QString(), SqliteDatabase::ReadWrite));
+            QVERIFY2(db.execScript(kind), qPrintable(db.lastError()));
+        }
         if (!autoSave)
             FlowWorld::setTime(broken, QDateTime(QDate(2026, 1, 2), QTime(9, 0)));
         LoadGameWin *win = open();
@@ -230,6 +245,28 @@ private slots:
         QCOMPARE(GlobalConstant::dataStoryInfo, running);
         QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 1);
         QCOMPARE(FlowWorld::count(GlobalConstant::openningContainer), 1);
+        QCOMPARE(FlowWorld::count(GlobalConstant::objContainer), 0);
+    }
+
+    // A save whose header the map could not take is listed as a damaged slot, never loaded.
+    void saveTheMapCannotTakeIsDamaged()
+    {
+        FlowWorld w;
+        makeSaves(w);
+        const QString broken = w.saveFolder() + "/huge.sqlite";
+        QVERIFY(QFile::copy(w.saveFolder() + "/slot0.sqlite", broken));
+        {
+            SqliteDatabase db;
+            QVERIFY(db.open(broken, QString(), SqliteDatabase::ReadWrite));
+            QVERIFY(db.execScript("UPDATE config SET MapColumns = 1000000000"));
+        }
+        LoadGameWin *win = open();
+        QVERIFY(win->row("huge.sqlite"));
+        const SaveSlot *huge = win->slotList()->slotOf("huge.sqlite");
+        QVERIFY(huge && huge->damaged);
+        QVERIFY(win->row("slot0.sqlite"));
+        QVERIFY(TestEnvironment::readFile(w.env.dataFolder() + "/logs/error.log")
+                    .contains("config.MapColumns: 1000000000 is outside 0 to 4096"));
     }
 
     // Without a map screen installed neither a load nor a new game tears the screen down.

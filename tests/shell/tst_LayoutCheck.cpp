@@ -34,6 +34,21 @@ struct Stage
     }
 };
 const QByteArray kWide = "下一个城市的名字实在是太长了放不下"; // far wider than 120 px at 28 px
+
+// An input area over a whole field that takes a press only where one of its spots is.
+class SpotPad : public QQuickItem
+{
+public:
+    explicit SpotPad(QQuickItem *parent) : QQuickItem(parent) { setAcceptedMouseButtons(Qt::LeftButton); }
+    QList<QRectF> spots;
+    bool contains(const QPointF &p) const override
+    {
+        for (const QRectF &r : spots)
+            if (r.contains(p))
+                return true;
+        return false;
+    }
+};
 }
 
 // The layout check finds what a player sees as broken: a text run out of its box or cut by
@@ -111,6 +126,34 @@ private slots:
         QCOMPARE(faults.size(), 1);
         QCOMPARE(faults.first().part, QString("close"));
         QCOMPARE(faults.first().text, QString("row"));
+    }
+
+    // Slots tapped through a pad over the field count as tappable: a card drawn over one is a
+    // covered slot; a button beside them keeps its presses, since the pad takes none there.
+    void partsTappedThroughAPad()
+    {
+        Stage s;
+        QQuickItem *slot1 = s.add("Item { objectName: 'slot1'; x: 10; y: 10; width: 100; height: 100 }");
+        QQuickItem *slot2 = s.add("Item { objectName: 'slot2'; x: 150; y: 10; width: 100; height: 100 }");
+        QQuickItem *button = s.add("Rectangle { objectName: 'confirm'; x: 300; y: 10; width: 150; height: 80; color: 'red' }");
+        TapArea::cover(button);
+        s.add("Rectangle { objectName: 'card'; x: 140; y: 40; width: 140; height: 120; color: '#e6101822' }");
+        auto *pad = new SpotPad(s.panel);
+        pad->setObjectName("pad");
+        pad->setSize(s.panel->size());
+        pad->spots = {QRectF(10, 10, 100, 100), QRectF(150, 10, 100, 100)};
+        LayoutCheck check(s.panel, "field");
+        check.addTappable(slot1, pad).addTappable(slot2, pad).skip(pad);
+        QCOMPARE(s.kinds(check), QStringList{"tappable part covered: slot2"});
+        QCOMPARE(check.problems().first().text, QString("card"));
+        // a slot the pad does not answer for is still a part nothing may cover
+        pad->spots.removeLast();
+        LayoutCheck loose(s.panel, "field");
+        loose.addTappable(slot2).skip(pad);
+        QCOMPARE(s.kinds(loose), QStringList{"tappable part covered: slot2"});
+        LayoutCheck strict(s.panel, "field");
+        strict.addTappable(slot2, pad).skip(pad);
+        QCOMPARE(strict.problems().first().text, QString("nothing")); // the pad no longer takes its press
     }
 
     // Rows scrolled out of a list are not cut texts; a row text wider than the list is.

@@ -135,7 +135,8 @@ QQuickItem *pressTarget(QQuickItem *item, const QPointF &scene)
         if (QQuickItem *hit = pressTarget(kids.at(i), scene))
             return hit;
     }
-    if (takesPress(item) && QRectF(0, 0, item->width(), item->height()).contains(local))
+    // The item's own hit shape decides, as in the delivery of a real press.
+    if (takesPress(item) && item->contains(local))
         return item;
     for (int i = int(kids.size()) - 1; i >= 0; --i) {
         if (kids.at(i)->z() < 0) {
@@ -249,6 +250,13 @@ LayoutCheck &LayoutCheck::skip(QQuickItem *item)
 {
     if (item)
         m_skipped.append(item);
+    return *this;
+}
+
+LayoutCheck &LayoutCheck::addTappable(QQuickItem *part, QQuickItem *through)
+{
+    if (part)
+        m_added.append(Tappable{part, through});
     return *this;
 }
 
@@ -400,7 +408,8 @@ QList<LayoutCheck::Fault> LayoutCheck::overlappingTexts(QQuickItem *root, const 
     return out;
 }
 
-QList<LayoutCheck::Fault> LayoutCheck::coveredTaps(QQuickItem *root, const QList<QQuickItem *> &skipped)
+QList<LayoutCheck::Fault> LayoutCheck::coveredTaps(QQuickItem *root, const QList<QQuickItem *> &skipped,
+                                                   const QList<Tappable> &added)
 {
     QList<Fault> out;
     if (!root || !root->window())
@@ -411,11 +420,22 @@ QList<LayoutCheck::Fault> LayoutCheck::coveredTaps(QQuickItem *root, const QList
     const QRectF stage = stageRect(root);
     QList<QQuickItem *> mine;
     collect(root, mine);
+    QList<Tappable> taps;
     for (QQuickItem *tap : std::as_const(mine)) {
-        if (!takesPress(tap) || tap->width() <= 0 || tap->height() <= 0 || isSkipped(tap, skipped))
+        if (takesPress(tap))
+            taps.append(Tappable{tap, tap});
+    }
+    for (const Tappable &t : added) {
+        if (t.part && mine.contains(t.part.data()))
+            taps.append(t); // drawn now, under root
+    }
+    for (const Tappable &entry : std::as_const(taps)) {
+        QQuickItem *tap = entry.part;
+        const bool declared = entry.through != entry.part;
+        if (!tap || tap->width() <= 0 || tap->height() <= 0 || isSkipped(tap, skipped))
             continue;
         const QRectF box = sceneBox(tap);
-        if (inside(stage, box, 0, 0) || tap->inherits("Backdrop"))
+        if (!declared && (inside(stage, box, 0, 0) || tap->inherits("Backdrop")))
             continue; // a backdrop, a catch-all under a panel or a surface under the whole stage
         QQuickItem *part = partOf(tap);
         const QString path = pathOf(root, part);
@@ -434,7 +454,8 @@ QList<LayoutCheck::Fault> LayoutCheck::coveredTaps(QQuickItem *root, const QList
         }
         const QPointF centre = onStage.center();
         QQuickItem *hit = pressTarget(scene, centre);
-        if (hit != tap && !isAncestor(tap, hit)) {
+        QQuickItem *taker = declared ? entry.through.data() : tap;
+        if ((!declared || taker) && hit != taker && hit != tap && !isAncestor(tap, hit)) {
             out.append({Kind::CoveredTap, path, hit ? pathOf(root, partOf(hit)) : QStringLiteral("nothing"),
                         QStringLiteral("a press at %1,%2 goes elsewhere").arg(qRound(centre.x())).arg(qRound(centre.y()))});
             continue;
@@ -452,7 +473,8 @@ QList<LayoutCheck::Fault> LayoutCheck::coveredTaps(QQuickItem *root, const QList
         }
         if (first < 0)
             continue;
-        const QQuickItem *owner = paints ? part : part->parentItem();
+        // A part added as tappable is covered by anything drawn after it but its own content.
+        const QQuickItem *owner = paints || declared ? part : part->parentItem();
         for (qsizetype k = drawing.size() - 1; k > last; --k) {
             QQuickItem *over = drawing.at(k);
             if (isText(over) || isAncestor(over, part) || isAncestor(owner, over) || isSkipped(over, skipped))
@@ -492,7 +514,7 @@ QList<LayoutCheck::Fault> LayoutCheck::faults() const
     QList<Fault> all;
     if (!m_root)
         return all;
-    all << cutTexts(m_root, skipped) << overlappingTexts(m_root, skipped) << coveredTaps(m_root, skipped);
+    all << cutTexts(m_root, skipped) << overlappingTexts(m_root, skipped) << coveredTaps(m_root, skipped, m_added);
     if (m_panel)
         all << offStage(m_panel);
     return all;

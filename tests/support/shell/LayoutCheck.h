@@ -55,6 +55,10 @@ public:
     // Leaves an item and everything in it out of every check (a map the window draws over
     // itself, a decoration outside the window's own skin).
     LayoutCheck &skip(QQuickItem *item);
+    // A part that counts as tappable though another item takes its presses (a pad over a
+    // field that answers by position): a press at its middle must reach `through` (not
+    // checked when none is given) and nothing drawn after it may cover its middle.
+    LayoutCheck &addTappable(QQuickItem *part, QQuickItem *through = nullptr);
     // An explicit exception: a part (path pattern) that may show this kind of fault.
     LayoutCheck &allow(const QString &partPattern, const QString &why);
     LayoutCheck &allow(Kind kind, const QString &partPattern, const QString &why);
@@ -73,7 +77,13 @@ public:
     // The single checks, for callers that want one of them.
     static QList<Fault> cutTexts(QQuickItem *root, const QList<QQuickItem *> &skipped = {});
     static QList<Fault> overlappingTexts(QQuickItem *root, const QList<QQuickItem *> &skipped = {});
-    static QList<Fault> coveredTaps(QQuickItem *root, const QList<QQuickItem *> &skipped = {});
+    struct Tappable
+    {
+        QPointer<QQuickItem> part;
+        QPointer<QQuickItem> through;
+    };
+    static QList<Fault> coveredTaps(QQuickItem *root, const QList<QQuickItem *> &skipped = {},
+                                    const QList<Tappable> &added = {});
     static QList<Fault> offStage(QQuickItem *panel);
 
     // Moves every scrolling list under root to its end (its last row at the bottom of its
@@ -101,5 +111,6 @@ private:
     QPointer<QQuickItem> m_panel;
     QString m_name;
     QList<QPointer<QQuickItem>> m_skipped;
+    QList<Tappable> m_added;
     QList<Allowed> m_allowed;
 };
