@@ -16,10 +16,12 @@ NewGameWin::NewGameWin(QQuickItem *container, const QVariantMap &story)
     : FullStageWin(container, QStringLiteral("swfs/win/newgame"))
 {
     setObjectName(QStringLiteral("NewGameWin"));
-    GameStarter::openScenario(story.value(QStringLiteral("DatabasePath")).toString());
+    const QString problem = GameStarter::openScenarioRow(story);
     arrInfluence = offeredInfluences();
     startWindow();
     setPosition();
+    if (!problem.isEmpty())
+        GlobalConstant::addInformationWin(1, problem);
 }
 
 QStringList NewGameWin::offeredInfluences()

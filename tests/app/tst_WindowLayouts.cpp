@@ -23,6 +23,7 @@
 #include "LayoutCheck.h"
 #include "ModelRegistration.h"
 #include "NewStoryInfo.h"
+#include "NewStoryWin.h"
 #include "StoryInfo.h"
 #include "WarRegistration.h"
 #include "WindowRegistry.h"
@@ -387,6 +388,40 @@ private slots:
             shot(world, name + (w > h ? "_landscape_end" : "_portrait_end"));
             QVERIFY2(check.passes(), qPrintable(check.report()));
         }
+    }
+
+    // Every scenario's statement page, not only the large one's, in both orientations, as
+    // opened and scrolled to its end.
+    void everyStatementFits_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        FlowWorld world;
+        NewStoryInfo list(GlobalConstant::myNewStoryListPath);
+        for (const RowRecordPtr &row : list.getStoryList()) {
+            const QString page = NewStoryWin::statementPath(row);
+            QTest::newRow(qPrintable(page + " landscape")) << page << 1680 << 1050;
+            QTest::newRow(qPrintable(page + " portrait")) << page << 800 << 1280;
+        }
+    }
+    void everyStatementFits()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, w);
+        QFETCH(int, h);
+        FlowWorld world(w, h);
+        QQuickItem *win = WindowRegistry::open(QStringLiteral("GameStatementWin"), {page});
+        QVERIFY(win);
+        FlowWorld::settle(300);
+        const QString name = page.section('/', -1) + (w > h ? "_landscape" : "_portrait");
+        shot(world, name);
+        LayoutCheck check(win, page);
+        check.setPanel(qobject_cast<GameWin *>(win)->skin());
+        QVERIFY2(check.passes(), qPrintable(check.report()));
+        QVERIFY(LayoutCheck::scrollListsToEnd(win) > 0);
+        shot(world, name + "_end");
+        QVERIFY2(check.passes(), qPrintable(check.report()));
     }
 };
 
