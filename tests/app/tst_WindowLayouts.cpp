@@ -168,6 +168,13 @@ private:
         if (!FlowWorld::writeSave(QStringLiteral("Save.20240102030405.sqlite"))
             || !FlowWorld::writeSave(QStringLiteral("Save.20240102030406.sqlite")))
             return false;
+        // A save under a long name the player typed.
+        const QString scenarioName = game->nStoryName;
+        game->nStoryName = scenarioName + QStringLiteral("·北方攻势前夜的最后存档");
+        const bool typed = FlowWorld::writeSave(QStringLiteral("Save.20240102030407.sqlite"));
+        game->nStoryName = scenarioName;
+        if (!typed)
+            return false;
         int done = -1;
         game->saveData(GlobalConstant::myDatabasePath + "/" + GlobalConstant::myAutoGame, [&done] { done = 1; },
                        [&done](const QString &) { done = 0; });
@@ -318,13 +325,28 @@ private:
     }
 
     // Texts the game shortens, each shown in full elsewhere.
-    static void allowShortened(LayoutCheck &check, const QString &name)
+    static int allowShortened(LayoutCheck &check, const QString &name)
     {
-        // Faults known and not mended yet; each entry goes when its window is mended.
-        static const QMultiHash<QString, QString> known = {
+        struct Shortened
+        {
+            const char *window, *part, *why;
         };
-        for (const QString &pattern : known.values(name))
-            check.allow(pattern, QStringLiteral("known, not mended yet"));
+        static const Shortened shortened[] = {
+            {"LoadGameWin", "nLoader.contentmask.content.*.story_name",
+             "a save name the player typed, of any length; the load and delete questions name it in full"},
+            {"SaveGameWin", "nLoader.contentmask.content.*.story_name",
+             "a save name the player typed, of any length; the overwrite question names it in full"},
+            {"UploadSaveWin", "nLoader.contentmask.content.*.story_name",
+             "a save name the player typed, of any length; the load window's questions name it in full"},
+        };
+        int n = 0;
+        for (const Shortened &s : shortened) {
+            if (name == QLatin1String(s.window)) {
+                check.allow(LayoutCheck::Kind::CutText, QLatin1String(s.part), QLatin1String(s.why));
+                ++n;
+            }
+        }
+        return n;
     }
 
     // How long a window is given to fill itself; windows that close on their own are looked
@@ -381,8 +403,12 @@ private slots:
         // The map screen: its tools; the world it draws pans under them (the map's own tests).
         if (name == QLatin1String("MainGame"))
             check.skip(win->findChild<QQuickItem *>(QStringLiteral("nClip")));
-        allowShortened(check, name);
+        const int allowed = allowShortened(check, name);
         QVERIFY2(check.passes(), qPrintable(check.report()));
+        // Every allowed case still occurs (an entry the window no longer needs goes).
+        QCOMPARE(int(check.allowedSeen().size()), allowed);
+        for (const QString &line : check.allowedSeen())
+            qInfo("%s shortens %s", qPrintable(name), qPrintable(line));
         // Scrolled to the end, the last rows show whole as well.
         if (LayoutCheck::scrollListsToEnd(win) > 0) {
             shot(world, name + (w > h ? "_landscape_end" : "_portrait_end"));
