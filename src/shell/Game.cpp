@@ -271,6 +271,9 @@ void Game::initFilePermission()
         getFilePermissionFail();
         return;
     }
+    // A settings store set aside at the first step is told now that the log has its place.
+    if (GlobalConstant::myMember && !GlobalConstant::myMember->storeProblem().isEmpty())
+        GlobalConstant::Log(GlobalConstant::myMember->storeProblem());
     // A desktop has no storage permission to ask for: file access is granted.
     getFont();
 }

@@ -20,6 +20,9 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 // Start-up in a temporary data root with a manual clock.
 class tst_Game : public QObject
 {
@@ -45,6 +48,8 @@ private slots:
     void fullDiskKeepsTheInstalledScenarioList();
     void phonesPauseAndResume_data();
     void phonesPauseAndResume();
+    void specialStoreStartsOnDefaults_data();
+    void specialStoreStartsOnDefaults();
 
 private:
     struct Run
@@ -407,6 +412,46 @@ void tst_Game::fullDiskKeepsTheInstalledScenarioList()
     QCOMPARE(TestEnvironment::readFile(installed(run.env, "story.sqlite")), QByteArray("installed list"));
     QVERIFY(!QFile::exists(installed(run.env, "story.sqlite.partial")));
     QCOMPARE(GlobalConstant::myMember->nVersion, QString("1.0.8"));
+}
+
+void tst_Game::specialStoreStartsOnDefaults_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("folder") << "folder";
+}
+
+// A settings store that is a pipe, a link to an endless device or a folder neither holds the
+// start nor ends it: the game starts on its defaults, the log says what was set aside, and
+// the settings are written where the store belongs.
+void tst_Game::specialStoreStartsOnDefaults()
+{
+    QFETCH(QString, kind);
+    Run run;
+    const QString path = SettingsStore(GlobalConstant::myShareObjectName).filePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QByteArray p = QFile::encodeName(path);
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(p.constData(), 0600), 0);
+    else if (kind == "zero")
+        QCOMPARE(::symlink("/dev/zero", p.constData()), 0);
+    else
+        QVERIFY(QDir().mkpath(path));
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    QCOMPARE(run.exits, 0);
+    Member *m = GlobalConstant::myMember;
+    QVERIFY(m);
+    QCOMPARE(m->GameSpeed, 1);
+    QCOMPARE(GlobalConstant::WindowMode, 1.0);
+    QVERIFY(TestEnvironment::readFile(run.env.dataFolder() + "/logs/error.log").contains("set aside as " + p + ".bad"));
+    m->GameSpeed = 2;
+    m->saveShareObject();
+    Member::writeWindowMode(2);
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(SettingsStore(GlobalConstant::myShareObjectName).value("gameinfo").toObject().value("GameSpeed").toInt(), 2);
+    QCOMPARE(Member::readWindowMode(), 2.0);
 }
 
 void tst_Game::phonesPauseAndResume_data()
