@@ -378,6 +378,16 @@ void Army::setGroupID(const QString &v) const
         GlobalConstant::dataStoryInfo->armyGroupChanged(m_row, old);
 }
 
+void Army::setPosition(const QString &v) const
+{
+    if (!m_row)
+        return;
+    const QString old = Position();
+    setValue(QStringLiteral("Position"), v);
+    if (GlobalConstant::dataStoryInfo)
+        GlobalConstant::dataStoryInfo->armyPositionChanged(m_row, old);
+}
+
 bool Army::setArmyDismiss() const
 {
     return m_row && GlobalConstant::dataStoryInfo && GlobalConstant::dataStoryInfo->deleteArmy(ArmyID());

@@ -30,7 +30,9 @@ public:
     KL_TEXT_PROPERTY(ArmyStyle, "ArmyStyle")
     KL_TEXT_PROPERTY(ArmyType, "ArmyType")
     KL_REAL_CLAMPED(ArmyCount, "ArmyCount", 0, StoryLimits::MAX_WHOLE)
-    KL_TEXT_PROPERTY(Position, "Position")
+    QString Position() const { return text(QStringLiteral("Position")); }
+    // Also moves the army in the story's index of armies by station.
+    void setPosition(const QString &v) const;
     KL_INT_PROPERTY(isOut, "isOut")
     KL_REAL_CLAMPED(Experience, "Experience", 0, StoryLimits::MAX_WHOLE)
     KL_INT_CLAMPED(Morale, "Morale", 0, StoryLimits::MAX_MORALE)

@@ -202,17 +202,22 @@ QList<Army> City::getCityArmy() const
     QList<Army> out;
     if (!m_row || !GlobalConstant::dataStoryInfo)
         return out;
-    const QString id = CityID();
     const QString owner = InfluenceID();
     if (!GlobalConstant::getInfluence(owner))
         return out;
-    // The armies of the owner's groups (each group asked once), in the army table's order.
-    const QList<RowRecordPtr> rows = GlobalConstant::dataStoryInfo->getArmy2Groups([&](const QString &groupId) {
-        const ArmyGroup g = GlobalConstant::getArmyGroup(groupId);
-        return g && g.InfluenceID() == owner;
-    });
-    for (const RowRecordPtr &r : rows) {
-        if (r->text(QStringLiteral("Position")) == id)
+    // The armies stationed here (the story's index, in the army table's order) whose group is
+    // the owner's; each group asked once.
+    ColumnCursor groupColumn(QStringLiteral("GroupID"));
+    QHash<QString, bool> owned;
+    for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getArmy2Position(CityID())) {
+        const QVariant *v = groupColumn.find(*r);
+        const QString group = v && v->isValid() && !v->isNull() ? v->toString() : QString(QLatin1String(""));
+        auto it = owned.constFind(group);
+        if (it == owned.constEnd()) {
+            const ArmyGroup g = GlobalConstant::getArmyGroup(group);
+            it = owned.insert(group, g && g.InfluenceID() == owner);
+        }
+        if (it.value())
             out.append(Army(r));
     }
     return out;
@@ -387,26 +392,9 @@ bool City::refreshAttackAction() const
     if (!owner || isPlayerInfluence(ownerId))
         return false;
     StoryInfo *story = GlobalConstant::dataStoryInfo;
-    // A pending attack order of this influence holds it back (the orders are read in place).
-    if (const StoryTable *orders = story->table(QStringLiteral("round_action"))) {
-        static const QString attack = QStringLiteral("R2");
-        static const QString influenceKey = QStringLiteral("influence");
-        ColumnCursor style(QStringLiteral("Style"));
-        ColumnCursor content(K_EXTRA);
-        bool pending = false;
-        orders->forEach([&](const RowRecordPtr &r) {
-            if (pending || !style.textIs(*r, attack))
-                return;
-            const QVariant *extra = content.find(*r);
-            if (!extra || extra->typeId() != QMetaType::QVariantMap)
-                return;
-            const QVariantMap &c = *static_cast<const QVariantMap *>(extra->constData());
-            const auto it = c.constFind(influenceKey);
-            pending = (it == c.constEnd() ? QString() : it.value().toString()) == ownerId;
-        });
-        if (pending)
-            return false;
-    }
+    // A pending attack order of this influence holds it back.
+    if (!story->getAttack2Influence(ownerId).isEmpty())
+        return false;
     const QString id = CityID();
     QList<City> land, sea;
     for (const RowRecordPtr &line : story->getCity2Taffic(id, 0)) {
