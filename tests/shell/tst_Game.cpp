@@ -7,6 +7,7 @@
 #include "FolderCopy.h"
 #include "Game.h"
 #include "GlobalConstant.h"
+#include "LoadingMC.h"
 #include "Member.h"
 #include "SettingsStore.h"
 #include "ShellFixture.h"
@@ -17,7 +18,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -48,6 +52,8 @@ private slots:
     void fullDiskKeepsTheInstalledScenarioList();
     void phonesPauseAndResume_data();
     void phonesPauseAndResume();
+    void installShowsItsProgress();
+    void unusableDataRootEndsTheStart();
     void specialStoreStartsOnDefaults_data();
     void specialStoreStartsOnDefaults();
 
@@ -77,6 +83,7 @@ void tst_Game::cleanup()
     GlobalConstant::myArmyMoveStatus = false;
     qunsetenv("KELVANOR_FORCE_OS");
     FolderCopy::setSpaceLimit(-1);
+    FolderCopy::setStepBytes(0);
     AppLifecycle::instance().setKeepAwake(false);
     AudioOutput::resetForced();
     GlobalConstant::closeGameMusic();
@@ -235,20 +242,30 @@ void tst_Game::fatalStartsEndTheProgram()
 void tst_Game::windowModes_data()
 {
     QTest::addColumn<QJsonValue>("stored");
+    QTest::addColumn<QByteArray>("os");
     QTest::addColumn<double>("mode");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<double>("scale");
-    QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << 1.0 << 1680 << 0.8203125;
-    QTest::newRow("small window") << QJsonValue(2) << 2.0 << 1280 << 0.625;
-    QTest::newRow("wrong kind") << QJsonValue("big") << 1.0 << 1680 << 0.8203125;
+    QTest::addColumn<int>("width"); // -1: the screen's longer side, -2: its shorter side
+    QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << QByteArray() << 1.0 << 1680;
+    QTest::newRow("small window") << QJsonValue(2) << QByteArray() << 2.0 << 1280;
+    QTest::newRow("wrong kind") << QJsonValue("big") << QByteArray() << 1.0 << 1680;
+    QTest::newRow("full screen") << QJsonValue(0) << QByteArray() << 0.0 << -1;
+    QTest::newRow("a mode no window has") << QJsonValue(3) << QByteArray() << 3.0 << -1;
+    QTest::newRow("phone in its default orientation") << QJsonValue(0) << QByteArray("Android") << 0.0 << -2;
+    QTest::newRow("phone in landscape") << QJsonValue(1) << QByteArray("Android") << 1.0 << -1;
+    QTest::newRow("phone, a mode no window has") << QJsonValue(3) << QByteArray("IOS") << 3.0 << -1;
 }
 
+// The stored display mode sets the stage: the two desktop windows, full screen for 0 and for
+// any other mode; on phones 0 is the device's default (portrait) orientation, anything above
+// it landscape full screen. The scale follows the stage's shape.
 void tst_Game::windowModes()
 {
     QFETCH(QJsonValue, stored);
+    QFETCH(QByteArray, os);
     QFETCH(double, mode);
     QFETCH(int, width);
-    QFETCH(double, scale);
+    if (!os.isEmpty())
+        qputenv("KELVANOR_FORCE_OS", os);
     Run run;
     if (!stored.isUndefined()) {
         SettingsStore s(GlobalConstant::myShareObjectName);
@@ -258,8 +275,13 @@ void tst_Game::windowModes()
     startGame(run);
     QVERIFY(runUntil(run.game, Game::Phase::Splashes));
     QCOMPARE(GlobalConstant::WindowMode, mode);
-    QCOMPARE(GlobalConstant::myStageWidth, width);
-    QCOMPARE(GlobalConstant::myScale, scale);
+    const QSize screen = os.isEmpty() ? QGuiApplication::primaryScreen()->size()
+                                      : QGuiApplication::primaryScreen()->availableSize();
+    const int longer = std::max(screen.width(), screen.height()), shorter = std::min(screen.width(), screen.height());
+    const int w = width == -1 ? longer : width == -2 ? shorter : width;
+    QCOMPARE(GlobalConstant::myStageWidth, w);
+    const int h = GlobalConstant::myStageHeight;
+    QCOMPARE(GlobalConstant::myScale, w > h ? w / 2048.0 : h / 800.0);
 }
 
 void tst_Game::osDetection_data()
@@ -374,7 +396,10 @@ void tst_Game::fullDiskLeavesNoHalfInstall()
     QVERIFY(!GlobalConstant::myLoadingMC);
     QVERIFY(!QDir(installed(run.env)).exists());
     QVERIFY(!QDir(run.env.dataFolder() + "/asset/game.partial").exists());
-    QVERIFY(TestEnvironment::readFile(run.env.dataFolder() + "/logs/error.log").contains("no space left"));
+    // The log says the disk was full, as it would for a real full disk (whose write error
+    // says nothing of the disk).
+    const QByteArray log = TestEnvironment::readFile(run.env.dataFolder() + "/logs/error.log");
+    QVERIFY2(log.contains("; no space left on the disk for ") && log.contains(" bytes needed, "), log.constData());
     run.game->doBackAction();
     QCOMPARE(run.exits, 1);
 
@@ -412,6 +437,62 @@ void tst_Game::fullDiskKeepsTheInstalledScenarioList()
     QCOMPARE(TestEnvironment::readFile(installed(run.env, "story.sqlite")), QByteArray("installed list"));
     QVERIFY(!QFile::exists(installed(run.env, "story.sqlite.partial")));
     QCOMPARE(GlobalConstant::myMember->nVersion, QString("1.0.8"));
+}
+
+// The install says how far it is: whole percentages of the shipped entries in place, never
+// falling, from 0 towards 100, one each tenth of a second while it copies.
+void tst_Game::installShowsItsProgress()
+{
+    QStringList files;
+    for (int i = 0; i < 40; ++i)
+        files << QString("part%1.sqlite").arg(i, 2, 10, QChar('0'));
+    files << "story.sqlite";
+    FolderCopy::setStepBytes(1); // one file a step of 10 ms
+    Run run;
+    startGame(run, files);
+    QVERIFY(runUntil(run.game, Game::Phase::GameData));
+    QStringList seen;
+    QList<int> values;
+    static const QRegularExpression form("^初始化游戏数据\\.\\.\\.(\\d+)%$");
+    while (run.game->phase() == Game::Phase::GameData && seen.size() < 1000) {
+        Clock::instance().advance(10);
+        const QString text = GlobalConstant::myLoadingMC ? GlobalConstant::myLoadingMC->loadingText() : QString();
+        if (text.isEmpty() || (!seen.isEmpty() && seen.last() == text) || text == "初始化游戏数据")
+            continue;
+        seen << text;
+        const QRegularExpressionMatch m = form.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        values << m.captured(1).toInt();
+    }
+    QVERIFY2(values.size() >= 3, qPrintable(seen.join(' ')));
+    for (int i = 0; i < values.size(); ++i) {
+        QVERIFY(values.at(i) >= 0 && values.at(i) <= 100);
+        if (i > 0)
+            QVERIFY2(values.at(i) > values.at(i - 1), qPrintable(seen.join(' ')));
+    }
+    QVERIFY(values.first() < 50);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    for (const QString &f : files)
+        QVERIFY(QFile::exists(installed(run.env, f)));
+}
+
+// A data root that cannot be made is a refused storage permission: the fatal message, and
+// the program ends when it closes.
+void tst_Game::unusableDataRootEndsTheStart()
+{
+    Run run;
+    TestEnvironment::writeFile(run.env.root() + "/blocked", "a file where the data root's folder should be");
+    AppPaths::setDataRoot(run.env.root() + "/blocked/data");
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Fatal));
+    auto *alert = qobject_cast<AlertWin *>(ShellFixture::shownMessage());
+    QVERIFY(alert);
+    QCOMPARE(alert->content(), QString("读写权限获取失败，游戏被逼关闭。如有问题，请联系管理员。"));
+    QVERIFY(!GlobalConstant::myLoadingMC);
+    QCOMPARE(run.exits, 0);
+    run.game->doBackAction();
+    QCOMPARE(run.exits, 1);
+    QVERIFY(!QFileInfo::exists(run.env.root() + "/blocked/data"));
 }
 
 void tst_Game::specialStoreStartsOnDefaults_data()
