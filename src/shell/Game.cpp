@@ -10,6 +10,7 @@
 #include "InputGuard.h"
 #include "Member.h"
 #include "media/GameMusic.h"
+#include "net/DownloadFile.h"
 #include "SkinFactory.h"
 #include "StageWindow.h"
 
@@ -446,6 +447,8 @@ void Game::fatal(const QString &message)
 
 void Game::initGame()
 {
+    // A download cut off by the end of the program leaves its temporary in the save folder.
+    DownloadFile::removeLeftovers(GlobalConstant::myDatabasePath + QLatin1Char('/') + GlobalConstant::mySaveFolderPath);
     setPhase(Phase::Splashes);
     GlobalConstant::startSplash();
 }

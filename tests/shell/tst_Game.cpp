@@ -9,6 +9,7 @@
 #include "GlobalConstant.h"
 #include "LoadingMC.h"
 #include "Member.h"
+#include "ProcessCheck.h"
 #include "SettingsStore.h"
 #include "ShellFixture.h"
 #include "StageWindow.h"
@@ -36,6 +37,7 @@ private slots:
     void cleanup();
     void firstRunInstallsTheGameData();
     void secondRunCopiesNothing();
+    void startUpRemovesInterruptedDownloads();
     void olderDataVersionAsks_data();
     void olderDataVersionAsks();
     void interruptedInstallIsRepaired();
@@ -155,6 +157,29 @@ void tst_Game::secondRunCopiesNothing()
     QCOMPARE(TestEnvironment::readFile(installed(run.env, "story.sqlite")), QByteArray("player's own"));
     QVERIFY(!QFile::exists(installed(run.env, "demo.sqlite")));
     QCOMPARE(ShellFixture::childCount(GlobalConstant::infoContainer), 0);
+}
+
+// A program killed during a cloud download leaves its temporary (up to the download bound)
+// in the save folder: the next start removes those whose download no longer runs, and only
+// those.
+void tst_Game::startUpRemovesInterruptedDownloads()
+{
+    Run run;
+    const QString saves = run.env.dataFolder() + "/save/";
+    const QString dead = ".download-2147483646-1.part";                                   // no such process
+    const QString mine = ".download-" + QString::number(ProcessCheck::self()) + "-7.part"; // nothing runs it
+    const QString other = ".download-" + QString::number(qint64(::getppid())) + "-1.part"; // a running program's
+    const QStringList kept = {other, ".download-notes.part", "Save.20260101100000.sqlite", ".hidden.sqlite"};
+    for (const QString &f : QStringList{dead, mine} + kept)
+        TestEnvironment::writeFile(saves + f, "bytes");
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    QVERIFY(!QFile::exists(saves + dead));
+    QVERIFY(!QFile::exists(saves + mine));
+    for (const QString &f : kept)
+        QVERIFY2(QFile::exists(saves + f), qPrintable(f));
+    const QString log = QString::fromUtf8(TestEnvironment::readFile(run.env.dataFolder() + "/logs/error.log"));
+    QVERIFY(log.contains(dead) && log.contains(mine) && !log.contains(other));
 }
 
 void tst_Game::olderDataVersionAsks_data()

@@ -5,6 +5,7 @@
 #include "GlobalConstant.h"
 #include "Member.h"
 #include "NetworkAccess.h"
+#include "ProcessCheck.h"
 #include "TransferDeadline.h"
 #include "sqlite/SqliteDatabase.h"
 
@@ -15,12 +16,20 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 const QString kInit = QStringLiteral("初始化下载进程...");
 const QString kDone = QStringLiteral("下载完成，等候解压...");
 const QString kSuccess = QStringLiteral("下载成功！");
 const QString kFailure = QStringLiteral("下载失败！");
+
+// The temporary files of the downloads under way in this program.
+QSet<QString> &liveTemps()
+{
+    static QSet<QString> temps;
+    return temps;
+}
 
 bool isPlainFileName(const QString &name)
 {
@@ -65,9 +74,10 @@ DownloadFile::DownloadFile(const QString &url, const QString &folder, const QStr
     }
     QDir().mkpath(folder);
     static quint64 counter = 0;
-    m_tempPath = QDir(folder).filePath(QStringLiteral(".download-%1-%2.part")
-                                           .arg(QCoreApplication::applicationPid()).arg(++counter));
+    m_tempPath = QDir(folder).filePath(QStringLiteral(".download-%1-%2.part").arg(ProcessCheck::self()).arg(++counter));
     m_temp.setFileName(m_tempPath);
+    m_liveTemp = QDir::cleanPath(QFileInfo(m_tempPath).absoluteFilePath());
+    liveTemps().insert(m_liveTemp);
     if (!m_temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         GlobalConstant::Log(QStringLiteral("DownloadFile: cannot write into the save folder"));
         m_tempPath.clear();
@@ -122,6 +132,31 @@ DownloadFile::~DownloadFile()
         m_temp.close();
     if (!m_tempPath.isEmpty())
         QFile::remove(m_tempPath);
+    if (!m_liveTemp.isEmpty())
+        liveTemps().remove(m_liveTemp);
+}
+
+int DownloadFile::removeLeftovers(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return 0;
+    static const QRegularExpression pattern(QStringLiteral("^\\.download-(\\d+)-(\\d+)\\.part$"));
+    const QDir dir(folder);
+    int removed = 0;
+    for (const QString &name : dir.entryList(QStringList{QStringLiteral(".download-*.part")}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch m = pattern.match(name);
+        if (!m.hasMatch())
+            continue;
+        const QString path = QDir::cleanPath(dir.absoluteFilePath(name));
+        const qint64 pid = m.captured(1).toLongLong();
+        if (pid == ProcessCheck::self() ? liveTemps().contains(path) : ProcessCheck::isRunning(pid))
+            continue; // still being written
+        if (QFile::remove(path)) {
+            ++removed;
+            GlobalConstant::Log(QStringLiteral("DownloadFile: removed the leftover of an interrupted download: ") + name);
+        }
+    }
+    return removed;
 }
 
 qint64 DownloadFile::maxBytes()

@@ -46,6 +46,11 @@ public:
     // True when the file is a story database (opened without a key, or with the account's
     // key) that has a config row.
     static bool isStoryDatabase(const QString &path);
+    // The temporary files of downloads in folder (".download-<process>-<n>.part") whose
+    // download no longer runs: a program killed during a download leaves them for ever.
+    // Removed (and logged) at start-up; those of a running game and of running downloads of
+    // this program stay. Answers how many went.
+    static int removeLeftovers(const QString &folder);
 
 private:
     void onReadyRead();
@@ -61,6 +66,7 @@ private:
     QString m_folder;
     QString m_fileName;
     QString m_tempPath;
+    QString m_liveTemp; // the temporary's path as this program's running downloads know it
     QString m_savedPath;
     QString m_logAddress;
     QFile m_temp;
