@@ -453,8 +453,15 @@ void Game::doBackAction()
 {
     if (m_phase == Phase::Preloading || m_phase == Phase::Ended)
         return;
+    // A busy overlay swallows the back key: the one the hub holds, and anything else the
+    // control layer shows.
     if (GlobalConstant::myLoadingMC)
         return;
+    if (GlobalConstant::ctrlContainer) {
+        for (QQuickItem *c : GlobalConstant::ctrlContainer->childItems())
+            if (c->isVisible())
+                return;
+    }
     auto topmost = [](QQuickItem *layer) -> QQuickItem * {
         if (!layer || layer->childItems().isEmpty())
             return nullptr;
