@@ -53,10 +53,10 @@ void DayLoop::readState(const QVariantMap &content)
     const double s = step.toDouble(&ok);
     nActionStep = ok ? int(s) : 0;
     isActionComplete = false;
-    // The index of the armies by group is made here, while the map loads, rather than by the
-    // first group query of a running tick (about 4 ms on 30 000 armies).
+    // The indexes of the armies and orders are made here, while the map loads, rather than by
+    // the first query of a running tick (about 4 ms on 30 000 armies).
     if (const StoryInfo *story = GlobalConstant::dataStoryInfo)
-        story->getArmy2Groups([](const QString &) { return false; });
+        story->buildRowIndexes();
     m_fillRows.clear();
     m_fillAt = 0;
     armyPay.fromRecord(content.value(KEY_PAY));

@@ -2,6 +2,7 @@
 
 #include "InputGuard.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -10,8 +11,15 @@ StageWindow::StageWindow(QWindow *parent) : QQuickWindow(parent)
 {
     setColor(Qt::black);
     setTitle(QStringLiteral("Vostrel·速战"));
-    // The guard takes the right button from everything else: it is the back key.
-    connect(InputGuard::install(this), &InputGuard::backButtonPressed, this, &StageWindow::rightButtonPressed);
+    // The guard takes the right button from everything else: it is the back key, and it comes to
+    // the window as one, so whatever answers the back key (a pick on the map, the topmost
+    // window) answers the right button the same way.
+    connect(InputGuard::install(this), &InputGuard::backButtonPressed, this, [this] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &release);
+    });
 }
 
 void StageWindow::showWindowed(int width, int height)

@@ -181,8 +181,8 @@ void Game::initStage()
             GlobalConstant::setSmallWindow();
         else
             GlobalConstant::setFullScreen();
-        connect(stage, &StageWindow::rightButtonPressed, this, &Game::doBackAction);
-        // On desktops the Escape key is a back key too.
+        // On desktops the Escape key is a back key too, and so is the right button (the stage
+        // turns it into the back key).
         connect(stage, &StageWindow::backKeyPressed, this, &Game::doBackAction);
     }
     connect(stage, &StageWindow::stagePressed, this, [] { GlobalConstant::gc(); });
@@ -453,37 +453,43 @@ void Game::doBackAction()
 {
     if (m_phase == Phase::Preloading || m_phase == Phase::Ended)
         return;
+    if (backToTopmost())
+        return;
+    if (GlobalConstant::isPhone() && (GlobalConstant::myArmyMoveStatus || GlobalConstant::myActionStatus))
+        return;
+    GlobalConstant::addInformationWin(2, kExitQuestion, false, QString(), [this] { exitApplication(); });
+}
+
+bool Game::backToTopmost()
+{
     // A busy overlay swallows the back key: the one the hub holds, and anything else the
     // control layer shows.
     if (GlobalConstant::myLoadingMC)
-        return;
+        return true;
     if (GlobalConstant::ctrlContainer) {
         for (QQuickItem *c : GlobalConstant::ctrlContainer->childItems())
             if (c->isVisible())
-                return;
+                return true;
     }
     auto topmost = [](QQuickItem *layer) -> QQuickItem * {
         if (!layer || layer->childItems().isEmpty())
             return nullptr;
         return layer->childItems().last();
     };
-    auto keeps = [](QQuickItem *item) {
+    auto answer = [](QQuickItem *item) {
         auto *win = qobject_cast<GameWin *>(item);
-        return win && win->backRule() == GameWin::BackRule::Keep;
+        const GameWin::BackRule rule = win ? win->backRule() : GameWin::BackRule::Close;
+        if (rule == GameWin::BackRule::Close)
+            item->setParentItem(nullptr);
+        else if (rule == GameWin::BackRule::Ask)
+            win->onBackKey();
     };
-    if (QQuickItem *top = topmost(GlobalConstant::infoContainer)) {
-        if (!keeps(top))
-            top->setParentItem(nullptr);
-        return;
-    }
-    if (QQuickItem *top = topmost(GlobalConstant::winContainer)) {
-        if (!keeps(top))
-            top->setParentItem(nullptr);
-        return;
-    }
-    if (GlobalConstant::isPhone() && (GlobalConstant::myArmyMoveStatus || GlobalConstant::myActionStatus))
-        return;
-    GlobalConstant::addInformationWin(2, kExitQuestion, false, QString(), [this] { exitApplication(); });
+    for (QQuickItem *layer : {GlobalConstant::infoContainer, GlobalConstant::winContainer})
+        if (QQuickItem *top = topmost(layer)) {
+            answer(top);
+            return true;
+        }
+    return false;
 }
 
 void Game::exitApplication()

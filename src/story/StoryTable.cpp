@@ -58,27 +58,33 @@ bool StoryTable::remove(const QString &key)
     m_rows[it.value()].reset();
     m_index.erase(it);
     --m_count;
-    if (m_rows.size() > 64 && m_count < m_rows.size() / 2)
-        compact();
+    if (m_compactFrom < 0 && m_rows.size() > 64 && m_count < m_rows.size() / 2)
+        m_compactFrom = m_compactTo = 0;
+    if (m_compactFrom >= 0)
+        compact(COMPACT_STEP);
     return true;
 }
 
-void StoryTable::compact()
+void StoryTable::compact(int places)
 {
-    QList<RowRecordPtr> kept;
-    QList<QString> keptKeys;
-    kept.reserve(m_count);
-    keptKeys.reserve(m_count);
-    m_index.clear();
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows.at(i))
+    // The records before m_compactTo are packed, the places from there to m_compactFrom empty;
+    // each kept record moves down over the gaps and its index entry takes its new place.
+    for (; places > 0 && m_compactFrom < m_rows.size(); --places, ++m_compactFrom) {
+        if (!m_rows.at(m_compactFrom))
             continue;
-        m_index.insert(m_rowKeys.at(i), int(kept.size()));
-        kept.append(m_rows.at(i));
-        keptKeys.append(m_rowKeys.at(i));
+        if (m_compactTo != m_compactFrom) {
+            m_rows[m_compactTo] = std::move(m_rows[m_compactFrom]);
+            m_rowKeys[m_compactTo] = std::move(m_rowKeys[m_compactFrom]);
+            if (isKeyed())
+                *m_index.find(m_rowKeys.at(m_compactTo)) = m_compactTo;
+        }
+        ++m_compactTo;
     }
-    m_rows = kept;
-    m_rowKeys = keptKeys;
+    if (m_compactFrom < m_rows.size())
+        return;
+    m_rows.resize(m_compactTo);
+    m_rowKeys.resize(m_compactTo);
+    m_compactFrom = m_compactTo = -1;
 }
 
 QList<RowRecordPtr> StoryTable::rows() const

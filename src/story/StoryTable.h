@@ -46,7 +46,10 @@ public:
     }
 
 private:
-    void compact();
+    // Packs the records over the places that removals emptied, a few places a removal (so no
+    // single removal walks the whole table), once fewer than half the places hold a record.
+    static constexpr int COMPACT_STEP = 8;
+    void compact(int places);
 
     QString m_name;
     QString m_keyColumn;
@@ -54,4 +57,5 @@ private:
     QList<QString> m_rowKeys; // the key each record was stored under
     QHash<QString, int> m_index;
     int m_count = 0;
+    int m_compactFrom = -1, m_compactTo = -1; // the packing under way (-1: none)
 };

@@ -12,6 +12,7 @@
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
 #include "WindowRegistry.h"
+#include "StageWindow.h"
 #include "util/MultiLoader.h"
 
 #include <QQuickItem>
@@ -21,7 +22,8 @@
 MapFixture::MapFixture(TestEnvironment &env, int stageWidth, int stageHeight) : m_env(env)
 {
     StoryFixture::prepare(env);
-    m_window = new QQuickWindow();
+    // The game's own stage: its input guard, and the right button as the back key.
+    m_window = new StageWindow();
     m_window->resize(stageWidth, stageHeight);
     m_window->show();
     Game::buildLayers(m_window->contentItem());

@@ -223,7 +223,9 @@ int WarFixture::windowCount()
 
 QString WarFixture::grab(const QString &name)
 {
-    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR", QDir::tempPath());
+    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
+    if (dir.isEmpty())
+        return QString();
     const QString path = dir + QLatin1Char('/') + name;
     m_window->grabWindow().save(path);
     return path;
