@@ -468,8 +468,15 @@ void Game::doBackAction()
 
 bool Game::backToTopmost()
 {
+    // A busy overlay swallows the back key: the one the hub holds, and anything else the
+    // control layer shows.
     if (GlobalConstant::myLoadingMC)
         return true;
+    if (GlobalConstant::ctrlContainer) {
+        for (QQuickItem *c : GlobalConstant::ctrlContainer->childItems())
+            if (c->isVisible())
+                return true;
+    }
     auto topmost = [](QQuickItem *layer) -> QQuickItem * {
         if (!layer || layer->childItems().isEmpty())
             return nullptr;

@@ -16,6 +16,7 @@
 #include "TestEnvironment.h"
 #include "media/AudioOutput.h"
 #include "media/GameMusic.h"
+#include "win/SelectItem2MapWin.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,10 @@ private slots:
     void osDetection();
     void backAction();
     void backActionOnPhones();
+    void backKeyOnAPickList_data();
+    void backKeyOnAPickList();
+    void backKeyWhileBusy_data();
+    void backKeyWhileBusy();
     void fullDiskLeavesNoHalfInstall_data();
     void fullDiskLeavesNoHalfInstall();
     void fullDiskKeepsTheInstalledScenarioList();
@@ -609,3 +614,97 @@ void tst_Game::phonesPauseAndResume()
 
 QTEST_MAIN(tst_Game)
 #include "tst_Game.moc"
+
+// The back key and the right button on the stage window itself: while a busy overlay shows
+// they do nothing at all (no exit question, nothing closes), whether or not the hub still
+// holds the overlay; the right button never reaches what lies under the pointer.
+void tst_Game::backKeyWhileBusy_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<bool>("hubHoldsIt");
+    QTest::newRow("Escape, the saving overlay") << true << true;
+    QTest::newRow("right button, the saving overlay") << false << true;
+    QTest::newRow("Escape, an overlay the hub forgot") << true << false;
+}
+void tst_Game::backKeyWhileBusy()
+{
+    QFETCH(bool, escape);
+    QFETCH(bool, hubHoldsIt);
+    Run run;
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    StageWindow *stage = GlobalConstant::myStage;
+    QVERIFY(stage);
+    auto *win = new AlertWin(GlobalConstant::winContainer, "窗口");
+    GlobalConstant::setLoadingText("正在保存...");
+    QPointer<QQuickItem> overlay = GlobalConstant::myLoadingMC.data();
+    if (!hubHoldsIt)
+        GlobalConstant::myLoadingMC = nullptr;
+    Clock::instance().advance(1000);
+    const auto back = [&] {
+        if (escape)
+            QTest::keyClick(stage, Qt::Key_Escape);
+        else
+            QTest::mouseClick(stage, Qt::RightButton, {}, QPoint(stage->width() / 2, stage->height() / 2));
+    };
+    back();
+    QCOMPARE(ShellFixture::childCount(GlobalConstant::infoContainer), 0);
+    QCOMPARE(win->parentItem(), GlobalConstant::winContainer.data());
+    QVERIFY(overlay && overlay->parentItem());
+    // Once the work ends, the same key closes the window, then asks before leaving.
+    overlay->setParentItem(nullptr);
+    GlobalConstant::myLoadingMC = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    back();
+    QCOMPARE(ShellFixture::childCount(GlobalConstant::winContainer), 0);
+    back();
+    auto *question = qobject_cast<ConfirmWin *>(ShellFixture::shownMessage());
+    QVERIFY(question);
+    QCOMPARE(question->content(), QString("亲~，你就这样离开我很心疼的哦~"));
+    QCOMPARE(run.exits, 0);
+}
+
+// A pick list such as "拥有兵种": the right button over a row and Escape are the back key,
+// never a pick: they close a closable list with an empty pick and leave one that may not be
+// closed; a left click on the row picks it.
+void tst_Game::backKeyOnAPickList_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<bool>("closable");
+    QTest::newRow("right button, closable") << false << true;
+    QTest::newRow("Escape, closable") << true << true;
+    QTest::newRow("right button, not closable") << false << false;
+    QTest::newRow("Escape, not closable") << true << false;
+}
+void tst_Game::backKeyOnAPickList()
+{
+    QFETCH(bool, escape);
+    QFETCH(bool, closable);
+    Run run;
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    StageWindow *stage = GlobalConstant::myStage;
+    QList<QVariantList> picks;
+    const QVariantList items = {QVariantMap{{"name", "步兵"}, {"id", 1}}, QVariantMap{{"name", "骑兵"}, {"id", 2}}};
+    QPointer<SelectItem2MapWin> list = new SelectItem2MapWin(GlobalConstant::winContainer, "拥有兵种", items,
+                                                             [&](const QVariantList &l) { picks << l; }, closable);
+    Clock::instance().advance(1000);
+    QVERIFY(list->row(0));
+    const QPoint row = list->row(0)->mapToScene(QPointF(350, 35)).toPoint();
+    if (escape)
+        QTest::keyClick(stage, Qt::Key_Escape);
+    else
+        QTest::mouseClick(stage, Qt::RightButton, {}, row);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (closable) {
+        QVERIFY(!list || !list->parentItem());
+        QCOMPARE(picks, QList<QVariantList>{QVariantList{}});
+        return;
+    }
+    QVERIFY(list && list->parentItem());
+    QVERIFY(picks.isEmpty());
+    Clock::instance().advance(1000);
+    QTest::mouseClick(stage, Qt::LeftButton, {}, row);
+    QCOMPARE(picks.size(), 1);
+    QCOMPARE(picks.first().value(0).toMap().value("id").toInt(), 1);
+}
