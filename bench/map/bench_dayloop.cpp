@@ -81,12 +81,12 @@ double readRow(const RowRecordPtr &r)
 double referenceTick(StoryInfo &s, const DayLoop &loop, const QList<QVariantMap> &queue)
 {
     double sum = 0;
-    if (loop.arrActionID2.isEmpty() && queue.isEmpty()) {
+    if (!loop.hasDayOrders() && queue.isEmpty()) {
         for (const RowRecordPtr &r : s.getActionList())
             sum += r->text("ID").size();
     } else if (queue.isEmpty()) {
-        for (int i = 0; i < std::min<qsizetype>(100, loop.arrActionID2.size()); ++i)
-            sum += readRow(s.getAction(loop.arrActionID2.at(i)));
+        for (const QString &id : loop.nextDayOrders(DayLoop::ORDERS_PER_TICK))
+            sum += readRow(s.getAction(id));
     } else { // the arrived attack's cities and influences
         const QVariantMap &e = queue.first();
         for (const char *city : {"from_city", "target_city"}) {

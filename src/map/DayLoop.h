@@ -61,7 +61,14 @@ public:
     std::function<void(const QStringList &ids)> onLandmarks;
     std::function<QStringList()> landmarkIds;
 
-    QStringList arrActionID2; // the day's orders still to run
+    // The day's orders still to run: the IDs listed here (a loaded game's), then the orders of
+    // the day's walk over the order table (the orders that stood when the day began, in table
+    // order; those gone since are not met).
+    QStringList arrActionID2;
+    QStringList dayOrders() const;
+    bool hasDayOrders() const;
+    // The IDs of the next n of them, without taking them.
+    QStringList nextDayOrders(int n) const;
     QStringList arrActionID;  // the IDs still to handle in the refresh's stage
     int nActionStep = 0;
     bool isActionComplete = false;
@@ -73,11 +80,15 @@ public:
 
 private:
     void monthlyBatch();
+    // Takes the IDs of the next n of the day's orders off the list.
+    QStringList takeDayOrders(int n);
     void fillStage();
     void continueFill();
     // The stage list with the IDs still to be listed behind it.
     QStringList stageList() const;
     QList<QVariantMap> &arrBattle;
-    QList<RowRecordPtr> m_fillRows; // the rows whose IDs the stage list is being made of
-    qsizetype m_fillAt = 0;
+    qint64 m_dayAt = 0, m_dayEnd = 0; // the day's walk over the order table
+    // The walk over the table whose IDs the stage list is being made of ("" when none).
+    QString m_fillTable;
+    qint64 m_fillAt = 0, m_fillEnd = 0;
 };

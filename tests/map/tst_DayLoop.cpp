@@ -20,6 +20,7 @@ class tst_DayLoop : public QObject
     Q_OBJECT
 private slots:
     void ordersRunInBatchesOfAHundred();
+    void dayOrdersAsTheDayBegan();
     void dayWaitsTwoSecondsOfClock();
     void monthEndWaitsForTheRefresh();
     void refreshStagesTakeTheirBatches();
@@ -153,12 +154,12 @@ void tst_DayLoop::ordersRunInBatchesOfAHundred()
     setDate(fx.info(), 1936, 1, 10);
     QCOMPARE(loop.tick(2001), DayLoop::Branch::NewDay);
     QCOMPARE(fx.info()->nGameDay, 11);
-    QCOMPARE(loop.arrActionID2.size(), 250);
+    QCOMPARE(loop.dayOrders().size(), 250);
     QList<int> batches;
-    while (!loop.arrActionID2.isEmpty()) {
-        const int before = int(loop.arrActionID2.size());
+    while (loop.hasDayOrders()) {
+        const int before = int(loop.dayOrders().size());
         QCOMPARE(loop.tick(2002), DayLoop::Branch::Orders);
-        batches.append(before - int(loop.arrActionID2.size()));
+        batches.append(before - int(loop.dayOrders().size()));
     }
     QCOMPARE(batches, (QList<int>{100, 100, 50}));
     // Each order ran once: one day off and one point of its way.
@@ -167,6 +168,53 @@ void tst_DayLoop::ordersRunInBatchesOfAHundred()
     // The next day comes 2000 ms after this one began, not after its last batch.
     QCOMPARE(loop.tick(4001), DayLoop::Branch::Idle);
     QCOMPARE(loop.tick(4002), DayLoop::Branch::NewDay);
+    GlobalConstant::myMember = nullptr;
+}
+
+// The day's list is the orders that stood when the day began: one added during the day waits
+// for the next day, one removed is not run, and a save in the middle of the day holds those
+// still to run, which a loaded game runs before its next day.
+void tst_DayLoop::dayOrdersAsTheDayBegan()
+{
+    TestEnvironment env;
+    ModelFixture fx(env);
+    QVERIFY(fx.load());
+    Member member;
+    GlobalConstant::myMember = &member;
+    QStringList ids;
+    for (int i = 0; i < 250; ++i)
+        ids.append(addMarch());
+    QString late;
+    {
+        QList<QVariantMap> queue;
+        DayLoop loop(queue);
+        finishRefresh(loop);
+        setDate(fx.info(), 1936, 1, 10);
+        QCOMPARE(loop.tick(2001), DayLoop::Branch::NewDay);
+        QCOMPARE(loop.tick(2002), DayLoop::Branch::Orders);
+        late = addMarch();
+        QVERIFY(GlobalConstant::getAction(ids.at(180)).deleteAction());
+        QStringList left = ids.mid(100);
+        left.removeAt(80);
+        QCOMPARE(loop.dayOrders(), left);
+        QCOMPARE(loop.nextDayOrders(3), left.mid(0, 3));
+        loop.writeState(fx.info()->objExtraContent);
+    }
+    QVERIFY(fx.saveAndReload());
+    QList<QVariantMap> queue;
+    DayLoop loop(queue);
+    loop.readState(fx.info()->objExtraContent);
+    finishRefresh(loop);
+    QCOMPARE(loop.dayOrders().size(), 149);
+    QCOMPARE(loop.tick(2003), DayLoop::Branch::Orders);
+    QCOMPARE(loop.tick(2004), DayLoop::Branch::Orders);
+    QVERIFY(!loop.hasDayOrders());
+    for (const QString &id : ids) {
+        if (const Action o = GlobalConstant::getAction(id))
+            QCOMPARE(o.Days(), 28);
+    }
+    QCOMPARE(GlobalConstant::getAction(late).Days(), 29);
+    QVERIFY(!GlobalConstant::getAction(ids.at(180)));
     GlobalConstant::myMember = nullptr;
 }
 
