@@ -245,7 +245,11 @@ void DayLoop::monthlyBatch()
                 c.refreshCityTax();
                 c.refreshCityProperty();
                 c.refreshCityLevel();
-                c.refreshAttackAction();
+                // A new attack order (its route, its model on the map, a banner) ends the
+                // tick's batch: the next city comes in the next tick, in the same order, so
+                // the month's rules give what they give in one go.
+                if (c.refreshAttackAction())
+                    break;
             }
         }
         // Armies and heroes: the IDs are only taken off the list.

@@ -13,7 +13,8 @@
 // tick either advances the calendar (when the day's orders and the battle queue are done and
 // more than 2000 ms passed since the last advance), resolves the oldest arrived attack, or
 // runs up to 100 of the day's orders; then it runs one batch of the monthly refresh
-// (2 influences, 40 cities, 50 armies, 50 heroes, 40 landmarks a tick). The player's
+// (2 influences, 40 cities, 50 armies, 50 heroes, 40 landmarks a tick; a city batch ends early
+// after the city that made an attack order, so a tick makes one at most). The player's
 // influence runs over the ticks after it was taken: its armies are listed from the army table
 // (payPerTick, 1500, rows a tick), one tick checks its technology with the military score of
 // those armies, then payPerTick armies are paid a tick; the influences' stage ends only once

@@ -1,4 +1,5 @@
 #include "Action.h"
+#include "City.h"
 #include "Clock.h"
 #include "DayLoop.h"
 #include "GameRandom.h"
@@ -10,6 +11,7 @@
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
 
+#include <QFile>
 #include <QtTest>
 
 // The day loop as a state machine over a small running game, with the clock time given to
@@ -21,6 +23,8 @@ class tst_DayLoop : public QObject
 private slots:
     void ordersRunInBatchesOfAHundred();
     void dayOrdersAsTheDayBegan();
+    void cityStageOverTicksEqualsOneGo_data();
+    void cityStageOverTicksEqualsOneGo();
     void dayWaitsTwoSecondsOfClock();
     void monthEndWaitsForTheRefresh();
     void refreshStagesTakeTheirBatches();
@@ -216,6 +220,102 @@ void tst_DayLoop::dayOrdersAsTheDayBegan()
     QCOMPARE(GlobalConstant::getAction(late).Days(), 29);
     QVERIFY(!GlobalConstant::getAction(ids.at(180)));
     GlobalConstant::myMember = nullptr;
+}
+
+// What the month's city rules leave behind: every city's values and treasury, every
+// influence's treasury, the orders' contents and what the map was asked to show.
+QStringList cityStageState(const RecordingMainGame &map)
+{
+    const StoryInfo *s = GlobalConstant::dataStoryInfo;
+    QStringList out;
+    for (const RowRecordPtr &r : s->getAllCity()) {
+        const City c(r);
+        out.append(QString("%1 %2 %3 %4 %5 %6").arg(c.CityID(), c.LevelID()).arg(c.People()).arg(c.DealValue())
+                       .arg(c.getCityMoney(), 0, 'f', 2).arg(c.InfluenceID()));
+    }
+    for (const RowRecordPtr &r : s->getAllInfluence2Show())
+        out.append(QString("%1 %2").arg(r->text("ID")).arg(Influence(r).Money(), 0, 'f', 2));
+    QStringList orders;
+    for (const RowRecordPtr &r : s->getActionList())
+        orders.append(GlobalConstant::encodeJSON(r->value("ExtraContent")));
+    out += orders;
+    for (const QString &call : map.calls)
+        out.append(call.startsWith("addMapModel") ? QString("addMapModel") : call); // the IDs carry the clock
+    return out;
+}
+
+void tst_DayLoop::cityStageOverTicksEqualsOneGo_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("small story") << QString() << quint64(3);
+    QTest::newRow("large scenario") << "game/s2.sqlite" << quint64(5);
+    QTest::newRow("large scenario, other draws") << "game/s2.sqlite" << quint64(8);
+}
+
+// The city stage over the loop's ticks, a batch ending after each attack order, gives what
+// running every city's rules in one go gives, with the same draws; no tick makes two orders.
+void tst_DayLoop::cityStageOverTicksEqualsOneGo()
+{
+    QFETCH(QString, scenario);
+    QFETCH(quint64, seed);
+    if (!scenario.isEmpty() && !QFile::exists(TestEnvironment::appDir() + "/asset/" + scenario))
+        QSKIP("the scenario is not built");
+    QStringList results[2];
+    int orders = 0;
+    for (int overTicks = 0; overTicks < 2; ++overTicks) {
+        TestEnvironment env;
+        ModelFixture fx(env);
+        Member member;
+        GlobalConstant::myMember = &member;
+        std::unique_ptr<StoryInfo> shipped;
+        if (scenario.isEmpty()) {
+            QVERIFY(fx.load());
+        } else {
+            shipped = std::make_unique<StoryInfo>(scenario);
+            QVERIFY(shipped->isLoaded);
+            GlobalConstant::dataStoryInfo = shipped.get();
+            GlobalConstant::InfluenceID = shipped->nInfluenceID;
+        }
+        RecordingMainGame map;
+        GlobalConstant::myMainGame = &map;
+        Clock::instance().useManualTime(0);
+        GameRandom::seed(seed);
+        if (overTicks) {
+            QList<QVariantMap> queue;
+            DayLoop loop(queue);
+            loop.nActionStep = DayLoop::STEP_INFLUENCES; // its list empty: the next tick starts the cities
+            loop.tick(100);
+            QCOMPARE(loop.nActionStep, DayLoop::STEP_CITIES);
+            for (int guard = 0; loop.nActionStep == DayLoop::STEP_CITIES && guard < 10000; ++guard) {
+                const qsizetype before = GlobalConstant::dataStoryInfo->getActionList().size();
+                loop.tick(100);
+                QVERIFY(GlobalConstant::dataStoryInfo->getActionList().size() - before <= 1);
+            }
+            QCOMPARE(loop.nActionStep, DayLoop::STEP_ARMIES);
+        } else {
+            const qsizetype before = GlobalConstant::dataStoryInfo->getActionList().size();
+            for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getAllCity()) {
+                const City c(r);
+                c.refreshCityPeople();
+                c.refreshCityTax();
+                c.refreshCityProperty();
+                c.refreshCityLevel();
+                c.refreshAttackAction();
+            }
+            orders = int(GlobalConstant::dataStoryInfo->getActionList().size() - before);
+        }
+        results[overTicks] = cityStageState(map);
+        GlobalConstant::myMainGame = nullptr;
+        GlobalConstant::arrInformationWin.clear();
+        GlobalConstant::dataStoryInfo = nullptr;
+        GlobalConstant::myMember = nullptr;
+    }
+    if (!scenario.isEmpty())
+        QVERIFY2(orders >= 2, qPrintable(QString::number(orders))); // batches were split
+    QCOMPARE(results[1].size(), results[0].size());
+    for (int i = 0; i < results[0].size(); ++i)
+        QCOMPARE(results[1].at(i), results[0].at(i));
 }
 
 void tst_DayLoop::dayWaitsTwoSecondsOfClock()
