@@ -126,10 +126,12 @@ void UploadSaveWin::addRow(const SavePicker::Entry &entry)
     hit->setOpacity(0);
     const QVariantMap cell{{QStringLiteral("size"), 32}, {QStringLiteral("color"), 0xffffff},
                            {QStringLiteral("align"), QStringLiteral("center")}};
-    GlobalConstant::addNewText(entry.storyCell(), 300, 40, 0, 12, cell, holder);
-    GlobalConstant::addNewText(entry.influence_name, 300, 40, 300, 12, cell, holder);
-    GlobalConstant::addNewText(entry.game_time, 250, 40, 600, 12, cell, holder);
-    GlobalConstant::addNewText(entry.date, 400, 40, 850, 12, cell, holder);
+    // The story column is the widest: it carries the longest names and the "(自动)" mark; a
+    // cell still too narrow draws its text smaller.
+    GlobalConstant::addNewText(entry.storyCell(), 420, 40, 0, 12, cell, holder);
+    GlobalConstant::addNewText(entry.influence_name, 260, 40, 420, 12, cell, holder);
+    GlobalConstant::addNewText(entry.game_time, 220, 40, 680, 12, cell, holder);
+    GlobalConstant::addNewText(entry.date, 350, 40, 900, 12, cell, holder);
     m_rows.append(holder);
     content->setWidth(ROW_WIDTH);
     content->setHeight(content->height() + ROW_HEIGHT);

@@ -132,9 +132,15 @@ void ArmyRosterWin::fillRow(int index, QQuickItem *row)
         GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("group_name")), group.Name());
     }
     GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("army_name")), army.Name());
-    GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("medel")),
-                            QString(army.getArmyMedal().size(), QChar(0x2605)));
+    GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("medel")), medalText(int(army.getArmyMedal().size())));
     refreshRowLost(index);
+}
+
+QString ArmyRosterWin::medalText(int count)
+{
+    if (count <= MEDAL_STARS)
+        return QString(std::max(0, count), QChar(0x2605));
+    return QString(QChar(0x2605)) + QChar(0x00D7) + QString::number(count);
 }
 
 void ArmyRosterWin::refreshRowLost(int index)
@@ -144,8 +150,12 @@ void ArmyRosterWin::refreshRowLost(int index)
     if (!row || !army)
         return;
     GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("lost")), QString::number(lostPercent(army)) + QLatin1Char('%'));
+    const bool autoSupply = army.getExtraContent(2).toDouble() > 0;
     if (auto *bg = qobject_cast<Movie *>(DisplayTree::part(row, QStringLiteral("lost_bg"))))
-        bg->gotoAndStop(army.getExtraContent(2).toDouble() > 0 ? 1 : 2);
+        bg->gotoAndStop(autoSupply ? 1 : 2);
+    // The switch names the refill the army has now.
+    GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("select_supply.txtContent")),
+                            autoSupply ? QStringLiteral("自动补给") : QStringLiteral("手动补给"));
 }
 
 void ArmyRosterWin::openGroupFilter()

@@ -108,6 +108,12 @@ public:
     QVariantList getNearestCityFromPosition(double x, double y, int look, const QString &influenceId,
                                             const QString &excludedCityId) override;
     bool isEdgeScrolling() const { return m_edgeTimer != nullptr; }
+    // Whether a map pick (the move pick or the attack target pick) is on; ending one is what
+    // a tap on the bare map does (the back key does it too).
+    bool isPicking() const;
+    void endPick();
+    // Whether a stage point shows the bare map (no tool, banner, window or message over it).
+    bool isBareMapAt(QPointF scenePos) const;
 
     // ---- attack target pick ----
     void resetBattleTarget(const QString &cityId) override;

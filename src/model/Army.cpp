@@ -73,7 +73,9 @@ QVariant Army::getExtraContent(int index) const
     const QVariant v = ExtraContent().value(QString::fromLatin1(key));
     if (isListIndex(index))
         return v.typeId() == QMetaType::QVariantList ? v : QVariant(QVariantList());
-    return v.toDouble();
+    // Counters and switches are stored at least 0; a file's value is read the same way.
+    const double d = v.toDouble();
+    return std::isfinite(d) ? std::max(0.0, d) : 0.0;
 }
 
 ArmyGroup Army::nArmyGroup() const

@@ -53,7 +53,8 @@ double recordNumber(const RowRecordPtr &r, const QString &recordKey, const QStri
     if (!m)
         return 0;
     const auto it = m->constFind(key);
-    return it == m->constEnd() ? 0.0 : it.value().toDouble();
+    const double d = it == m->constEnd() ? 0.0 : it.value().toDouble();
+    return std::isfinite(d) ? d : 0.0;
 }
 
 // The owner's stored technology level (0 when absent or without owner).
@@ -120,8 +121,8 @@ QVariant City::getExtraContent(int index) const
         const QVariant v = extra.value(QStringLiteral("upgrade"));
         return v.isValid() ? v : QVariant(QVariantMap());
     }
-    case 2: return extra.value(QStringLiteral("auto_sex")).toDouble();
-    case 3: return extra.value(QStringLiteral("money")).toDouble();
+    case 2: return extraNumber(QStringLiteral("auto_sex"));
+    case 3: return extraNumber(K_MONEY);
     default: return QVariant();
     }
 }
@@ -253,7 +254,8 @@ double City::getCityMoney() const
 
 double City::extraNumber(const QString &key) const
 {
-    return recordNumber(m_row, K_EXTRA, key);
+    // The treasury and the hand-over switch are never below 0, whatever a file holds.
+    return std::max(0.0, recordNumber(m_row, K_EXTRA, key));
 }
 
 void City::setCityMoney(double delta) const

@@ -3,6 +3,7 @@
 #include "Backdrop.h"
 #include "DisplayTree.h"
 #include "GlobalConstant.h"
+#include "InputGuard.h"
 #include "SkinFactory.h"
 #include "TapArea.h"
 #include "util/MultiLoader.h"
@@ -39,8 +40,14 @@ void GameWin::startWindow()
         m_loadEnded = true;
         if (!m_removed)
             onSkinLoadEnded();
+        // Shown now: what lay under the pointer has changed.
+        InputGuard::finishOpening(this);
+        if (!m_removed)
+            InputGuard::noteScreenChange();
     }, this);
     setPosition();
+    // Until its skin is there, the window takes no press (the player cannot see it yet).
+    InputGuard::beginOpening(this);
     if (mContainer)
         setParentItem(mContainer);
 }
@@ -108,6 +115,13 @@ void GameWin::wireButton(const QString &dottedPath, std::function<void()> onTap)
     wireControl(this, part(dottedPath), [this] { return m_onStage; }, std::move(onTap));
 }
 
+void GameWin::wireStepButton(const QString &dottedPath, std::function<void()> onTap)
+{
+    wireButton(dottedPath, std::move(onTap));
+    if (TapArea *area = TapArea::find(part(dottedPath)))
+        area->setStepping(true);
+}
+
 void GameWin::wireControl(QObject *owner, QQuickItem *control, std::function<bool()> active,
                           std::function<void()> onTap, bool withSound)
 {
@@ -161,6 +175,7 @@ void GameWin::handleRemoved()
 {
     m_onStage = false;
     m_removed = true;
+    InputGuard::finishOpening(this);
     // Controls stop answering at once; the areas go with the window.
     onRemoveFromStage();
     deleteLater();

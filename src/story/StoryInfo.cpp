@@ -9,6 +9,7 @@
 #include "QelSQLite.h"
 #include "QelSQLite2Save.h"
 #include "SqliteDatabase.h"
+#include "StoryValidation.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -90,7 +91,10 @@ StoryInfo::StoryInfo(const QString &path, bool full, QObject *parent)
         fail(QStringLiteral("config: no row"));
         return;
     }
+    if (!checkStory(full))
+        return;
     copyHeader();
+    noteMended(StoryValidation::mendContent(objExtraContent));
     if (full) {
         getBaseInfo();
         if (!loadError.isEmpty()) {
@@ -113,6 +117,49 @@ StoryInfo::StoryInfo(const QString &path, bool full, QObject *parent)
 StoryInfo::~StoryInfo()
 {
     delete arrSQL;
+}
+
+bool StoryInfo::checkStory(bool full)
+{
+    // What would lose a row, or what the map and the calendar cannot take, refuses the story.
+    QStringList refusals = m_keyProblems;
+    const StoryTable *map = table(QStringLiteral("map"));
+    if (full && map)
+        refusals += StoryValidation::tileRefusals(*map);
+    const RowRecordPtr header = table(QStringLiteral("config"))->first();
+    refusals += StoryValidation::headerRefusals(header, full && map ? map->size() : -1);
+    if (!refusals.isEmpty()) {
+        m_tables.clear();
+        fail(refusals.join(QStringLiteral("; ")));
+        return false;
+    }
+    // What a setter would clamp is brought into range, and said.
+    QStringList mended;
+    const int configRows = table(QStringLiteral("config"))->size();
+    if (configRows > 1)
+        mended << QStringLiteral("config: %1 rows, only the first is read and saved").arg(configRows);
+    for (const QString &name : StorySchema::storyLoadOrder()) {
+        if (StoryTable *t = table(name))
+            mended += StoryValidation::clampRows(*t);
+    }
+    mended += StoryValidation::clampHeader(header);
+    noteMended(mended);
+    return true;
+}
+
+void StoryInfo::noteMended(const QStringList &mended)
+{
+    if (mended.isEmpty())
+        return;
+    loadWarnings += mended;
+    // The log names the first changes and counts the rest.
+    constexpr int shownInLog = 20;
+    const QString file = nStoryFile.isEmpty() ? nStoryPath : nStoryFile;
+    for (int i = 0; i < std::min<int>(shownInLog, int(mended.size())); ++i)
+        GlobalConstant::Log(QStringLiteral("story out of range: ") + file + QStringLiteral(": ") + mended.at(i));
+    if (mended.size() > shownInLog)
+        GlobalConstant::Log(QStringLiteral("story out of range: ") + file + QStringLiteral(": %1 more values brought into range")
+                                                                       .arg(mended.size() - shownInLog));
 }
 
 void StoryInfo::fail(const QString &what)
@@ -229,6 +276,8 @@ bool StoryInfo::readTable(const QString &name, const QString &keyColumn, bool ma
             t->reserve(int(std::min<qlonglong>(n.rows.value(0).value(0).toLongLong(), 10000000)));
     }
     const int keyIndex = keyColumn.isEmpty() ? -1 : int(columns.indexOf(keyColumn));
+    // Every key is counted: a row without one, or one key on two rows, would be a row lost.
+    StoryValidation::KeyTally tally(name, keyColumn);
     const int ncol = int(columns.size());
     for (;;) {
         const auto r = st.step();
@@ -255,11 +304,22 @@ bool StoryInfo::readTable(const QString &name, const QString &keyColumn, bool ma
         if (mark)
             values.append(0);
         auto row = RowRecord::create(keys, values);
-        if (keyIndex >= 0) {
-            const QVariant k = values.at(keyIndex);
-            t->put(k.isValid() && !k.isNull() ? k.toString() : QString(), row);
-        } else {
+        if (!keyColumn.isEmpty())
+            t->put(tally.note(keyIndex >= 0 ? values.at(keyIndex) : QVariant()), row);
+        else
             t->add(row);
+    }
+    const QStringList problems = tally.problems();
+    if (!problems.isEmpty()) {
+        if (StorySchema::storyTable(name)) {
+            m_keyProblems += problems;
+        } else {
+            // A rule table keeps the later row of a key, and says so.
+            for (const QString &p : problems) {
+                GlobalConstant::Log(QStringLiteral("base-info ") + nBaseInfoPath + QStringLiteral(": ") + p
+                                    + QStringLiteral(" (the later row is kept)"));
+                loadWarnings.append(QStringLiteral("base-info table ") + p);
+            }
         }
     }
     m_tables.insert(name, t);

@@ -60,8 +60,9 @@ public:
     QString nStoryFile;   // the file it named ("" when none was found)
     bool nType = true;    // full load
     bool isLoaded = false;
-    // What was wrong with the file when the load failed, and the problems of a load that
-    // went on (tables of the base-info database that could not be read).
+    // What was wrong with the file when the load failed (every cause, joined by "; "), and
+    // the problems of a load that went on (values brought into range, tables of the
+    // base-info database that could not be read or held a key twice).
     QString loadError;
     QStringList loadWarnings;
 
@@ -180,6 +181,10 @@ private:
     bool readTable(const QString &name, const QString &keyColumn, bool mark,
                    const QList<StorySchema::JsonColumn> &json);
     void copyHeader();
+    // Refuses the story (false) for what would lose a row or what the map and the calendar
+    // cannot take; brings clamped columns into range.
+    bool checkStory(bool full);
+    void noteMended(const QStringList &mended);
     void keepCalendarInRange(const RowRecordPtr &row);
     void fail(const QString &what);
     void buildIndexes() const;
@@ -189,6 +194,7 @@ private:
     SaveStatement insertFor(int k, const RowRecordPtr &row);
 
     std::unique_ptr<SqliteDatabase> m_db;
+    QStringList m_keyProblems; // missing and repeated keys of the story tables
     QHash<QString, std::shared_ptr<StoryTable>> m_tables;
     mutable QHash<QString, QList<RowRecordPtr>> m_trafficByCity;
     mutable bool m_trafficIndexed = false;

@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "AccountStage.h"
 
 #include "AccountPages.h"
@@ -138,6 +139,7 @@ void AccountStage::click(QPointF p)
 
 void AccountStage::press(QPointF p)
 {
+    PlayerPace::beforePress(m_window, p.toPoint());
     QTest::mousePress(m_window, Qt::LeftButton, {}, p.toPoint());
 }
 

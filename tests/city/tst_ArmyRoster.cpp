@@ -80,6 +80,22 @@ private slots:
         QCOMPARE(ArmyRosterWin::lostPercent(a), percent);
     }
 
+    void medalText_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << QString();
+        QTest::newRow("two") << 2 << QString("★★");
+        QTest::newRow("ten stars at most") << 10 << QString("★★★★★★★★★★");
+        QTest::newRow("more as a count") << 23 << QString("★×23");
+    }
+    void medalText()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(ArmyRosterWin::medalText(count), text);
+    }
+
     void orderFilterAndRows()
     {
         CityGame g;
@@ -139,8 +155,10 @@ private slots:
         QCOMPARE(g.answer(), b2.FullName() + "已设置为【手动补给】。");
         QCOMPARE(b2.getExtraContent(2).toInt(), 0);
         QCOMPARE(qobject_cast<Movie *>(rowPart(w, "B2", "lost_bg"))->currentFrame(), 2);
+        QCOMPARE(rowPart(w, "B2", "select_supply.txtContent")->property("text").toString(), QString("手动补给"));
         g.click(rowPart(w, "B2", "select_supply"));
         QCOMPARE(g.answer(), b2.FullName() + "已设置为【自动补给】。");
+        QCOMPARE(rowPart(w, "B2", "select_supply.txtContent")->property("text").toString(), QString("自动补给"));
         QVERIFY(g.model.saveAndReload());
         QCOMPARE(GlobalConstant::getArmy("B2").getExtraContent(2).toInt(), 1);
     }

@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "Clock.h"
 #include "DisplayTree.h"
 #include "FlowRegistration.h"
@@ -200,6 +201,7 @@ private slots:
             QQuickItem *button = c->part(QLatin1String(b));
             QVERIFY(button);
             const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+            PlayerPace::beforePress(stage.window(), at);
             QTest::mouseClick(stage.window(), Qt::LeftButton, {}, at);
         }
         QCOMPARE(opened, (QStringList{"NewStoryWin/0", "LoadGameWin/0", "GameSettingWin/0",

@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "StageFixture.h"
 
 #include "Clock.h"
@@ -123,6 +124,7 @@ void StageFixture::click(QPointF p)
 
 void StageFixture::press(QPointF p)
 {
+    PlayerPace::beforePress(m_window, p.toPoint());
     QTest::mousePress(m_window, Qt::LeftButton, {}, p.toPoint());
 }
 

@@ -256,11 +256,10 @@ private slots:
     {
         QFETCH(QString, what);
         TestEnvironment env;
-        QList<StoryFixture::Table> story = StoryFixture::storyTables();
-        if (what == "statement") // two tiles with one number: the second row is refused
-            StoryFixture::find(story, "map").rows.append({1, "images/map/dup.png"});
-        StoryInfo s(StoryFixture::install(env, "story_test.sqlite", story));
+        StoryInfo s(StoryFixture::install(env));
         QVERIFY(s.isLoaded);
+        if (what == "statement") // two tiles with one number: the second row is refused
+            s.table("map")->add(RowRecord::create({"ID", "MapPath"}, {1, "images/map/dup.png"}));
         const QString folder = env.dataRoot() + "/slots";
         QDir().mkpath(folder);
         const QString oldPath = folder + "/old.sqlite";

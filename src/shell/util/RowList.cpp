@@ -3,6 +3,7 @@
 #include "Backdrop.h"
 #include "DisplayTree.h"
 #include "GlobalConstant.h"
+#include "InputGuard.h"
 #include "util/EasingAction.h"
 #include "util/MultiLoader.h"
 
@@ -204,6 +205,7 @@ void RowList::release(const QPointF &scenePos)
     m_pressedRow = -1;
     if (!tap || m_pressGeneration != m_generation || pressed < 0 || rowAt(scenePos) != pressed)
         return;
+    InputGuard::noteAction(); // the rest of this gesture is ignored
     if (onTap)
         onTap(pressed, scenePos);
 }
