@@ -57,6 +57,8 @@ protected:
     void regather();
     void fillSkin() override;
     void onRemoveFromStage() override;
+    // Back from a window it opened (details, raising, another roster): the armies as they are.
+    void onShownAgain() override { regather(); }
     // The group filter item of a group, or an empty map when the group does not exist.
     static QVariantMap groupItem(const QString &groupId, int order);
     static QVariantMap allItem();

@@ -1285,9 +1285,9 @@ void MainGame::finishAutoSave(bool ok)
 // ---------------------------------------------------------------- routes, order models
 
 QVariantList MainGame::getMapLine(const QString &fromCity, const QString &toCity, const QString &influenceId, int kind,
-                                  int maxLegs)
+                                  int maxLegs, int most)
 {
-    QVariantList out = MapLine::getMapLine(fromCity, toCity, influenceId, kind, maxLegs);
+    QVariantList out = MapLine::getMapLine(fromCity, toCity, influenceId, kind, maxLegs, most);
     for (QVariant &rv : out) {
         QVariantMap route = rv.toMap();
         QVariantList path = route.value(QStringLiteral("path")).toList();

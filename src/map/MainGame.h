@@ -141,7 +141,7 @@ public:
 
     // ---- order models, landmarks ----
     QVariantList getMapLine(const QString &fromCity, const QString &toCity, const QString &influenceId, int kind,
-                            int maxLegs = 4) override;
+                            int maxLegs = 4, int most = 0) override;
     void addMapModel(const Action &order) override;
     void refreshMapModel(const Action &order) override;
     MapModel *getMapModel(const Action &order) const;

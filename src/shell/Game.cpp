@@ -273,6 +273,9 @@ void Game::initFilePermission()
         getFilePermissionFail();
         return;
     }
+    // A settings store set aside at the first step is told now that the log has its place.
+    if (GlobalConstant::myMember && !GlobalConstant::myMember->storeProblem().isEmpty())
+        GlobalConstant::Log(GlobalConstant::myMember->storeProblem());
     // A desktop has no storage permission to ask for: file access is granted.
     getFont();
 }
@@ -465,8 +468,15 @@ void Game::doBackAction()
 
 bool Game::backToTopmost()
 {
+    // A busy overlay swallows the back key: the one the hub holds, and anything else the
+    // control layer shows.
     if (GlobalConstant::myLoadingMC)
         return true;
+    if (GlobalConstant::ctrlContainer) {
+        for (QQuickItem *c : GlobalConstant::ctrlContainer->childItems())
+            if (c->isVisible())
+                return true;
+    }
     auto topmost = [](QQuickItem *layer) -> QQuickItem * {
         if (!layer || layer->childItems().isEmpty())
             return nullptr;

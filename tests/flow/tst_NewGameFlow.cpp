@@ -2,6 +2,7 @@
 #include "AppPaths.h"
 #include "Clock.h"
 #include "DisplayTree.h"
+#include "FastTaps.h"
 #include "FlowWorld.h"
 #include "FrontCoverWin.h"
 #include "GameStarter.h"
@@ -179,6 +180,68 @@ private slots:
         QCOMPARE(DisplayTree::displayedSize(list->part("tool")).height(), 0.8 * 800);
         QCOMPARE(list->part("tool.content")->childItems().size(), 3);
         QCOMPARE(list->scale(), 1.0);
+    }
+
+    // Fast taps on every step of the road: each gesture opens the next window once, and a
+    // double click never goes on to what the new window shows under the pointer (a backdrop
+    // that would close it, a row that would open another).
+    void fastTapsOnTheRoad_data()
+    {
+        FastTaps::addRows({"剧本", "选择势力", "势力", "开始游戏"});
+    }
+    void fastTapsOnTheRoad()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, gesture);
+        QFETCH(int, actions);
+        FlowWorld w;
+        const QString scenario = installScenario(w);
+        installList(w, scenario);
+        auto *list = qobject_cast<NewStoryWin *>(WindowRegistry::open("NewStoryWin"));
+        FlowWorld::settle(50);
+        QVERIFY(list);
+        QQuickItem *row = list->part("tool.content")->childItems().value(1);
+        QVERIFY(row);
+        auto topName = [] {
+            QQuickItem *t = FlowWorld::top(GlobalConstant::winContainer);
+            return t ? QString::fromLatin1(t->metaObject()->className()) : QString();
+        };
+        if (control == "剧本") {
+            FastTaps::perform(w.window(), FlowWorld::centre(row), gesture);
+            QCOMPARE(topName(), actions ? "GameStatementWin" : "NewStoryWin");
+            QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 1 + actions);
+            return;
+        }
+        w.click(row);
+        auto *statement = FlowWorld::topAs<GameStatementWin>(GlobalConstant::winContainer);
+        QVERIFY(statement);
+        FlowWorld::settle(20);
+        if (control == "选择势力") {
+            FastTaps::perform(w.window(), FlowWorld::centre(statement->part("confirm")), gesture);
+            QCOMPARE(topName(), actions ? "NewGameWin" : "GameStatementWin");
+            QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 2);
+            return;
+        }
+        w.click(statement->part("confirm"));
+        auto *choice = FlowWorld::topAs<NewGameWin>(GlobalConstant::winContainer);
+        QVERIFY(choice);
+        FlowWorld::settle(20);
+        QQuickItem *cell = choice->part("tool.content")->childItems().value(0);
+        QVERIFY(cell);
+        if (control == "势力") {
+            FastTaps::perform(w.window(), FlowWorld::centre(cell), gesture);
+            QCOMPARE(topName(), actions ? "SetInfluence2GameWin" : "NewGameWin");
+            QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 2 + actions);
+            return;
+        }
+        w.click(cell);
+        auto *preview = FlowWorld::topAs<SetInfluence2GameWin>(GlobalConstant::winContainer);
+        QVERIFY(preview);
+        FlowWorld::settle(20);
+        StandInMap::opened = 0;
+        FastTaps::perform(w.window(), FlowWorld::centre(preview->part("confirm")), gesture);
+        QCOMPARE(StandInMap::opened, actions);
+        QCOMPARE(GlobalConstant::InfluenceID.isEmpty(), actions == 0);
     }
 
     // The preview's figures and the thumb map fitted on the influence's cities.

@@ -6,6 +6,7 @@
 #include "Member.h"
 #include "NetworkAccess.h"
 #include "ProcessCheck.h"
+#include "TransferDeadline.h"
 #include "sqlite/SqliteDatabase.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,13 @@ DownloadFile::DownloadFile(const QString &url, const QString &folder, const QStr
     m_logAddress = NetworkAccess::logAddress(target);
     m_stall = new GameTimer(STALL_TIMEOUT * 1000, true, this);
     connect(m_stall, &GameTimer::timeout, this, &DownloadFile::onStall);
+    m_deadline = new TransferDeadline(this);
+    connect(m_deadline, &TransferDeadline::expired, this, [this] {
+        if (m_done)
+            return;
+        GlobalConstant::Log(QStringLiteral("DownloadFile: ") + m_logAddress + QStringLiteral(" moved too slowly for its deadline"));
+        finish(false);
+    });
 
     if (!NetworkAccess::isAcceptedUrl(target) || !isPlainFileName(fileName) || folder.isEmpty()) {
         GlobalConstant::Log(QStringLiteral("DownloadFile: refused address or file name"));
@@ -98,15 +106,20 @@ DownloadFile::DownloadFile(const QString &url, const QString &folder, const QStr
         if (length.isValid() && length.toLongLong() > m_maxBytes) {
             GlobalConstant::Log(QStringLiteral("DownloadFile: ") + m_logAddress + QStringLiteral(" announced a file over the bound"));
             finish(false);
+            return;
         }
+        if (length.isValid())
+            m_deadline->expect(length.toLongLong());
     });
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (m_done)
             return;
         m_stall->start();
+        m_deadline->expect(std::max(received, total));
         GlobalConstant::setLoadingText(progressText(received, total));
     });
     m_stall->start();
+    m_deadline->start(0);
 }
 
 DownloadFile::~DownloadFile()
@@ -234,6 +247,7 @@ void DownloadFile::onFinished()
         return;
     QNetworkReply *reply = m_reply;
     m_stall->stop();
+    m_deadline->stop();
     const bool refused = NetworkAccess::wasRedirectRefused(reply);
     const QNetworkReply::NetworkError error = reply->error();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -293,6 +307,8 @@ void DownloadFile::finish(bool ok)
     m_done = true;
     if (m_stall)
         m_stall->stop();
+    if (m_deadline)
+        m_deadline->stop();
     if (m_reply) {
         QNetworkReply *reply = m_reply;
         m_reply = nullptr;
