@@ -1,4 +1,5 @@
 #include "MainGame.h"
+#include "PickHint.h"
 
 #include "Action.h"
 #include "Action2MapTool.h"
@@ -34,6 +35,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 const QString MainGame::SELECT_TITLE = QStringLiteral("选择目标");
@@ -412,6 +414,8 @@ void MainGame::layoutStage()
     nClip->setSize(QSizeF(w, h));
     if (nDateTimeTool)
         nDateTimeTool->setPosition();
+    if (m_pickHint)
+        m_pickHint->layout(nDateTimeTool ? nDateTimeTool->bottom() : 0);
     if (nAction2MapTool)
         nAction2MapTool->setPosition();
     if (nThumbMapTool)
@@ -549,9 +553,14 @@ QList<int> MainGame::wantedTiles() const
     const int c1 = std::clamp(int((X + 2 * W) / w), 0, s->nMapColumns - 1);
     const int r0 = std::clamp(int((Y - H) / h), 0, s->nMapRows - 1);
     const int r1 = std::clamp(int((Y + 2 * H) / h), 0, s->nMapRows - 1);
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c)
-            out.append(r * s->nMapColumns + c);
+    // The load keeps the map within bounds an int index holds; counted wide all the same.
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const qint64 index = qint64(r) * s->nMapColumns + c;
+            if (index <= std::numeric_limits<int>::max())
+                out.append(int(index));
+        }
+    }
     return out;
 }
 
@@ -742,13 +751,12 @@ bool MainGame::eventFilter(QObject *watched, QEvent *event)
         if (dismissLandmarkPopup(event))
             return true;
         const QEvent::Type type = event->type();
-        // The back key (Escape, a phone's back, the right button on desktops) during a pick
-        // ends the pick; a message shown over the map is closed first by the shell.
-        const bool back = (type == QEvent::KeyPress
-                           && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
-                               || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Back))
-                          || (type == QEvent::MouseButtonPress
-                              && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton);
+        // The back key (Escape, a phone's back, the right button on desktops, which the stage
+        // turns into the back key) during a pick ends the pick; a message shown over the map is
+        // closed first by the shell.
+        const bool back = type == QEvent::KeyPress
+                          && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+                              || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Back);
         if (back && isPicking() && !hasChildren(GlobalConstant::infoContainer)) {
             endPick();
             return true;
@@ -1095,6 +1103,9 @@ void MainGame::initBattleTargetSelection(const QString &cityId, const QStringLis
     // The tiles dim to 0.4 of their light under one dark picture: dimming each tile would
     // draw their one-pixel overlaps twice, a grid of light lines.
     showPickOverlay(QStringLiteral("target_bg"), 0.6);
+    // What to tap, until the tap.
+    delete m_pickHint.data();
+    m_pickHint = new PickHint(nToolContainer, PickHint::ATTACK_TARGET, nDateTimeTool ? nDateTimeTool->bottom() : 0);
     if (QQuickItem *regions = mapLayer(0); regions && !cityId.isEmpty()) {
         setFightMode(DisplayTree::find(regions, cityId));
         for (const QString &c : candidates)
@@ -1107,6 +1118,7 @@ void MainGame::closeBattleTargetSelection()
     GlobalConstant::isMovingSelection = false;
     showWindowLayer();
     hidePickOverlay();
+    delete m_pickHint.data();
     if (QQuickItem *regions = mapLayer(0))
         for (QQuickItem *piece : regions->childItems())
             setMutiplyMode(piece);
@@ -1285,9 +1297,9 @@ void MainGame::finishAutoSave(bool ok)
 // ---------------------------------------------------------------- routes, order models
 
 QVariantList MainGame::getMapLine(const QString &fromCity, const QString &toCity, const QString &influenceId, int kind,
-                                  int maxLegs)
+                                  int maxLegs, int most)
 {
-    QVariantList out = MapLine::getMapLine(fromCity, toCity, influenceId, kind, maxLegs);
+    QVariantList out = MapLine::getMapLine(fromCity, toCity, influenceId, kind, maxLegs, most);
     for (QVariant &rv : out) {
         QVariantMap route = rv.toMap();
         QVariantList path = route.value(QStringLiteral("path")).toList();

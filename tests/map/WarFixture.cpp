@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "WarFixture.h"
 
 #include "AlertWin.h"
@@ -137,6 +138,7 @@ QPointF WarFixture::centreOf(QQuickItem *item)
 
 void WarFixture::clickAt(const QPointF &scenePoint)
 {
+    PlayerPace::beforePress(m_window, scenePoint.toPoint());
     QTest::mouseClick(m_window, Qt::LeftButton, {}, scenePoint.toPoint());
     QCoreApplication::processEvents();
 }

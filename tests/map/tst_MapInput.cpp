@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "City.h"
 #include "CityItem.h"
 #include "Clock.h"
@@ -11,7 +12,9 @@
 #include "DisplayTypes.h"
 #include "GlobalConstant.h"
 #include "Influence.h"
+#include "LayoutCheck.h"
 #include "MainGame.h"
+#include "PickHint.h"
 #include "PictureItem.h"
 #include "MapFixture.h"
 #include "StoryInfo.h"
@@ -171,6 +174,7 @@ void tst_MapInput::dragPansAndTapOpensCity()
     // Held too long, or moved 20 pixels: only a drag.
     opened.clear();
     f.click(over(f, other), 500);
+    PlayerPace::beforePress(f.window(), over(f, other).toPoint());
     QTest::mousePress(f.window(), Qt::LeftButton, {}, over(f, other).toPoint());
     QTest::mouseMove(f.window(), (over(f, other) + QPointF(20, 0)).toPoint());
     QTest::mouseRelease(f.window(), Qt::LeftButton, {}, (over(f, other) + QPointF(20, 0)).toPoint());
@@ -450,12 +454,22 @@ void tst_MapInput::attackTargetPick()
     QCOMPARE(region(own)->opacity(), 0.5);
     QCOMPARE(region(target)->opacity(), 0.5);
     QVERIFY(!region(own)->isMultiply() && !region(target)->isMultiply());
+    // A plate under the date bar says what to tap; it shows whole on the stage.
+    auto *hint = qobject_cast<PickHint *>(DisplayTree::find(game, "pick_hint"));
+    QVERIFY(hint);
+    QCOMPARE(hint->text(), PickHint::ATTACK_TARGET);
+    LayoutCheck check(hint, "pick hint");
+    check.setPanel(hint);
+    QVERIFY2(check.passes(), qPrintable(check.report()));
+    if (const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR"); !dir.isEmpty())
+        f.window()->grabWindow().save(dir + "/map_attack_pick.png");
     // Panning keeps the mode; a tap on empty sea ends it, the affairs window comes back.
     f.drag(QPointF(900, 400), QPointF(850, 380));
     QVERIFY(GlobalConstant::isMovingSelection);
     game->setMapPosition3(100, 100);
     f.click(QPointF(30, 200));
     QVERIFY(!GlobalConstant::isMovingSelection);
+    QVERIFY(!DisplayTree::find(game, "pick_hint"));
     QVERIFY(GlobalConstant::winContainer->isVisible());
     QCOMPARE(MapFixture::childCount("win"), 1);
     QCOMPARE(region(target)->opacity(), 0.8);
@@ -498,6 +512,7 @@ void tst_MapInput::pinchZoomsOnPhones()
         QTest::qWait(20);
     };
     // Fingers 200 px apart, then 300: the zoom grows by half.
+    PlayerPace::beforePress(f.window(), QPointF(300, 600));
     QTest::touchEvent(f.window(), touch).press(0, QPoint(300, 600)).press(1, QPoint(500, 600));
     frame();
     QTest::touchEvent(f.window(), touch).move(0, QPoint(250, 600)).move(1, QPoint(550, 600));
