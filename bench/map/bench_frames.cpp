@@ -24,6 +24,7 @@
 #include "MapContainer.h"
 #include "MapModel.h"
 #include "MapViewCache.h"
+#include "PictureItem.h"
 #include "Member.h"
 #include "PictureItem.h"
 #include <map>
@@ -142,6 +143,7 @@ int main(int argc, char **argv)
         std::printf("the large scenario did not load: %s\n", qPrintable(story.loadError));
         return 1;
     }
+    const long rssStory = statusKb("VmRSS:");
     GlobalConstant::dataStoryInfo = &story;
     GlobalConstant::InfluenceID = story.nInfluenceID;
     GlobalConstant::isNewGame = false;
@@ -348,9 +350,10 @@ int main(int argc, char **argv)
     if (!tour.empty())
     std::printf("  %-12s p50 %6.2f ms  p95 %6.2f ms  max %6.2f ms  (%zu frames, a jump to a new place each third)\n",
                 "tour", quantile(tour, 0.5), quantile(tour, 0.95), *std::max_element(tour.begin(), tour.end()), tour.size());
-    std::printf("resident memory: before the story %ld MB, map and scene %ld MB, after the tour of the whole map %ld MB, "
-                "peak %ld MB\n",
-                rssStart / 1024, rssBeforeTour / 1024, rssTour / 1024, peak / 1024);
+    std::printf("resident memory: before the story %ld MB, with the story %ld MB, map and scene %ld MB, after the tour of "
+                "the whole map %ld MB (decoded pictures %lld MB), peak %ld MB\n",
+                rssStart / 1024, rssStory / 1024, rssBeforeTour / 1024, rssTour / 1024,
+                (long long)(PictureItem::decodedBytes() >> 20), peak / 1024);
 
     // A crowd: 1 000 markers and 200 models in view, panning.
     if (!wanted("crowd")) {

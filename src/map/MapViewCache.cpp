@@ -228,22 +228,24 @@ QRectF MapViewCache::mapRectOf(const Piece &p) const
     return QRectF(p.key.x() * k, p.key.y() * k, k, k);
 }
 
-void MapViewCache::draw(Piece &p)
+void MapViewCache::draw(Piece &p, bool preview)
 {
     // What the items show now, drawn on a worker: opaque, on the black of the backdrop (what
     // lies beyond the map's edge), so a frame copies the pieces without blending.
     const PaintJob job = m_tree->job(mapRectOf(p));
-    const QTransform t = QTransform().translate(-p.key.x() * PIECE, -p.key.y() * PIECE).scale(p.scale, p.scale);
+    const double k = preview ? double(PREVIEW) / PIECE : 1.0;
+    const QTransform t = QTransform().translate(-p.key.x() * PIECE * k, -p.key.y() * PIECE * k).scale(p.scale * k, p.scale * k);
     const quint64 id = p.id;
     const int version = ++p.version;
-    p.stale = false;
+    p.stale = preview; // a preview is followed by the piece itself
     p.pending = true;
     ++m_drawn;
-    job.start(QSize(PIECE, PIECE), QImage::Format_RGB32, Qt::black, t, this,
-              [this, id, version](const QImage &img) { landed(id, version, img); });
+    const int side = preview ? PREVIEW : PIECE;
+    job.start(QSize(side, side), QImage::Format_RGB32, Qt::black, t, this,
+              [this, id, version, preview](const QImage &img) { landed(id, version, img, preview); });
 }
 
-void MapViewCache::landed(quint64 id, int version, const QImage &image)
+void MapViewCache::landed(quint64 id, int version, const QImage &image, bool preview)
 {
     Piece *p = nullptr;
     for (Piece *c : std::as_const(m_pieces))
@@ -253,9 +255,12 @@ void MapViewCache::landed(quint64 id, int version, const QImage &image)
         return; // gone, or drawn again since
     p->pending = false;
     p->image = image;
+    if (preview)
+        p->stale = true;
     dropOldWhenCovered();
     update();
-    polish(); // what waited for it (a change while it was drawn) goes on
+    if (!m_running)
+        polish(); // what waited for it (a change while it was drawn, the piece after its preview)
 }
 
 void MapViewCache::dropOldWhenCovered()
@@ -428,11 +433,12 @@ void MapViewCache::run(bool everything)
     int pending = 0;
     for (const Piece *p : std::as_const(m_pieces))
         pending += p->pending;
+    bool previews = false;
     for (const Want &w : std::as_const(wants)) {
         Piece *p = m_pieces.value(w.key, nullptr);
         if (p && p->pending)
             continue; // drawn again when this one lands
-        if (pending >= most)
+        if (pending >= most && !w.urgent)
             break;
         if (!p) {
             p = new Piece;
@@ -441,10 +447,20 @@ void MapViewCache::run(bool everything)
             p->id = ++m_nextId;
             m_pieces.insert(w.key, p);
         }
-        draw(*p);
+        const bool preview = w.urgent && !everything;
+        draw(*p, preview);
+        previews = previews || preview;
         ++pending;
         if (!w.inSight)
             ++m_aheadDrawn;
+    }
+    if (previews) {
+        // Nothing to show in part of the view (a new place, the first frame): the quick
+        // pictures are worth a short wait.
+        m_running = true;
+        PaintJob::finishAll(PREVIEW_WAIT_MS);
+        m_running = false;
+        QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
     }
     dropOldWhenCovered();
     update();
@@ -508,7 +524,7 @@ QSGNode *MapViewCache::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
             target = QRectF(corner + QPointF(p->key.x() * PIECE, p->key.y() * PIECE), QSizeF(PIECE, PIECE));
         }
         e.node->setRect(target);
-        e.node->setSourceRect(QRectF(0, 0, PIECE, PIECE));
+        e.node->setSourceRect(QRectF(QPointF(0, 0), e.texture->textureSize()));
         // Stretched stand-ins are copied, not smoothed: they show for a few frames.
         e.node->setFiltering(QSGTexture::Nearest);
     };

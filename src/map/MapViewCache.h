@@ -35,6 +35,10 @@ class MapViewCache : public QQuickItem
     Q_OBJECT
 public:
     static constexpr int PIECE = 512;
+    // Where a piece in sight has nothing to show yet (a new view), a picture of a quarter of
+    // its pixels is drawn first; the frame waits for those at most this long (ms).
+    static constexpr int PREVIEW = PIECE / 4;
+    static constexpr int PREVIEW_WAIT_MS = 20;
 
     // clip: the clipping item the view lies in; view: the pan and zoom container; frame and
     // ground: made by the caller inside view (ground holds the ground layers).
@@ -94,8 +98,8 @@ private:
     double clipScale() const;
     Sight sightAt(double scale) const;
     QRectF mapRectOf(const Piece &p) const;
-    void draw(Piece &p);
-    void landed(quint64 id, int version, const QImage &image);
+    void draw(Piece &p, bool preview = false);
+    void landed(quint64 id, int version, const QImage &image, bool preview);
     void dropOldWhenCovered();
     void markStale(const QList<QRectF> &areas);
     bool covers(const QList<Piece *> &set, const QRectF &mapRect) const;
@@ -113,4 +117,5 @@ private:
     int m_aheadDrawn = 0, m_drawn = 0, m_inSight = 0, m_generation = 0;
     quint64 m_nextId = 0;
     QPointer<QQuickWindow> m_window;
+    bool m_running = false;
 };

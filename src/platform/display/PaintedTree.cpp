@@ -323,9 +323,9 @@ void PaintJob::start(const QSize &size, QImage::Format format, const QColor &fil
     });
 }
 
-void PaintJob::finishAll()
+void PaintJob::finishAll(int timeoutMs)
 {
-    painters().waitForDone();
+    painters().waitForDone(timeoutMs);
     QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
 }
 

@@ -33,8 +33,9 @@ public:
     // `owner` is gone by then.
     void start(const QSize &size, QImage::Format format, const QColor &fill, const QTransform &t, QObject *owner,
                std::function<void(const QImage &)> done) const;
-    // Waits for every drawing started and hands their pictures over (tests, screenshots).
-    static void finishAll();
+    // Waits for every drawing started (at most timeoutMs when it is not negative) and hands
+    // the finished pictures over (tests, screenshots, a view with nothing to show yet).
+    static void finishAll(int timeoutMs = -1);
     // Gives a picture that is no longer needed back for a later drawing of its size (its
     // pixels then need no fresh memory).
     static void recycle(QImage &&image);

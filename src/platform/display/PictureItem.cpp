@@ -171,6 +171,12 @@ PictureItem::Source PictureItem::drawSource() const
     return out;
 }
 
+qsizetype PictureItem::decodedBytes()
+{
+    QMutexLocker locked(&decodesLock());
+    return qsizetype(decodes().totalCost()) * 1024;
+}
+
 QImage PictureItem::pixelsOf(const Source &source)
 {
     if (!source.image.isNull() || source.key.isEmpty())

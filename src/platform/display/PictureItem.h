@@ -74,7 +74,9 @@ public:
     // The pixels of a source, through the shared cache; safe on any thread.
     static QImage pixelsOf(const Source &source);
     // The cache's budget of decoded pixels (bytes); the least recently used go first.
-    static constexpr qsizetype DECODE_BUDGET = 160 * 1024 * 1024;
+    static constexpr qsizetype DECODE_BUDGET = 112 * 1024 * 1024;
+    // The decoded pixels the cache holds now (bytes).
+    static qsizetype decodedBytes();
 
     // A copy of image with every pixel's colour replaced by rgb and its alpha kept.
     static QImage tintedCopy(const QImage &image, QRgb rgb);
