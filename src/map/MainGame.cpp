@@ -320,23 +320,54 @@ void MainGame::initMapView()
         return;
     const double sw = GlobalConstant::myScale > 0 ? GlobalConstant::myStageWidth / GlobalConstant::myScale : 0;
     const double sh = GlobalConstant::myScale > 0 ? GlobalConstant::myStageHeight / GlobalConstant::myScale : 0;
+    const Influence inf = GlobalConstant::getInfluence(GlobalConstant::InfluenceID);
+    const City capital = inf ? inf.Capital() : City();
     if (GlobalConstant::isNewGame) {
-        const Influence inf = GlobalConstant::getInfluence(GlobalConstant::InfluenceID);
-        const City capital = inf ? inf.Capital() : City();
         if (inf && capital) {
             const double x = sw / 2 - capital.PositionX();
             const double y = sh / 2 - capital.PositionY();
             nMainContainer->setPosition(QPointF(x, y));
-            story->nMapX = int(x);
-            story->nMapY = int(y);
+            story->nMapX = int(VIEW_REFERENCE_WIDTH / 2.0 - capital.PositionX());
+            story->nMapY = int(VIEW_REFERENCE_HEIGHT / 2.0 - capital.PositionY());
         }
     } else {
-        nMainContainer->setPosition(QPointF(story->nMapX, story->nMapY));
+        // The stored pair shows its centre on the reference screen: the same place on this one.
+        nMainContainer->setPosition(QPointF(story->nMapX + (sw - VIEW_REFERENCE_WIDTH) / 2.0,
+                                            story->nMapY + (sh - VIEW_REFERENCE_HEIGHT) / 2.0));
     }
+    // The start zoom shows the player's land around its capital.
+    nOriginalScale = landZoom(capital);
     resetMapScale();
     loadMap();
     if (nThumbMapTool)
         nThumbMapTool->setThumbMapPosition();
+}
+
+double MainGame::minScale() const
+{
+    // The Parts' limit, or less where the screen is too narrow for it to show a region of the
+    // map (a phone held upright): the furthest zoom shows FAR_SPAN map pixels across the
+    // view's shorter side.
+    const double shorter = std::min(nScreenWidth, nScreenHeight);
+    return shorter > 0 ? std::min(MIN_SCALE, shorter / FAR_SPAN) : MIN_SCALE;
+}
+
+double MainGame::landZoom(const City &capital) const
+{
+    const double base = GlobalConstant::isPhone() ? 1.0 : 1.65;
+    if (!capital || nScreenWidth <= 0 || nScreenHeight <= 0)
+        return base;
+    // The player's cities around the capital, with room for their markers.
+    double dx = 0, dy = 0;
+    for (CityItem *item : m_cityOrder) {
+        const City c = item->nCity();
+        if (!c || c.InfluenceID() != capital.InfluenceID())
+            continue;
+        dx = std::max(dx, std::abs(double(c.PositionX() - capital.PositionX())));
+        dy = std::max(dy, std::abs(double(c.PositionY() - capital.PositionY())));
+    }
+    const double fit = std::min(nScreenWidth / (2 * dx + LAND_MARGIN), nScreenHeight / (2 * dy + LAND_MARGIN));
+    return std::clamp(fit, minScale(), base);
 }
 
 QQuickItem *MainGame::mapLayer(int position) const
@@ -425,6 +456,8 @@ void MainGame::layoutStage()
     for (MapModel *m : std::as_const(objArmyItem))
         m->setPixels(modelPixels());
     if (changed && nInitGameStep > 8) {
+        if (nScale < minScale() - 1e-9)
+            setMapScale(minScale()); // a turn to a wider screen: no further than its limit
         moveOffset(offset().x(), offset().y());
         setMapPosition(offset().x(), offset().y());
     }
@@ -636,9 +669,11 @@ void MainGame::setMapPosition(double x, double y, bool updateMinimap)
         // Kept as the offset that shows the same centre at zoom 1, so a reload (which sets
         // it and then zooms about the centre) shows the place where the game was saved.
         const double z = nScale > 0 ? nScale : 1;
+        // For the reference screen, so a game loaded on a screen of another size (a phone
+        // turned, another window) shows the same centre.
         const double cx = (nScreenWidth / 2.0 - x) / z, cy = (nScreenHeight / 2.0 - y) / z;
-        s->nMapX = int(nScreenWidth / 2.0 - cx);
-        s->nMapY = int(nScreenHeight / 2.0 - cy);
+        s->nMapX = int(VIEW_REFERENCE_WIDTH / 2.0 - cx);
+        s->nMapY = int(VIEW_REFERENCE_HEIGHT / 2.0 - cy);
     }
     if (updateMinimap && nThumbMapTool)
         nThumbMapTool->setThumbMapPosition();
@@ -806,7 +841,7 @@ void MainGame::onWheel(double delta)
 {
     if (!m_loaded || windowsOpen() || delta == 0)
         return;
-    setMapScale(std::clamp(nMainContainer->scale() + delta * WHEEL_STEP, MIN_SCALE, MAX_SCALE));
+    setMapScale(std::clamp(nMainContainer->scale() + delta * WHEEL_STEP, minScale(), MAX_SCALE));
 }
 
 void MainGame::onPinch(double factor)
@@ -815,7 +850,7 @@ void MainGame::onPinch(double factor)
     if (!m_loaded || windowsOpen() || factor <= 0)
         return;
     m_dragging = false; // a pinch takes over from a drag
-    setMapScale(std::clamp(nMainContainer->scale() * factor, MIN_SCALE, MAX_SCALE));
+    setMapScale(std::clamp(nMainContainer->scale() * factor, minScale(), MAX_SCALE));
 }
 
 void MainGame::onMapPress(QPointF scenePos)

@@ -296,11 +296,16 @@ void MapViewCache::markStale(const QList<QRectF> &areas)
 
 bool MapViewCache::covers(const QList<Piece *> &set, const QRectF &mapRect) const
 {
-    const QPointF c = mapRect.center();
-    for (const Piece *p : set)
-        if ((p->shown || !p->image.isNull()) && mapRectOf(*p).contains(c))
-            return true;
-    return false;
+    // Every corner (just inside) lies on a picture of the set: the stand-ins leave no hole.
+    const QRectF r = mapRect.adjusted(1, 1, -1, -1);
+    for (const QPointF c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        bool on = false;
+        for (const Piece *p : set)
+            on = on || ((p->shown || !p->image.isNull()) && mapRectOf(*p).contains(c));
+        if (!on)
+            return false;
+    }
+    return true;
 }
 
 bool MapViewCache::isSettled() const

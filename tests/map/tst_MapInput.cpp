@@ -503,7 +503,9 @@ void tst_MapInput::pinchZoomsOnPhones()
     f.story()->nMapY = -1500;
     MainGame *game = f.openMap(true);
     QVERIFY(game);
-    QCOMPARE(game->MapScale(), 1.0); // phones start at zoom 1
+    // Phones start at zoom 1 at most (nearer to show the player's land).
+    QVERIFY(game->MapScale() <= 1.0);
+    game->setMapScale(1.0);
     static QPointingDevice *touch = QTest::createTouchDevice();
     // Touch moves reach items with the next frame (the stage delivers them frame by frame):
     // frames follow each gesture event, as on a phone.

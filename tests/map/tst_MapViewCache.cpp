@@ -12,6 +12,8 @@
 #include "MapViewCache.h"
 #include "PaintedTree.h"
 #include "PictureItem.h"
+#include "Frame.h"
+#include "MapPicture.h"
 #include "Movie.h"
 #include "StoryInfo.h"
 #include "ViewItem.h"
@@ -41,6 +43,7 @@ private slots:
     void changesOfTheGroundReachThePictures();
     void markersAnswerWhereTheyAreSeen();
     void orderModelsLookAsDrawnLive();
+    void modelsLeaveTheCityReadable();
     void regionsMultiplyTheTerrain_data();
     void regionsMultiplyTheTerrain();
     void targetPickDimsWithoutSeams_data();
@@ -68,19 +71,29 @@ QImage settle(MapFixture &f)
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-// The share of pixels that differ visibly (by more than a quarter of a channel's range).
+// The share of pixels that differ visibly (by more than a quarter of a channel's range) from
+// the other picture's pixel and from its neighbours: the pictures stand on whole screen pixels,
+// the live map may stand half a pixel away, and a thin line then moves by one.
 double differing(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size() || a.isNull())
         return 1;
+    auto far = [](QRgb p, QRgb q) {
+        return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) > 64;
+    };
     qint64 off = 0;
     for (int y = 0; y < a.height(); ++y) {
         const QRgb *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const QRgb *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            const int d = std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
-                                    std::abs(qBlue(p[x]) - qBlue(q[x]))});
-            off += d > 64;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy) {
+                if (y + dy < 0 || y + dy >= b.height())
+                    continue;
+                const QRgb *q = reinterpret_cast<const QRgb *>(b.constScanLine(y + dy));
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = x + dx >= 0 && x + dx < b.width() && !far(p[x], q[x + dx]);
+            }
+            off += !near;
         }
     }
     return double(off) / (double(a.width()) * a.height());
@@ -261,11 +274,16 @@ void tst_MapViewCache::orderModelsLookAsDrawnLive()
         Clock::instance().advance(100);
         settle(f);
     }
-    // Each turns to another heading (another frame of its look, drawn for the first time).
-    for (const auto &p : pairs)
+    // Each turns to another heading (another frame of its look, drawn for the first time); the
+    // live copy's name plate takes the size the pictured one grew to for this zoom.
+    for (const auto &p : pairs) {
         for (MapModel *m : {p.first, p.second})
             if (auto *movie = qobject_cast<Movie *>(m->look()))
                 movie->gotoAndStop(10);
+        QQuickItem *grown = DisplayTree::find(p.first->look(), "Hero"), *plate = DisplayTree::find(p.second->look(), "Hero");
+        plate->setTransformOrigin(QQuickItem::TopLeft);
+        plate->setScale(grown->scale());
+    }
     for (int k = 0; k < 3; ++k) {
         Clock::instance().advance(100);
         settle(f);
@@ -281,12 +299,83 @@ void tst_MapViewCache::orderModelsLookAsDrawnLive()
         p.second->setVisible(true);
     }
     const QImage live = settle(f);
-    const double share = differing(pictured, live);
-    QVERIFY2(share < 0.005, qPrintable(QString("%1% of the pixels differ").arg(share * 100, 0, 'f', 2)));
-    // And they are there: without any model the frame differs.
+    // The models are there (without any the frame differs), and the pictured ones look as the
+    // live ones: what differs between them is a small part of what the models draw.
     for (const auto &p : pairs)
         p.second->setVisible(false);
-    QVERIFY(differing(live, settle(f)) > 0.005);
+    const double models = differing(live, settle(f));
+    QVERIFY2(models > 0.001, qPrintable(QString::number(models)));
+    const double share = differing(pictured, live);
+    QVERIFY2(share < models / 10, qPrintable(QString("%1% of the pixels differ, the models draw %2%")
+                                                 .arg(share * 100, 0, 'f', 3).arg(models * 100, 0, 'f', 3)));
+}
+
+void tst_MapViewCache::modelsLeaveTheCityReadable()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    MainGame *game = f.openScenario("game/s2.sqlite");
+    QVERIFY(game);
+    // An order standing on the player's capital, of each kind.
+    const City capital = GlobalConstant::getInfluence(GlobalConstant::InfluenceID).Capital();
+    game->setMapPosition3(capital.PositionX(), capital.PositionY());
+    CityItem *marker = game->getCityItem(capital.CityID());
+    QVERIFY(marker && marker->skin());
+    QList<MapModel *> models;
+    for (int mode = 0; mode < 3; ++mode) {
+        const QVariantList path{QVariantMap{{"position", 0}, {"city", capital.CityID()}, {"type", 0}},
+                                QVariantMap{{"position", 1}, {"number", 1}, {"type", 0}, {"x", capital.PositionX() + 300}, {"y", capital.PositionY()}}};
+        Action a = Action::create("R1", 1, {{"influence", GlobalConstant::InfluenceID}, {"mode", mode}, {"path", path}});
+        a.addAction();
+        game->addMapModel(GlobalConstant::getAction(a.ActionID()));
+        models << game->getMapModel(GlobalConstant::getAction(a.ActionID()));
+        QVERIFY(models.last());
+    }
+    Clock::instance().advance(50); // the looks arrive
+    settle(f);
+    // What the marker draws (its dot, flag, level badge, name plate) and what a model draws,
+    // in map pixels: they do not overlap.
+    QList<QRectF> city;
+    const QPointF at = marker->position();
+    for (QQuickItem *part : {DisplayTree::find(marker->skin(), "flag"), DisplayTree::find(marker->skin(), "level"),
+                             DisplayTree::find(marker->skin(), "city_name")})
+        city << DisplayTree::bounds(part, marker).translated(at);
+    for (QQuickItem *frame : marker->skin()->childItems())
+        if (frame->isVisible() && qobject_cast<Frame *>(frame))
+            city << DisplayTree::bounds(frame, marker).translated(at);
+    for (MapModel *m : std::as_const(models)) {
+        QVERIFY(m->look() && m->picture());
+        const QPointF origin = m->position() + m->picture()->position();
+        QList<QQuickItem *> parts{DisplayTree::find(m->look(), "myFlag"), DisplayTree::find(m->look(), "Hero")};
+        const QRectF body = QRectF(0, 0, m->look()->width(), m->look()->height());
+        QList<QRectF> drawn{m->look()->mapRectToItem(m->picture()->holder(), body).translated(origin)};
+        for (QQuickItem *part : parts)
+            drawn << DisplayTree::bounds(part, m->picture()->holder()).translated(origin);
+        for (const QRectF &d : std::as_const(drawn))
+            for (const QRectF &c : std::as_const(city))
+                QVERIFY2(!d.intersects(c), qPrintable(QString("model part %1,%2 %3x%4 over a marker part %5,%6 %7x%8")
+                                                          .arg(d.x()).arg(d.y()).arg(d.width()).arg(d.height())
+                                                          .arg(c.x()).arg(c.y()).arg(c.width()).arg(c.height())));
+    }
+    // The influence's name on the model stays at least 12 screen pixels high at every zoom.
+    for (const double zoom : {MainGame::MIN_SCALE, game->nOriginalScale, MainGame::MAX_SCALE}) {
+        game->setMapScale(zoom);
+        for (MapModel *m : std::as_const(models)) {
+            QQuickItem *plate = DisplayTree::find(m->look(), "Hero");
+            QQuickItem *name = DisplayTree::find(plate, "HeroName");
+            const double px = name->property("font").value<QFont>().pixelSize() * plate->scale() * game->modelPixels();
+            QVERIFY2(px >= 11.9, qPrintable(QString("at zoom %1 the name is %2 pixels high").arg(zoom).arg(px)));
+        }
+    }
+    if (const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR"); !dir.isEmpty()) {
+        game->setMapScale(game->nOriginalScale);
+        game->setMapPosition3(capital.PositionX() + 60, capital.PositionY());
+        settle(f).save(dir + "/map_models_on_a_city.png");
+        game->setMapScale(MainGame::MIN_SCALE);
+        settle(f).save(dir + "/map_models_far.png");
+    }
 }
 
 namespace {

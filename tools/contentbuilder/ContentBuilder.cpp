@@ -596,7 +596,7 @@ bool ContentBuilder::writeMapModels(const QStringList &influenceIds, QString *er
                               "        x: %10; y: 4; width: 44; height: 64\n"
                               "        Rectangle { x: -2; y: -2; width: 44; height: 52; radius: 4; color: \"#AA1E2630\"; border.color: \"#D9B45A\"; border.width: 2 }\n"
                               "        Item { objectName: \"HeroFace\"; width: 80; height: 96; scale: 0.5; transformOrigin: Item.TopLeft }\n"
-                              "        Text { objectName: \"HeroName\"; y: 50; width: 40; horizontalAlignment: Text.AlignHCenter; color: \"#33FFFF\"; font.pixelSize: 12; style: Text.Outline; styleColor: \"#000000\" }\n"
+                              "        Text { objectName: \"HeroName\"; x: -12; y: 50; width: 80; horizontalAlignment: Text.AlignHCenter; color: \"#33FFFF\"; font.pixelSize: 12; style: Text.Outline; styleColor: \"#000000\" }\n"
                               "    }\n"
                               "}\n")
                               .arg(size)
