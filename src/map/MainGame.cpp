@@ -84,7 +84,10 @@ MainGame::MainGame(QQuickItem *container) : mContainer(container), m_loop(arrBat
         if (nDateTimeTool)
             nDateTimeTool->refreshDateTime();
     };
-    m_loop.onResolve = [](const QVariantMap &entry) { ArrivedAttacks::resolve(entry); };
+    m_loop.onResolve = [this](const QVariantMap &entry) {
+        ArrivedAttacks::resolve(entry);
+        retireAttackInfo(entry);
+    };
     m_loop.onLandmarks = [this](const QStringList &ids) { refreshView2(ids); };
     m_loop.landmarkIds = [this] {
         QStringList ids = objViewItem.keys();
@@ -1555,6 +1558,21 @@ void MainGame::addAttackInfo(const QString &content, const QString &cityId, cons
 {
     if (nAttackInfoTool)
         nAttackInfoTool->add(content, cityId, influenceId);
+}
+
+void MainGame::retireAttackInfo(const QVariantMap &arrived)
+{
+    // An attack that arrived is decided: its banner goes, unless another attack of the same
+    // influence on the same city is still on its way.
+    StoryInfo *story = GlobalConstant::dataStoryInfo;
+    const QString influence = arrived.value(QStringLiteral("influence")).toString();
+    const QString city = arrived.value(QStringLiteral("target_city")).toString();
+    if (!nAttackInfoTool || !story || influence.isEmpty() || city.isEmpty())
+        return;
+    for (const RowRecordPtr &r : story->getAttack2Influence(influence))
+        if (Action(r).ExtraContent().value(QStringLiteral("target_city")).toString() == city)
+            return;
+    nAttackInfoTool->retire(city, influence);
 }
 
 void MainGame::refreshCityFlag(const QString &cityId)

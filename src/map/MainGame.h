@@ -167,6 +167,8 @@ public:
 
     // ---- the rules' calls ----
     void addAttackInfo(const QString &content, const QString &cityId, const QString &influenceId) override;
+    // After an arrived attack was decided: the banners announcing it go (AttackInfoTool::retire).
+    void retireAttackInfo(const QVariantMap &arrived);
     void refreshCityFlag(const QString &cityId) override;
     void refreshCityLevel(const QString &cityId) override;
     void setCity2Influence(const City &city) override;
