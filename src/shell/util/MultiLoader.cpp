@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 std::optional<QHash<QString, QByteArray>> g_cache;
 qint64 g_reads = 0;
@@ -46,8 +48,32 @@ MultiLoader::MultiLoader(const QString &path, QQuickItem *holder, double x, doub
             }
         }
     }
-    // Decoding (or the failure) ends later, never during this call.
-    GameTimer::singleShot(0, this, [this] { decode(); });
+    // Decoding (or the failure) ends later, never during this call: the loads of a moment
+    // wait in one queue that one timer works off, in the order they were asked for.
+    queued().append(this);
+    if (queued().size() == 1)
+        GameTimer::singleShot(0, queueOwner(), [] { workOffQueue(); });
+}
+
+QList<QPointer<MultiLoader>> &MultiLoader::queued()
+{
+    static QList<QPointer<MultiLoader>> loads;
+    return loads;
+}
+
+QObject *MultiLoader::queueOwner()
+{
+    static QObject owner;
+    return &owner;
+}
+
+void MultiLoader::workOffQueue()
+{
+    // Loads asked for while these decode wait for the next turn of the clock.
+    const QList<QPointer<MultiLoader>> now = std::exchange(queued(), {});
+    for (const QPointer<MultiLoader> &l : now)
+        if (l)
+            l->decode();
 }
 
 MultiLoader::Kind MultiLoader::kindOf(const QString &path)
