@@ -206,16 +206,18 @@ private slots:
         QCOMPARE(ArmyStage::pickNames(), (QStringList{"陆军", "空军"}));
         QVERIFY(stage.pick("空军"));
         QCOMPARE(w->choice().chosen(), QStringList{armyNamed("第2战斗机航空联队").ArmyID()});
-        stage.map().pickCity = "CN1"; // no air base
+        stage.map().pickCity = "CN1"; // no air base: refused, and told why
         stage.click(w->part("select_city"));
         QCOMPARE(w->choice().target(), QString());
+        QCOMPARE(ArmyStage::message(), QString("【碧浦】没有机场，不能驻扎空军。"));
+        stage.answer();
         stage.map().pickCity = "CN5";
         stage.click(w->part("select_city"));
         QCOMPARE(w->choice().target(), QString("CN5"));
         // The capability is tested again at confirm.
         GlobalConstant::getCity("CN5").setisAir(0);
         stage.click(w->part("confirm"));
-        QCOMPARE(ArmyStage::message(), QString("请选择目的地。"));
+        QCOMPARE(ArmyStage::message(), "【" + GlobalConstant::getCity("CN5").Name() + "】没有机场，不能驻扎空军。");
         stage.answer();
         QCOMPARE(text(w->skin(), "city_name"), QString());
         GlobalConstant::getCity("CN5").setisAir(1);
@@ -294,14 +296,14 @@ private slots:
         runDays();
         QCOMPARE(armyNamed("第1装甲车师").Position(), QString("CN1"));
         QCOMPARE(armyNamed("第3装甲车师").Position(), QString("CN1"));
-        // An air group into a city without an air base: "x" everywhere, nothing to move.
+        // An air group into a city without an air base: "x" everywhere, and the refusal says why.
         auto *air = new MoveGroupWin(GlobalConstant::winContainer, "CN1", groupNamed("第1航空军"));
         ArmyStage::settle();
         QCOMPARE(air->rows()->count(), 2);
         for (int i = 0; i < 2; ++i)
             QCOMPARE(text(air->rows()->rowSkin(i), "days"), QString("x"));
         stage.click(air->part("confirm"));
-        QCOMPARE(ArmyStage::message(), QString("暂无转移的军队。"));
+        QCOMPARE(ArmyStage::message(), QString("【碧浦】没有机场，不能驻扎空军。"));
         stage.answer();
         // Into CN5 it flies, one day from each other city; armies under way are not listed.
         armyNamed("第1轰炸机航空联队").setArmyOutside();
