@@ -112,6 +112,34 @@ private slots:
         QCOMPARE(e.story_name, QStringLiteral("云端剧本"));
     }
 
+    // A resize during a download: the overlay and the window's guard stay until the download
+    // ends, so no second download starts and no list reply closes the overlay; the list the
+    // layout pass wanted comes afterwards.
+    void resizeMidDownloadKeepsTheOverlay()
+    {
+        OnlineSaveWin *win = openCloud();
+        server().misbehave(QStringLiteral("oss"), GameServerFixture::hold(), 1);
+        tapRowButton(win, 0, "download");
+        QVERIFY(AccountStage::waitFor([this] { return server().heldCount() == 1; }));
+        m_stage->resize(800, 1280);
+        m_stage->resize(1680, 1050);
+        AccountStage::settle(200);
+        QVERIFY(OnlineTestWorld::overlayShown());
+        QCOMPARE(server().countTo(QStringLiteral("progress.list.php")), 1);
+        // A second download of any slot is not started meanwhile.
+        win->onDownload(0);
+        AccountStage::settle(100);
+        QCOMPARE(server().countTo(QStringLiteral("/oss/slot1")), 1);
+        QVERIFY(OnlineTestWorld::overlayShown());
+        server().releaseHeld();
+        QCOMPARE(AccountStage::closeMessage(), QStringLiteral("下载成功！"));
+        QVERIFY(!win->isFlowRunning());
+        QVERIFY(AccountStage::waitFor([this] { return server().countTo(QStringLiteral("progress.list.php")) == 2; }));
+        QVERIFY(AccountStage::waitFor([] { return !OnlineTestWorld::overlayShown(); }));
+        const QString folder = m_stage->world().env().dataFolder() + QStringLiteral("/save");
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("Save.*.sqlite")}, QDir::Files).size(), 1);
+    }
+
     void downloadRefusals_data()
     {
         QTest::addColumn<QVariantMap>("slot");
