@@ -1,5 +1,6 @@
 #include "AccountStage.h"
 #include "Clock.h"
+#include "FastTaps.h"
 #include "CloudSlot.h"
 #include "GlobalConstant.h"
 #include "Member.h"
@@ -138,6 +139,27 @@ private slots:
         QVERIFY(AccountStage::waitFor([] { return !OnlineTestWorld::overlayShown(); }));
         const QString folder = m_stage->world().env().dataFolder() + QStringLiteral("/save");
         QCOMPARE(QDir(folder).entryList({QStringLiteral("Save.*.sqlite")}, QDir::Files).size(), 1);
+    }
+
+    // Fast taps on a row's download button: one download, one message.
+    void fastTapsOnDownload_data()
+    {
+        FastTaps::addRows({"download"});
+    }
+    void fastTapsOnDownload()
+    {
+        QFETCH(int, gesture);
+        QFETCH(int, actions);
+        OnlineSaveWin *win = openCloud();
+        QQuickItem *button = DisplayTree::find(win->rows()->rowSkin(0), QStringLiteral("download"));
+        FastTaps::perform(m_stage->window(), AccountStage::centre(button), gesture);
+        if (actions)
+            QCOMPARE(AccountStage::closeMessage(), QStringLiteral("下载成功！"));
+        AccountStage::settle(100);
+        QVERIFY(AccountStage::messages().isEmpty());
+        QCOMPARE(server().countTo(QStringLiteral("/oss/slot1")), actions);
+        const QString folder = m_stage->world().env().dataFolder() + QStringLiteral("/save");
+        QCOMPARE(int(QDir(folder).entryList({QStringLiteral("Save.*.sqlite")}, QDir::Files).size()), actions);
     }
 
     void downloadRefusals_data()
