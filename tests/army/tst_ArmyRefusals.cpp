@@ -23,28 +23,7 @@ class tst_ArmyRefusals : public QObject
 {
     Q_OBJECT
 
-    static Army armyNamed(const QString &name)
-    {
-        for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getAllArmy())
-            if (r->text("Name") == name)
-                return Army(r);
-        return Army();
-    }
-    static QString groupNamed(const QString &name)
-    {
-        for (const ArmyGroup &g : GlobalConstant::getInfluence("C1").getInfluenceArmyGroup())
-            if (g.Name() == name)
-                return g.GroupID();
-        return QString();
-    }
     static QString cityName(const char *id) { return GlobalConstant::getCity(QLatin1String(id)).Name(); }
-    static int orders()
-    {
-        int n = 0;
-        for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getActionList())
-            n += r->text("Style") == QLatin1String("R1");
-        return n;
-    }
 
 private slots:
     void refusalsSayWhy_data()
@@ -71,13 +50,13 @@ private slots:
         const Influence player = GlobalConstant::getInfluence("C1");
         text.replace("{CN1}", cityName("CN1")).replace("{CN5}", cityName("CN5"));
         const double money = player.Money();
-        const int ordersBefore = orders();
+        const int ordersBefore = int(ArmyStage::moveOrders().size());
         if (situation.startsWith("gather")) {
             if (situation == "gather away")
-                for (const Army &a : GlobalConstant::getArmyGroup(groupNamed("第1集团军")).getArmy2Group())
+                for (const Army &a : GlobalConstant::getArmyGroup(ArmyStage::groupNamed("第1集团军")).getArmy2Group())
                     a.setArmyOutside();
             auto *w = new MoveGroupWin(GlobalConstant::winContainer, "CN1",
-                                       groupNamed(situation == "gather air" ? "第1航空军" : "第1集团军"));
+                                       ArmyStage::groupNamed(situation == "gather air" ? "第1航空军" : "第1集团军"));
             ArmyStage::settle();
             stage.click(w->part("confirm"));
         } else if (situation == "pick" || situation == "confirm" || situation == "mixed") {
@@ -99,12 +78,12 @@ private slots:
                 }
             }
         } else if (situation == "no style") {
-            auto *w = new ShowNavyArmyWin(GlobalConstant::winContainer, armyNamed("第1驱逐舰舰队").ArmyID());
+            auto *w = new ShowNavyArmyWin(GlobalConstant::winContainer, ArmyStage::armyNamed("第1驱逐舰舰队").ArmyID());
             ArmyStage::settle();
             stage.click(w->part("exchange"));
             QVERIFY(ArmyStage::pickNames().isEmpty()); // no empty choice offered
         } else {
-            const Army a = armyNamed("第2步枪兵师");
+            const Army a = ArmyStage::armyNamed("第2步枪兵师");
             auto *w = new ShowLandArmyWin(GlobalConstant::winContainer, a.ArmyID());
             ArmyStage::settle();
             if (situation == "money")
@@ -121,7 +100,7 @@ private slots:
         QCOMPARE(ArmyStage::message(), text);
         stage.answer();
         QCOMPARE(ArmyStage::message(), QString()); // said once
-        QCOMPARE(orders(), ordersBefore);
+        QCOMPARE(int(ArmyStage::moveOrders().size()), ordersBefore);
         if (situation != "money")
             QCOMPARE(player.Money(), money);
     }
