@@ -81,12 +81,12 @@ double readRow(const RowRecordPtr &r)
 double referenceTick(StoryInfo &s, const DayLoop &loop, const QList<QVariantMap> &queue)
 {
     double sum = 0;
-    if (loop.arrActionID2.isEmpty() && queue.isEmpty()) {
+    if (!loop.hasDayOrders() && queue.isEmpty()) {
         for (const RowRecordPtr &r : s.getActionList())
             sum += r->text("ID").size();
     } else if (queue.isEmpty()) {
-        for (int i = 0; i < std::min<qsizetype>(100, loop.arrActionID2.size()); ++i)
-            sum += readRow(s.getAction(loop.arrActionID2.at(i)));
+        for (const QString &id : loop.nextDayOrders(DayLoop::ORDERS_PER_TICK))
+            sum += readRow(s.getAction(id));
     } else { // the arrived attack's cities and influences
         const QVariantMap &e = queue.first();
         for (const char *city : {"from_city", "target_city"}) {
@@ -148,9 +148,14 @@ struct Tick
 {
     QString branch;
     int stage = 0;
-    QString date;
+    int date = 0; // year x 10000 + month x 100 + day
     double own = 0, ref = 0;
 };
+
+QString dateText(int date)
+{
+    return QStringLiteral("%1.%2.%3").arg(date / 10000).arg(date / 100 % 100, 2, 10, QLatin1Char('0')).arg(date % 100, 2, 10, QLatin1Char('0'));
+}
 using Ticks = std::vector<Tick>;
 
 QString branchName(DayLoop::Branch b, bool refreshing)
@@ -169,7 +174,7 @@ void measuredTick(StoryInfo &story, DayLoop &loop, const QList<QVariantMap> &que
     Tick t;
     const bool refreshing = !loop.isActionComplete;
     t.stage = loop.isActionComplete ? 0 : loop.nActionStep;
-    t.date = story.GameTime();
+    t.date = story.nGameYear * 10000 + story.nGameMonth * 100 + story.nGameDay;
     const double r0 = threadCpu();
     g_sink = g_sink + referenceTick(story, loop, queue);
     const double r1 = threadCpu();
@@ -181,8 +186,9 @@ void measuredTick(StoryInfo &story, DayLoop &loop, const QList<QVariantMap> &que
     if (qEnvironmentVariableIsSet("KL_BENCH_TRACE") && t.own > BUDGET)
         std::printf("    slow tick: %.3f ms, %s, stage %d (now %d, %lld IDs left%s), %s\n", t.own * 1e3,
                     qPrintable(t.branch), t.stage, loop.nActionStep, qlonglong(loop.arrActionID.size()),
-                    loop.armyPay.isActive() ? ", army pay under way" : "", qPrintable(t.date));
-    out.push_back(t);
+                    loop.armyPay.isActive() ? ", army pay under way" : "", qPrintable(dateText(t.date)));
+    if (!t.branch.isEmpty()) // a tick in which nothing at all happened is not kept
+        out.push_back(t);
 }
 
 // Days of the loop on a map that is not shown (the real map's model and landmark work,
@@ -306,8 +312,6 @@ void report(const QString &title, const std::vector<Ticks> &runs)
     std::map<QString, std::vector<double>> own, ref;
     std::map<QString, const Tick *> worst;
     for (const Tick &t : ticks) {
-        if (t.branch.isEmpty())
-            continue; // nothing at all happened
         own[t.branch].push_back(t.own);
         ref[t.branch].push_back(t.ref);
         const Tick *&w = worst[t.branch];
@@ -326,14 +330,14 @@ void report(const QString &title, const std::vector<Ticks> &runs)
         const Tick *w = worst.at(name);
         std::printf("  %-14s ticks %6zu  p50 %8.3f ms  p99 %8.3f ms  max %8.3f ms (stage %d, %s) | reference p50 %7.3f ms"
                     " p99 %7.3f ms | ratio p50 %7.2f\n",
-                    qPrintable(name), v.size(), p50 * 1e3, p99 * 1e3, w->own * 1e3, w->stage, qPrintable(w->date),
+                    qPrintable(name), v.size(), p50 * 1e3, p99 * 1e3, w->own * 1e3, w->stage, qPrintable(dateText(w->date)),
                     rp50 * 1e3, rp99 * 1e3, rp50 > 0 ? p50 / rp50 : 0.0);
         if (!slowest || w->own > slowest->own)
             slowest = w;
     }
     if (slowest)
         std::printf("  slowest tick: %.3f ms (%s, stage %d, %s) against the budget of %.0f ms: %s\n", slowest->own * 1e3,
-                    qPrintable(slowest->branch), slowest->stage, qPrintable(slowest->date), BUDGET * 1e3,
+                    qPrintable(slowest->branch), slowest->stage, qPrintable(dateText(slowest->date)), BUDGET * 1e3,
                     slowest->own <= BUDGET ? "within" : "OVER");
 }
 

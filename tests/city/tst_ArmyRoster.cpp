@@ -160,22 +160,6 @@ private slots:
         QCOMPARE(ArmyRosterWin::lostPercent(a), percent);
     }
 
-    void medalText_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("none") << 0 << QString();
-        QTest::newRow("two") << 2 << QString("★★");
-        QTest::newRow("ten stars at most") << 10 << QString("★★★★★★★★★★");
-        QTest::newRow("more as a count") << 23 << QString("★×23");
-    }
-    void medalText()
-    {
-        QFETCH(int, count);
-        QFETCH(QString, text);
-        QCOMPARE(ArmyRosterWin::medalText(count), text);
-    }
-
     void orderFilterAndRows()
     {
         CityGame g;

@@ -292,6 +292,47 @@ private slots:
         QCOMPARE(GlobalConstant::dataStoryInfo->nInfluenceID, before);
     }
 
+    // Missing content says what is missing, once: the scenario list and a scenario's file,
+    // each missing or damaged, named in one message over the (empty) window.
+    void missingContentIsNamed_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("file");   // written as junk when `damaged`
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("list missing") << "NewStoryWin" << "game/story.sqlite" << false
+                                      << NewStoryInfo::LIST_MISSING.arg("game/story.sqlite");
+        QTest::newRow("list damaged") << "NewStoryWin" << "game/story.sqlite" << true
+                                      << NewStoryInfo::LIST_DAMAGED.arg("game/story.sqlite");
+        QTest::newRow("scenario missing") << "NewGameWin" << "game/gone.sqlite" << false
+                                          << GameStarter::SCENARIO_MISSING.arg("海峡前哨战", "game/gone.sqlite");
+        QTest::newRow("scenario damaged") << "NewGameWin" << "game/junk.sqlite" << true
+                                          << GameStarter::SCENARIO_DAMAGED.arg("海峡前哨战", "game/junk.sqlite");
+    }
+    void missingContentIsNamed()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, file);
+        QFETCH(bool, damaged);
+        QFETCH(QString, message);
+        FlowWorld w;
+        if (damaged)
+            TestEnvironment::writeFile(StoryFixture::installedPath(w.env, file), QByteArray(8192, 'x'));
+        if (window == "NewStoryWin") {
+            if (!damaged) // an application folder without its game data
+                AppPaths::setAppDir(w.env.root() + "/bare");
+            WindowRegistry::open(window);
+        } else {
+            WindowRegistry::open(window, {QVariantMap{{"DatabasePath", file}, {"StoryName", "海峡前哨战"}}});
+        }
+        FlowWorld::settle(50);
+        // One message, shown now, nothing more queued behind it.
+        QCOMPARE(FlowWorld::message(), message);
+        QCOMPARE(FlowWorld::count(GlobalConstant::infoContainer), 1);
+        QVERIFY(GlobalConstant::arrInformationWin.isEmpty());
+        QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 1); // the window stays, its close leads back
+    }
+
     void boxFit_data()
     {
         QTest::addColumn<QRectF>("box");
@@ -357,6 +398,9 @@ private slots:
         QQuickItem *cell = choice->part("tool.content")->childItems().at(index);
         QCOMPARE(cell->property("index").toInt(), 1); // its flag has arrived
         QCOMPARE(cell->position(), QPointF((index % 4) * 200, (index / 4) * 200));
+        // The flag is named.
+        QCOMPARE(DisplayTree::find(cell, "name")->property("text").toString(),
+                 GlobalConstant::dataStoryInfo->getInfluence(influence)->text("InfluenceName"));
         // Far cells are scrolled into view first.
         if (auto *sc = choice->scroller(); sc && sc->isScrollable())
             sc->setContentY(sc->contentY() - cell->y());

@@ -33,6 +33,59 @@ class tst_StoryTable : public QObject
     }
 
 private slots:
+    // A walk a few records a step, while records are removed (the table packing meanwhile) and
+    // put: it meets every record that stood when it began and still stands, in order, once,
+    // and none put after it began.
+    void walkOutlastsChanges_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("removals"); // records removed between steps
+        QTest::newRow("1000 rows, 7 a step, 2 removed") << 1000 << 7 << 2;
+        QTest::newRow("1000 rows, 7 a step, 6 removed: packed meanwhile") << 1000 << 7 << 6;
+        QTest::newRow("3000 rows, 150 a step, 120 removed") << 3000 << 150 << 120;
+        QTest::newRow("100 rows, 1 a step") << 100 << 1 << 1;
+    }
+
+    void walkOutlastsChanges()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, step);
+        QFETCH(int, removals);
+        StoryTable t("army", "ID");
+        for (int i = 0; i < rows; ++i)
+            t.put(QString("A%1").arg(i), row(QString("A%1").arg(i), i));
+        QStringList before;
+        t.forEach([&](const RowRecordPtr &r) { before.append(r->text("ID")); });
+        const qint64 end = t.walkEnd();
+        qint64 at = 0;
+        QStringList met, gone;
+        int round = 0;
+        while (at < end) {
+            at = t.walk(at, end, step, [&](const RowRecordPtr &r) { met.append(r->text("ID")); });
+            // Between steps: records removed (some met already, some still ahead), one new.
+            ++round;
+            for (int k = 0; k < removals; ++k) {
+                const QString key = QString("A%1").arg((round * 37 + k * 53) % rows);
+                if (t.remove(key) && !met.contains(key))
+                    gone.append(key);
+            }
+            t.put(QString("B%1").arg(round), row(QString("B%1").arg(round), -round));
+            QVERIFY(round < rows * 2);
+        }
+        QStringList expected = before;
+        for (const QString &k : gone)
+            expected.removeOne(k);
+        QCOMPARE(met, expected);
+        QCOMPARE(t.walk(end, end, 10, [](const RowRecordPtr &) { QFAIL("past the end"); }), end);
+        // A walk begun now meets the new records too, after the old ones.
+        QStringList all;
+        t.walk(0, t.walkEnd(), rows * 3, [&](const RowRecordPtr &r) { all.append(r->text("ID")); });
+        QStringList now;
+        t.forEach([&](const RowRecordPtr &r) { now.append(r->text("ID")); });
+        QCOMPARE(all, now);
+    }
+
     void packsWhileItChanges_data()
     {
         QTest::addColumn<int>("rows");
