@@ -1,6 +1,7 @@
-// The cloud slot list from the reply to filled rows (3, 50 and 500 slots) against parsing
-// the same reply text, and the upload picker's header-only read of a shipped scenario and
-// of a large story (goal: 10 ms each).
+// The cloud slot list from the reply to its rows on show filled (3, 50 and 500 slots; the list
+// loads the rows within reach of its mask only) against parsing the same reply text; it fails
+// loudly when the rows are not filled within a bound of event rounds; and the upload picker's
+// header-only read of a shipped scenario and of a large story (goal: 10 ms each).
 //
 //   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software bench_account_cloud
 #include "AppPaths.h"
@@ -25,6 +26,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -40,6 +42,10 @@ QByteArray replyText(int count)
                                 {"url", QStringLiteral("https://oss.kelvanor.invalid/slot%1").arg(i)}});
     return QJsonDocument(QJsonObject::fromVariantMap({{"result", true}, {"result_list", list}})).toJson(QJsonDocument::Compact);
 }
+
+// Rounds of events (a millisecond of the game clock each) a fill may take before the
+// benchmark gives up on it.
+constexpr int MAX_ROUNDS = 5000;
 
 double bestMs(int rounds, const std::function<void()> &work)
 {
@@ -57,6 +63,7 @@ double bestMs(int rounds, const std::function<void()> &work)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     AppPaths::setAppDir(qEnvironmentVariable("KELVANOR_APP_DIR", QStringLiteral(KL_APP_DIR)));
     Clock::instance().useManualTime();
     QTemporaryDir dir;
@@ -68,7 +75,7 @@ int main(int argc, char **argv)
     auto *mask = new QQuickItem(window.contentItem());
     mask->setSize(QSizeF(640, 728));
 
-    std::printf("slot list, reply to filled rows, against parsing the reply text:\n");
+    std::printf("slot list, reply to the rows on show filled, against parsing the reply text:\n");
     for (int count : {3, 50, 500}) {
         const QByteArray text = replyText(count);
         const double parse = bestMs(5, [&] {
@@ -87,18 +94,36 @@ int main(int argc, char **argv)
             GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("datetime")), s.gameTime);
         };
         const QVariantMap reply = QJsonDocument::fromJson(text).object().toVariantMap();
+        // The rows on show in the mask: the list loads only the rows within reach, so the
+        // last row of a long list is never filled before it is scrolled to.
+        const int shown = std::min(count, int(std::ceil(mask->height() / 180.0)));
+        bool filled = true;
         const double own = bestMs(5, [&] {
             CloudSlot::readList(reply, &list);
             rows.rebuild(int(list.size()));
-            while (rows.count() > 0 && !rows.isFilled(rows.count() - 1)) {
+            const auto done = [&] {
+                for (int i = 0; i < shown; ++i) {
+                    if (!rows.isFilled(i))
+                        return false;
+                }
+                return true;
+            };
+            int rounds = 0;
+            for (; !done() && rounds < MAX_ROUNDS; ++rounds) {
                 Clock::instance().advance(1);
                 QCoreApplication::processEvents();
             }
+            filled = filled && done();
         });
+        if (!filled) {
+            std::printf("FAILED: %d slots: the rows on show were not all filled after %d rounds of events\n", count,
+                        MAX_ROUNDS);
+            return 1;
+        }
         const double readOnly = bestMs(5, [&] { CloudSlot::readList(reply, &list); });
-        std::printf("  %3d slots: %.2f ms to filled rows (%.3f ms of it reading the slots); reply parse %.3f ms; "
-                    "ratio %.1f (reading alone %.1f)\n",
-                    count, own, readOnly, parse, own / std::max(parse, 1e-6), readOnly / std::max(parse, 1e-6));
+        std::printf("  %3d slots: %.2f ms to the %d rows on show filled (%.3f ms of it reading the slots); reply parse"
+                    " %.3f ms; ratio %.1f (reading alone %.1f)\n",
+                    count, own, shown, readOnly, parse, own / std::max(parse, 1e-6), readOnly / std::max(parse, 1e-6));
         rows.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,8 +1,8 @@
 // The land catalogue opened with the shipped styles and with 100 generated ones more:
 // construction until every row is filled, a first opening (empty byte cache) and a second
 // one (cache warm), each against bare asset-loader loads of the same files in the same run;
-// the hero card's redraw (median us); and memory and live items after 500 open/close cycles
-// of every catalogue window.
+// the hero card's redraw with its loads landing (median us) against bare loads of its
+// pictures; and memory and live items after 500 open/close cycles of every catalogue window.
 //
 //   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software bench_catalog
 #include "AppPaths.h"
@@ -14,7 +14,9 @@
 #include "GetLandArmyStyleWin.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
+#include "HeroCard.h"
 #include "HeroDetailsWin.h"
+#include "HeroSkillPanel.h"
 #include "Member.h"
 #include "RowRecord.h"
 #include "SetHeroOfficalWin.h"
@@ -75,7 +77,8 @@ double median(QList<double> v)
 }
 
 // An application folder of its own: the built one's files, plus a model for each
-// generated style (a copy of a shipped one).
+// generated style (a copy of a shipped one). Layouts run only from inside the application
+// folder (a link would lead out of it), so they are copied; the other files are linked.
 QString makeAppDir(const QString &root, const QString &built, int generated)
 {
     const QString app = root + QStringLiteral("/app");
@@ -84,7 +87,11 @@ QString makeAppDir(const QString &root, const QString &built, int generated)
         const QString f = it.next();
         const QString rel = QDir(built).relativeFilePath(f);
         QDir().mkpath(QFileInfo(app + '/' + rel).absolutePath());
-        QFile::link(f, app + '/' + rel);
+        const QString suffix = QFileInfo(f).suffix();
+        if (suffix == QLatin1String("qml") || suffix == QLatin1String("js") || QFileInfo(f).fileName() == QLatin1String("qmldir"))
+            QFile::copy(f, app + '/' + rel);
+        else
+            QFile::link(f, app + '/' + rel);
     }
     QFile model(built + QStringLiteral("/asset/swfs/army/LA5.qml"));
     model.open(QIODevice::ReadOnly);
@@ -266,21 +273,47 @@ int main(int argc, char *argv[])
                     median(decoding), median(decoding) / median(fromCompiled));
     }
 
-    // The card's redraw on the player's first hero, loads landing included.
+    // The card's redraw on the player's first hero, loads landing included, against the same
+    // pictures (portrait and skill icons) loaded into plain holders.
     auto *card = new HeroDetailsWin(GlobalConstant::winContainer, {QStringLiteral("N1"), QStringLiteral("N2")}, QStringLiteral("C1"));
-    runUntil([card] { return card->skin() != nullptr; });
-    QList<double> redraw;
-    for (int i = 0; i < 1000; ++i) {
+    runUntil([card] { return card->skin() != nullptr || card->isSkinMissing(); });
+    if (!card->skin()) {
+        std::printf("FAILED: the hero card's skin did not load\n");
+        return 1;
+    }
+    const Hero hero = GlobalConstant::getHero(QStringLiteral("N1"));
+    QStringList pictures{GlobalConstant::getFilePath2(hero.ThumbPath())};
+    for (const HeroCard::Slot &slot : HeroCard::skillSlots(hero.getHeroSkill(), true)) {
+        if (!slot.skill.isEmpty())
+            pictures.append(GlobalConstant::getFilePath2(HeroSkillPanel::iconPath(slot.skill)));
+    }
+    QQuickItem bare(GlobalConstant::winContainer);
+    QList<QQuickItem *> holders;
+    for (int i = 0; i < pictures.size(); ++i)
+        holders.append(new QQuickItem(&bare));
+    QList<double> redraw, reference;
+    int filled = 0;
+    for (int i = 0; i < 300; ++i) {
         QElapsedTimer e;
         e.start();
         card->refreshHero();
         Clock::instance().advance(1);
         redraw << e.nsecsElapsed() / 1000.0;
+        filled += card->part(QStringLiteral("hero_icon")) && !card->part(QStringLiteral("hero_icon"))->childItems().isEmpty() ? 1 : 0;
+        e.restart();
+        for (int k = 0; k < pictures.size(); ++k) {
+            MultiLoader::resetHolder(holders.at(k));
+            new MultiLoader(pictures.at(k), holders.at(k), 0, 0, 124, 124);
+        }
+        Clock::instance().advance(1);
+        reference << e.nsecsElapsed() / 1000.0;
     }
     card->setParentItem(nullptr);
+    bare.setParentItem(nullptr);
     flush();
-    std::printf("hero card refreshHero (portrait, texts, gauges, five slots): median %.1f us\n", median(redraw));
-
+    std::printf("hero card refreshHero (portrait, texts, gauges, five slots), loads landing: median %.1f us; the same %d"
+                " pictures into plain holders %.1f us (%.2f x reference); portrait shown after %d of 300 redraws\n",
+                median(redraw), int(pictures.size()), median(reference), median(redraw) / median(reference), filled);
     // Memory over 500 open/close cycles of each window.
     const QList<QPair<const char *, std::function<QQuickItem *()>>> windows = {
         {"HeroDetailsWin", [] { return new HeroDetailsWin(GlobalConstant::winContainer, {"N1", "N2", "N3"}, "C1"); }},

@@ -1,19 +1,33 @@
-// The day loop's ticks over the shipped large scenario and over a generated story of 1 000
-// cities (as generated, and with all its armies the player's): thread CPU time per tick in
-// each branch (day advance, orders, battle, monthly batch alone), against a reference tick
-// that only reads every field of the same rows. Prints p50/p99/max (with the refresh stage the
-// slowest tick began in) and the ratio of the medians; then the resident memory across some
-// years of days.
+// The day loop's ticks: thread CPU time per tick in each branch (day advance, orders, battle,
+// monthly batch alone), against a reference tick that only reads every field of the same rows.
+// Prints p50/p99/max per branch (with the refresh stage and the date of the slowest tick) and
+// the ratio of the medians, and the slowest tick of each run against the budget of 2 ms.
+//
+// Each case runs --repeat times (default 3), each tick counting with the least time of its
+// runs.
+//
+// Runs: the shipped large scenario on its map, loaded and run on the game clock as in the game,
+// for N years (--years, default 10), with the resident memory after loading, after the first
+// year and at the end; a generated story of 1 000 cities as generated; the same story with all
+// its 30 000 armies the player's and computer attacks arriving at the player's cities; and the
+// story with 20 000 pending orders of the player. --run large|generated|armies|orders runs one
+// of them; KL_BENCH_NO_MAP=1 runs the generated stories' rules without the map object;
+// KL_BENCH_TRACE=1 names every tick over the budget as it happens.
 #include "Action.h"
 #include "AppPaths.h"
 #include "Clock.h"
 #include "DayLoop.h"
 #include "DisplayTypes.h"
+#include "GameRandom.h"
 #include "GlobalConstant.h"
 #include "MainGame.h"
 #include "Member.h"
 #include "MonthStory.h"
 #include "StoryInfo.h"
+#include "City.h"
+#include "Hero.h"
+#include "Influence.h"
+#include "MapLine.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -67,12 +81,21 @@ double readRow(const RowRecordPtr &r)
 double referenceTick(StoryInfo &s, const DayLoop &loop, const QList<QVariantMap> &queue)
 {
     double sum = 0;
-    if (loop.arrActionID2.isEmpty() && queue.isEmpty()) {
+    if (!loop.hasDayOrders() && queue.isEmpty()) {
         for (const RowRecordPtr &r : s.getActionList())
             sum += r->text("ID").size();
     } else if (queue.isEmpty()) {
-        for (int i = 0; i < std::min<qsizetype>(100, loop.arrActionID2.size()); ++i)
-            sum += readRow(s.getAction(loop.arrActionID2.at(i)));
+        for (const QString &id : loop.nextDayOrders(DayLoop::ORDERS_PER_TICK))
+            sum += readRow(s.getAction(id));
+    } else { // the arrived attack's cities and influences
+        const QVariantMap &e = queue.first();
+        for (const char *city : {"from_city", "target_city"}) {
+            const RowRecordPtr c = s.getCity(e.value(city).toString());
+            sum += readRow(c);
+            if (c)
+                sum += readRow(s.getInfluence(c->text("InfluenceID")));
+        }
+        sum += readRow(s.getInfluence(e.value("influence").toString()));
     }
     if (loop.armyPay.isActive()) { // the armies of the pay's step with their style rows
         for (const QString &id : loop.armyPay.nextArmies(loop.payPerTick)) {
@@ -117,15 +140,63 @@ long residentKb()
     return 0;
 }
 
-struct Samples
+constexpr double BUDGET = 0.002; // the most a tick may take
+
+// One tick as measured: its branch ("" when nothing happened), the refresh stage it began in,
+// the game date, its own CPU time and that of its reference reads.
+struct Tick
 {
-    std::map<QString, std::vector<double>> own, ref;
-    std::map<QString, std::pair<double, int>> worst; // the slowest tick and the refresh stage it began in
+    QString branch;
+    int stage = 0;
+    int date = 0; // year x 10000 + month x 100 + day
+    double own = 0, ref = 0;
 };
 
-void runDays(StoryInfo &story, int days, Samples &out, bool measure)
+QString dateText(int date)
 {
-    MainGame map(nullptr); // the real map's model and landmark work, without a stage
+    return QStringLiteral("%1.%2.%3").arg(date / 10000).arg(date / 100 % 100, 2, 10, QLatin1Char('0')).arg(date % 100, 2, 10, QLatin1Char('0'));
+}
+using Ticks = std::vector<Tick>;
+
+QString branchName(DayLoop::Branch b, bool refreshing)
+{
+    switch (b) {
+    case DayLoop::Branch::NewDay: return QStringLiteral("day advance");
+    case DayLoop::Branch::Orders: return QStringLiteral("orders");
+    case DayLoop::Branch::Battle: return QStringLiteral("battle");
+    default: return refreshing ? QStringLiteral("monthly batch") : QString();
+    }
+}
+
+// One tick, measured: the reference reads of the tick's rows, then the tick.
+void measuredTick(StoryInfo &story, DayLoop &loop, const QList<QVariantMap> &queue, qint64 now, Ticks &out)
+{
+    Tick t;
+    const bool refreshing = !loop.isActionComplete;
+    t.stage = loop.isActionComplete ? 0 : loop.nActionStep;
+    t.date = story.nGameYear * 10000 + story.nGameMonth * 100 + story.nGameDay;
+    const double r0 = threadCpu();
+    g_sink = g_sink + referenceTick(story, loop, queue);
+    const double r1 = threadCpu();
+    const DayLoop::Branch b = loop.tick(now);
+    const double r2 = threadCpu();
+    t.branch = branchName(b, refreshing);
+    t.own = r2 - r1;
+    t.ref = r1 - r0;
+    if (qEnvironmentVariableIsSet("KL_BENCH_TRACE") && t.own > BUDGET)
+        std::printf("    slow tick: %.3f ms, %s, stage %d (now %d, %lld IDs left%s), %s\n", t.own * 1e3,
+                    qPrintable(t.branch), t.stage, loop.nActionStep, qlonglong(loop.arrActionID.size()),
+                    loop.armyPay.isActive() ? ", army pay under way" : "", qPrintable(dateText(t.date)));
+    if (!t.branch.isEmpty()) // a tick in which nothing at all happened is not kept
+        out.push_back(t);
+}
+
+// Days of the loop on a map that is not shown (the real map's model and landmark work,
+// without a stage), ticked every 50 ms of a clock of its own.
+Ticks runDays(StoryInfo &story, int days)
+{
+    Ticks out;
+    MainGame map(nullptr);
     const bool headless = qEnvironmentVariableIsSet("KL_BENCH_NO_MAP"); // the rules alone
     GlobalConstant::myMainGame = headless ? nullptr : &map;
     DayLoop standalone(map.arrBattle);
@@ -136,33 +207,13 @@ void runDays(StoryInfo &story, int days, Samples &out, bool measure)
     int guard = 0;
     while (dayNumber() < days && guard++ < days * 400) {
         now += 50;
-        const bool refreshing = !loop.isActionComplete;
-        const int stage = loop.isActionComplete ? 0 : loop.nActionStep;
-        const double r0 = threadCpu();
-        if (measure)
-            g_sink = g_sink + referenceTick(story, loop, map.arrBattle);
-        const double r1 = threadCpu();
-        const DayLoop::Branch b = loop.tick(now);
-        const double r2 = threadCpu();
+        measuredTick(story, loop, map.arrBattle, now, out);
         GlobalConstant::arrInformationWin.clear();
         if (guard % 100 == 0) // what the event loop does between ticks in the game
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!measure)
-            continue;
-        QString name = b == DayLoop::Branch::NewDay ? "day advance" : b == DayLoop::Branch::Orders ? "orders"
-                       : b == DayLoop::Branch::Battle                                          ? "battle"
-                                                                                               : QString();
-        if (name.isEmpty()) {
-            if (!refreshing)
-                continue; // nothing at all happened
-            name = "monthly batch";
-        }
-        out.own[name].push_back(r2 - r1);
-        if (r2 - r1 > out.worst[name].first)
-            out.worst[name] = {r2 - r1, stage};
-        out.ref[name].push_back(r1 - r0);
     }
     GlobalConstant::myMainGame = nullptr;
+    return out;
 }
 
 // Memory across the years, as the game runs them: one map, loaded on the game clock and then
@@ -175,9 +226,9 @@ struct Memory
     qlonglong rows1 = 0;
 };
 
-Memory runYears(StoryInfo &story, int years)
+Ticks runYears(StoryInfo &story, int years, Memory &m)
 {
-    Memory m;
+    Ticks out;
     MainGame map(nullptr);
     GlobalConstant::myMainGame = &map;
     for (int i = 0; i < 600 && !map.isLoaded(); ++i)
@@ -193,7 +244,7 @@ Memory runYears(StoryInfo &story, int years)
     const int days = 365 * years;
     int guard = 0;
     while (dayNumber() < days && guard++ < days * 400) {
-        loop.tick(Clock::instance().now());
+        measuredTick(story, loop, map.arrBattle, Clock::instance().now(), out);
         GlobalConstant::arrInformationWin.clear();
         Clock::instance().advance(50);
         if (guard % 100 == 0)
@@ -207,81 +258,208 @@ Memory runYears(StoryInfo &story, int years)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m.end = residentKb();
     GlobalConstant::myMainGame = nullptr;
-    return m;
+    return out;
 }
 
-void report(const char *title, const Samples &s)
+// Attacks of computer cities on the player's cities (C0 holds CN0, CN20, ...), from the
+// city east of each, arriving one every three days.
+int addAttacksOnPlayer(int count)
 {
-    std::printf("%s (thread CPU per tick; stage of the refresh the slowest tick began in: 1 influences, 2 cities,"
-                " 3 armies, 4 heroes, 5 landmarks, 0 none)\n",
-                title);
-    for (const auto &[name, v] : s.own) {
-        const std::vector<double> &r = s.ref.at(name);
-        const double p50 = quantile(v, 0.5), p99 = quantile(v, 0.99), rp50 = quantile(r, 0.5), rp99 = quantile(r, 0.99);
-        std::printf("  %-14s ticks %6zu  p50 %8.3f ms  p99 %8.3f ms  max %8.3f ms (stage %d) | reference p50 %7.3f ms"
-                    " p99 %7.3f ms | ratio p50 %6.1f\n",
-                    qPrintable(name), v.size(), p50 * 1e3, p99 * 1e3, *std::max_element(v.begin(), v.end()) * 1e3,
-                    s.worst.at(name).second, rp50 * 1e3, rp99 * 1e3, rp50 > 0 ? p50 / rp50 : 0.0);
+    int added = 0;
+    for (int k = 0; k < count; ++k) {
+        const City target = GlobalConstant::getCity(QStringLiteral("CN%1").arg(k * 20));
+        const City from = GlobalConstant::getCity(QStringLiteral("CN%1").arg(k * 20 + 1));
+        if (!target || !from || !target.isCity2Player())
+            continue;
+        const QVariantList routes = MapLine::getMapLine(from.CityID(), target.CityID(), QString(), 1, 4, 1);
+        const QList<Hero> heroes = from.nInfluence().getInfluenceHero();
+        if (routes.isEmpty() || heroes.isEmpty())
+            continue;
+        const int days = 1 + 3 * k;
+        const QVariantMap content{{"mode", 0},
+                                  {"hero", heroes.first().HeroID()},
+                                  {"path", routes.first().toMap().value("path")},
+                                  {"target_city", target.CityID()},
+                                  {"from_city", from.CityID()},
+                                  {"influence", from.InfluenceID()},
+                                  {"days", days}};
+        Action order = Action::create(QStringLiteral("R2"), days, content);
+        added += order.addAction() ? 1 : 0;
     }
+    return added;
+}
+
+// The runs of one case, tick by tick: when every run went through the same ticks (branch and
+// date), each tick counts with the least time any run gave it, so a tick that another
+// program on the machine slowed in one run does not stand for the loop; else the first run.
+void report(const QString &title, const std::vector<Ticks> &runs)
+{
+    bool aligned = runs.size() > 1;
+    for (const Ticks &r : runs) {
+        aligned = aligned && r.size() == runs.front().size();
+        for (size_t i = 0; aligned && i < r.size(); ++i)
+            aligned = r[i].branch == runs.front()[i].branch && r[i].date == runs.front()[i].date;
+    }
+    Ticks ticks = runs.front();
+    if (aligned) {
+        for (size_t i = 0; i < ticks.size(); ++i) {
+            for (const Ticks &r : runs) {
+                ticks[i].own = std::min(ticks[i].own, r[i].own);
+                ticks[i].ref = std::min(ticks[i].ref, r[i].ref);
+            }
+        }
+    }
+    std::map<QString, std::vector<double>> own, ref;
+    std::map<QString, const Tick *> worst;
+    for (const Tick &t : ticks) {
+        own[t.branch].push_back(t.own);
+        ref[t.branch].push_back(t.ref);
+        const Tick *&w = worst[t.branch];
+        if (!w || t.own > w->own)
+            w = &t;
+    }
+    std::printf("%s (thread CPU per tick, %s; stage of the refresh the slowest tick began in: 1 influences,"
+                " 2 cities, 3 armies, 4 heroes, 5 landmarks, 0 none)\n",
+                qPrintable(title),
+                aligned ? qPrintable(QStringLiteral("each tick the least of %1 runs").arg(runs.size()))
+                        : runs.size() > 1 ? "the runs went different ways: the first run" : "one run");
+    const Tick *slowest = nullptr;
+    for (const auto &[name, v] : own) {
+        const std::vector<double> &r = ref.at(name);
+        const double p50 = quantile(v, 0.5), p99 = quantile(v, 0.99), rp50 = quantile(r, 0.5), rp99 = quantile(r, 0.99);
+        const Tick *w = worst.at(name);
+        std::printf("  %-14s ticks %6zu  p50 %8.3f ms  p99 %8.3f ms  max %8.3f ms (stage %d, %s) | reference p50 %7.3f ms"
+                    " p99 %7.3f ms | ratio p50 %7.2f\n",
+                    qPrintable(name), v.size(), p50 * 1e3, p99 * 1e3, w->own * 1e3, w->stage, qPrintable(dateText(w->date)),
+                    rp50 * 1e3, rp99 * 1e3, rp50 > 0 ? p50 / rp50 : 0.0);
+        if (!slowest || w->own > slowest->own)
+            slowest = w;
+    }
+    if (slowest)
+        std::printf("  slowest tick: %.3f ms (%s, stage %d, %s) against the budget of %.0f ms: %s\n", slowest->own * 1e3,
+                    qPrintable(slowest->branch), slowest->stage, qPrintable(dateText(slowest->date)), BUDGET * 1e3,
+                    slowest->own <= BUDGET ? "within" : "OVER");
+}
+
+// A story of its own over the generated file, the player's influence C0, the draws as at
+// every run.
+std::unique_ptr<StoryInfo> openGenerated(const MonthStory &generated)
+{
+    GameRandom::seed(7);
+    auto story = std::make_unique<StoryInfo>(generated.storyPath());
+    if (!story->isLoaded) {
+        std::printf("the generated story did not load: %s\n", qPrintable(story->loadError));
+        return nullptr;
+    }
+    GlobalConstant::dataStoryInfo = story.get();
+    GlobalConstant::InfluenceID = QStringLiteral("C0");
+    return story;
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     DisplayTypes::registerTypes();
-    int years = 2;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QByteArray(argv[i]) == "--years")
+    int years = 10, repeat = 3;
+    QByteArray only; // --run large | generated | armies | orders: that run alone
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--years")
             years = std::max(1, atoi(argv[i + 1]));
+        else if (a == "--repeat")
+            repeat = std::max(1, atoi(argv[i + 1]));
+        else if (a == "--run")
+            only = argv[i + 1];
+    }
+    const auto runs = [&only](const char *name) { return only.isEmpty() || only == name; };
     QTemporaryDir tmp;
     AppPaths::setAppDir(qEnvironmentVariable("KELVANOR_APP_DIR", QStringLiteral(KL_APP_DIR)));
     AppPaths::setDataRoot(tmp.path());
     GlobalConstant::myDatabasePath = tmp.path();
-    Clock::instance().useManualTime(0);
     Member member;
     GlobalConstant::myMember = &member;
 
-    {
-        StoryInfo story(QStringLiteral("game/s2.sqlite"));
-        if (!story.isLoaded) {
-            std::printf("the large scenario did not load: %s\n", qPrintable(story.loadError));
-            return 1;
-        }
-        GlobalConstant::dataStoryInfo = &story;
-        GlobalConstant::InfluenceID = story.nInfluenceID;
-        Samples s;
-        runDays(story, 120, s, true);
-        report("large scenario, 120 days", s);
-        const Memory m = runYears(story, years);
-        std::printf("  resident memory: map loaded %ld kB, after 1 year %ld kB, after %d years %ld kB (growth after year 1: "
-                    "%+ld kB); story rows after year 1 %lld, at the end %lld\n",
-                    m.loaded, m.year1, years, m.end, m.end - m.year1, m.rows1, storyRows(story));
-        GlobalConstant::dataStoryInfo = nullptr;
-    }
-    {
-        MonthStory generated;
-        // As generated (the player's influence holds 1 500 armies), then with every army group,
-        // so all 30 000 armies, the player's: the month's pay at its largest.
-        for (const bool allArmies : {false, true}) {
-            StoryInfo story(generated.storyPath());
+    if (runs("large")) {
+        std::vector<Ticks> all;
+        Memory first;
+        for (int r = 0; r < repeat; ++r) {
+            Clock::instance().useManualTime(0);
+            GameRandom::seed(7);
+            StoryInfo story(QStringLiteral("game/s2.sqlite"));
             if (!story.isLoaded) {
-                std::printf("the generated story did not load: %s\n", qPrintable(story.loadError));
+                std::printf("the large scenario did not load: %s\n", qPrintable(story.loadError));
                 return 1;
             }
             GlobalConstant::dataStoryInfo = &story;
-            GlobalConstant::InfluenceID = QStringLiteral("C0");
-            if (allArmies) {
-                for (const RowRecordPtr &g : story.getAllArmyGroup())
-                    g->insert(QStringLiteral("InfluenceID"), QStringLiteral("C0"));
+            GlobalConstant::InfluenceID = story.nInfluenceID;
+            Memory m;
+            all.push_back(runYears(story, years, m));
+            if (r == 0) {
+                first = m;
+                first.end = m.end;
+                std::printf("  (large scenario: story rows after year 1 %lld, at the end %lld)\n", m.rows1, storyRows(story));
             }
-            Samples s;
-            runDays(story, 60, s, true);
-            report(allArmies ? "generated story of 1 000 cities, all 30 000 armies the player's, 60 days"
-                             : "generated story of 1 000 cities, 60 days",
-                   s);
             GlobalConstant::dataStoryInfo = nullptr;
         }
+        report(QStringLiteral("large scenario on its map, %1 years").arg(years), all);
+        std::printf("  resident memory (first run): map loaded %ld kB, after 1 year %ld kB, after %d years %ld kB (growth"
+                    " after year 1: %+ld kB)\n",
+                    first.loaded, first.year1, years, first.end, first.end - first.year1);
+    }
+    if (runs("generated") || runs("armies")) {
+        MonthStory generated;
+        if (runs("generated")) {
+            std::vector<Ticks> all;
+            for (int r = 0; r < repeat; ++r) {
+                Clock::instance().useManualTime(0);
+                const std::unique_ptr<StoryInfo> story = openGenerated(generated);
+                if (!story)
+                    return 1;
+                all.push_back(runDays(*story, 60));
+                GlobalConstant::dataStoryInfo = nullptr;
+            }
+            report(QStringLiteral("generated story of 1 000 cities, 60 days"), all);
+        }
+        if (runs("armies")) {
+            // Every army group, so all 30 000 armies, the player's: the month's pay at its
+            // largest, and every defence of a player's city asks for its armies.
+            std::vector<Ticks> all;
+            int attacks = 0;
+            for (int r = 0; r < repeat; ++r) {
+                Clock::instance().useManualTime(0);
+                const std::unique_ptr<StoryInfo> story = openGenerated(generated);
+                if (!story)
+                    return 1;
+                for (const RowRecordPtr &g : story->getAllArmyGroup())
+                    g->insert(QStringLiteral("InfluenceID"), QStringLiteral("C0"));
+                attacks = addAttacksOnPlayer(40);
+                all.push_back(runDays(*story, 120));
+                GlobalConstant::dataStoryInfo = nullptr;
+            }
+            report(QStringLiteral("generated story, all 30 000 armies the player's, %1 computer attacks arriving at the "
+                                  "player's cities, 120 days")
+                       .arg(attacks),
+                   all);
+        }
+    }
+    if (runs("orders")) {
+        MonthStory generated(20000);
+        std::vector<Ticks> all;
+        qsizetype orders = 0;
+        for (int r = 0; r < repeat; ++r) {
+            Clock::instance().useManualTime(0);
+            const std::unique_ptr<StoryInfo> story = openGenerated(generated);
+            if (!story)
+                return 1;
+            orders = story->getActionList().size();
+            all.push_back(runDays(*story, 60));
+            GlobalConstant::dataStoryInfo = nullptr;
+        }
+        report(QStringLiteral("generated story with %1 pending orders of the player (arriving over 30 days), 60 days")
+                   .arg(orders),
+               all);
     }
     std::printf("(sink %g)\n", double(g_sink));
     return 0;

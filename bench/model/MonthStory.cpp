@@ -55,7 +55,7 @@ void table(SqliteDatabase &db, const QString &name, const QStringList &columns, 
 }
 } // namespace
 
-MonthStory::MonthStory()
+MonthStory::MonthStory(int orders)
 {
     GameRandom::seed(11);
     AppPaths::setDataRoot(m_dir.path());
@@ -148,6 +148,30 @@ MonthStory::MonthStory()
                 if (c == QLatin1String("Condition")) return QStringLiteral("{\"technology\":%1}").arg(1 + i % 5);
                 if (c == QLatin1String("Action")) return QStringLiteral("{\"army_style\":[\"AS%1\"]}").arg(1 + i % 2);
                 return QVariant();
+            });
+        } else if (n == QLatin1String("round_action")) {
+            fill(db, t, orders, [](const QString &c, int i) -> QVariant {
+                // From one of the player's 50 cities (CN0, CN20, ...) to the city east of it.
+                const int from = (i % 50) * 20;
+                const int to = from % 40 < 39 ? from + 1 : from - 1;
+                const int days = 1 + i % 30;
+                const bool attack = i % 4 == 0;
+                if (c == QLatin1String("ID")) return QStringLiteral("R%1").arg(i);
+                if (c == QLatin1String("Style")) return attack ? QStringLiteral("R2") : QStringLiteral("R1");
+                if (c == QLatin1String("Days")) return days;
+                if (c != QLatin1String("Content")) return QVariant();
+                QStringList path{QStringLiteral("{\"position\":0,\"city\":\"CN%1\",\"type\":0}").arg(from)};
+                for (int k = 1; k < days; ++k)
+                    path.append(QStringLiteral("{\"position\":1,\"number\":%1,\"type\":0,\"x\":%2,\"y\":%3}")
+                                    .arg(k).arg((from % 40) * 100 + k).arg((from / 40) * 100));
+                path.append(QStringLiteral("{\"position\":0,\"city\":\"CN%1\",\"type\":-1}").arg(to));
+                QString content = QStringLiteral("{\"mode\":0,\"influence\":\"C0\",\"from_city\":\"CN%1\","
+                                                 "\"target_city\":\"CN%2\",\"days\":%3,")
+                                      .arg(from).arg(to).arg(days);
+                // A player's army (its group's influence is C0: the army's number is a multiple of 20).
+                content += attack ? QStringLiteral("\"hero\":\"N0\",")
+                                  : QStringLiteral("\"army\":[\"A%1\"],").arg((i * 20) % ARMIES);
+                return content + QStringLiteral("\"path\":[") + path.join(QLatin1Char(',')) + QStringLiteral("]}");
             });
         } else {
             fill(db, t, 0, [](const QString &, int) -> QVariant { return QVariant(); });

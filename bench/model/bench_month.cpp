@@ -1,7 +1,8 @@
 // The monthly refresh of the rules (influence stage: technology and army pay; city stage:
 // population, tax, development, level, attack decision) over a generated story of 1 000
 // cities, 20 influences and 30 000 armies, against reference loops that only read the same
-// fields from the same rows.
+// fields from the same rows. The clock is read around whole batches (an influence, 40 cities,
+// a pass of attack decisions, 200 route searches), never around a single city's rule.
 #include "City.h"
 #include "GlobalConstant.h"
 #include "Influence.h"
@@ -98,8 +99,8 @@ int main(int argc, char **argv)
 
     const int MONTHS = 6;
     QStringList messages;
-    std::vector<double> attacks;
-    std::vector<double> refInfluence, refCity, ownInfluence, ownPlayer, ownCity, batches, months, refMonths;
+    std::vector<double> refInfluence, refCity, ownInfluence, ownPlayer, ownCity, batches, refBatches, months, refMonths;
+    int made = 0;
     for (int month = 0; month < MONTHS; ++month) {
         const QList<RowRecordPtr> influences = story.getAllInfluence2Show();
         const QList<RowRecordPtr> cities = story.getAllCity();
@@ -109,14 +110,21 @@ int main(int argc, char **argv)
         for (const RowRecordPtr &r : influences)
             sink += referenceInfluence(story, r);
         const double t1 = MonthStory::cpuSeconds();
-        for (const RowRecordPtr &r : cities)
-            sink += referenceCity(story, r);
+        // The reference of the city stage in the same batches of 40 as the rules below.
+        for (int from = 0; from < cities.size(); from += 40) {
+            const double b0 = MonthStory::cpuSeconds();
+            for (int k = from; k < std::min<int>(from + 40, int(cities.size())); ++k)
+                sink += referenceCity(story, cities.at(k));
+            refBatches.push_back(MonthStory::cpuSeconds() - b0);
+        }
         const double t2 = MonthStory::cpuSeconds();
         g_sink = g_sink + sink;
         refInfluence.push_back((t1 - t0) / influences.size());
         refCity.push_back((t2 - t1) / cities.size());
         refMonths.push_back(t2 - t0);
 
+        // The influences' stage: one influence between two clock reads (the player's takes
+        // milliseconds, the others tens of microseconds).
         const double m0 = MonthStory::cpuSeconds();
         for (const RowRecordPtr &r : influences) {
             const double a = MonthStory::cpuSeconds();
@@ -127,45 +135,23 @@ int main(int argc, char **argv)
                 ownPlayer.push_back(MonthStory::cpuSeconds() - a);
         }
         const double m1 = MonthStory::cpuSeconds();
-        double worst = 0;
+        // The city stage in the day loop's batches of 40 cities, each batch between two clock
+        // reads.
+        const qsizetype ordersBefore = story.getActionList().size();
         for (int from = 0; from < cities.size(); from += 40) {
             const double b0 = MonthStory::cpuSeconds();
-            double rule[5] = {0, 0, 0, 0, 0};
-            int made = 0;
             for (int k = from; k < std::min<int>(from + 40, int(cities.size())); ++k) {
                 const City c(cities.at(k));
-                double r0 = MonthStory::cpuSeconds();
-                const auto lap = [&](int i) {
-                    const double r1 = MonthStory::cpuSeconds();
-                    rule[i] += r1 - r0;
-                    r0 = r1;
-                };
                 c.refreshCityPeople();
-                lap(0);
                 c.refreshCityTax();
-                lap(1);
                 c.refreshCityProperty();
-                lap(2);
                 c.refreshCityLevel();
-                lap(3);
-                const double a0 = r0;
-                const bool ordered = c.refreshAttackAction();
-                lap(4);
-                if (ordered) {
-                    attacks.push_back(r0 - a0);
-                    ++made;
-                }
+                c.refreshAttackAction();
             }
-            const double b = MonthStory::cpuSeconds() - b0;
-            batches.push_back(b);
-            if (qEnvironmentVariableIsSet("KL_BENCH_TRACE") && b > 0.0006)
-                std::printf("    slow batch: month %d, cities %d.., %.3f ms (people %.3f, tax %.3f, property %.3f, "
-                            "level %.3f, attack %.3f with %d orders)\n",
-                            month, from, b * 1e3, rule[0] * 1e3, rule[1] * 1e3, rule[2] * 1e3, rule[3] * 1e3,
-                            rule[4] * 1e3, made);
-            worst = std::max(worst, b);
+            batches.push_back(MonthStory::cpuSeconds() - b0);
         }
         const double m2 = MonthStory::cpuSeconds();
+        made += int(story.getActionList().size() - ordersBefore);
         ownInfluence.push_back((m1 - m0) / influences.size());
         ownCity.push_back((m2 - m1) / cities.size());
         months.push_back(m2 - m0);
@@ -174,29 +160,6 @@ int main(int argc, char **argv)
         GlobalConstant::arrInformationWin.clear();
         story.updateRound(30);
     }
-    const double batchMax = *std::max_element(batches.begin(), batches.end());
-    std::printf("monthly refresh over %d cities, %d influences, %d armies (%d months, medians, CPU time)\n",
-                MonthStory::CITIES, MonthStory::INFLUENCES, MonthStory::ARMIES, MONTHS);
-    std::printf("  per influence: %.1f us (reference %.1f us, ratio %.2f); the player's influence %.2f ms\n",
-                median(ownInfluence) * 1e6, median(refInfluence) * 1e6, median(ownInfluence) / median(refInfluence),
-                median(ownPlayer) * 1e3);
-    std::printf("  per city: %.1f us (reference %.1f us, ratio %.2f)\n", median(ownCity) * 1e6,
-                median(refCity) * 1e6, median(ownCity) / median(refCity));
-    std::printf("  batch of 40 cities: median %.3f ms, worst %.3f ms (goal well under 1 ms)\n",
-                median(batches) * 1e3, batchMax * 1e3);
-    std::printf("  whole month: %.2f ms (reference %.2f ms, ratio %.2f)\n", median(months) * 1e3,
-                median(refMonths) * 1e3, median(months) / median(refMonths));
-    std::printf("  a city's attack decision that adds an order: median %.3f ms (%d orders)\n", median(attacks) * 1e3,
-                int(attacks.size()));
-    std::vector<double> routes;
-    for (int c = 0; c < 200; ++c) {
-        const double r0 = MonthStory::cpuSeconds();
-        g_sink = g_sink + MapLine::findRoute(QStringLiteral("CN%1").arg(c * 5), QStringLiteral("CN%1").arg(c * 5 + 1),
-                                             QString(), 1).size();
-        routes.push_back(MonthStory::cpuSeconds() - r0);
-    }
-    std::printf("  one route search of the attack decision: median %.3f ms\n", median(routes) * 1e3);
-    std::printf("  attack orders pending at the end: %d\n", int(story.getAction2Style(QStringLiteral("R2")).size()));
     // What the rules left behind, to compare builds: a change of speed changes no figure.
     QCryptographicHash state(QCryptographicHash::Sha1);
     const auto take = [&](const QList<RowRecordPtr> &rows, const QStringList &keys) {
@@ -215,7 +178,52 @@ int main(int argc, char **argv)
     orders.sort(); // order IDs carry the clock
     state.addData(orders.join('\n').toUtf8());
     state.addData(messages.join('\n').toUtf8());
-    std::printf("  state after the months: %s\n", state.result().toHex().left(16).constData());
+    const QByteArray stateAfterMonths = state.result().toHex().left(16);
+    const double batchMax = *std::max_element(batches.begin(), batches.end());
+    const double refBatchMax = *std::max_element(refBatches.begin(), refBatches.end());
+    std::printf("monthly refresh over %d cities, %d influences, %d armies (%d months, medians, CPU time)\n",
+                MonthStory::CITIES, MonthStory::INFLUENCES, MonthStory::ARMIES, MONTHS);
+    std::printf("  per influence: %.1f us (reference %.1f us, ratio %.2f); the player's influence %.2f ms\n",
+                median(ownInfluence) * 1e6, median(refInfluence) * 1e6, median(ownInfluence) / median(refInfluence),
+                median(ownPlayer) * 1e3);
+    std::printf("  per city: %.2f us (reference %.2f us, ratio %.2f)\n", median(ownCity) * 1e6,
+                median(refCity) * 1e6, median(ownCity) / median(refCity));
+    std::printf("  batch of 40 cities: median %.3f ms, worst %.3f ms (reference median %.3f ms, worst %.3f ms; ratio of"
+                " the medians %.2f; goal well under 1 ms)\n",
+                median(batches) * 1e3, batchMax * 1e3, median(refBatches) * 1e3, refBatchMax * 1e3,
+                median(batches) / median(refBatches));
+    std::printf("  whole month: %.2f ms (reference %.2f ms, ratio %.2f); %d attack orders made in %d months\n",
+                median(months) * 1e3, median(refMonths) * 1e3, median(months) / median(refMonths), made, MONTHS);
+    // The attack decisions alone, every city once more after the pending attacks were taken
+    // away (so every computer influence may attack again): the whole pass between two clock
+    // reads.
+    const int pending = int(story.getAction2Style(QStringLiteral("R2")).size());
+    {
+        for (const RowRecordPtr &r : story.getAction2Style(QStringLiteral("R2")))
+            story.deleteAction(r->text(QStringLiteral("ID")));
+        const QList<RowRecordPtr> cities = story.getAllCity();
+        const qsizetype before = story.getActionList().size();
+        const double a0 = MonthStory::cpuSeconds();
+        for (const RowRecordPtr &r : cities)
+            City(r).refreshAttackAction();
+        const double a1 = MonthStory::cpuSeconds();
+        std::printf("  attack decisions of every city once: %.3f ms, %.2f us a city (%lld orders made)\n", (a1 - a0) * 1e3,
+                    (a1 - a0) * 1e6 / cities.size(), qlonglong(story.getActionList().size() - before));
+    }
+    // The route search of the attack decision, 200 searches between two clock reads.
+    {
+        const double r0 = MonthStory::cpuSeconds();
+        qint64 found = 0;
+        for (int c = 0; c < 200; ++c)
+            found += MapLine::findRoute(QStringLiteral("CN%1").arg(c * 5), QStringLiteral("CN%1").arg(c * 5 + 1), QString(), 1)
+                         .size();
+        const double r1 = MonthStory::cpuSeconds();
+        g_sink = g_sink + double(found);
+        std::printf("  one route search of the attack decision: mean %.2f us over 200 (%lld found)\n", (r1 - r0) * 1e6 / 200,
+                    qlonglong(found));
+    }
+    std::printf("  attack orders pending after the months: %d\n", pending);
+    std::printf("  state after the months: %s\n", stateAfterMonths.constData());
     GlobalConstant::dataStoryInfo = nullptr;
     return 0;
 }

@@ -34,11 +34,8 @@ void OnlineSaveWin::fillSkin()
 {
     GlobalConstant::setText(part(QStringLiteral("title")), QStringLiteral("网络存档"));
     if (!GlobalConstant::myMainGame) {
-        if (QQuickItem *local = part(QStringLiteral("local_savegame"))) {
-            local->setVisible(false);
-            local->setParentItem(nullptr);
-            local->deleteLater();
-        }
+        // Saving needs a running game: the button goes for good.
+        DisplayTree::removePart(DisplayTree::find(skin(), QStringLiteral("local_savegame")));
     }
     if (!m_rows) {
         m_rows = new RowList(part(QStringLiteral("content")), part(QStringLiteral("contentmask")),

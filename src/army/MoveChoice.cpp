@@ -127,8 +127,8 @@ QVariantList MoveChoice::routePath(const QString &fromCity, const QString &toCit
     if (kind != 0 && kind != 1)
         return {};
     MainGameBase *map = GlobalConstant::myMainGame;
-    const QVariantList routes = map ? map->getMapLine(fromCity, toCity, influenceId, kind == 0 ? 1 : 2)
-                                    : MapLine::getMapLine(fromCity, toCity, influenceId, kind == 0 ? 1 : 2, 4);
+    const QVariantList routes = map ? map->getMapLine(fromCity, toCity, influenceId, kind == 0 ? 1 : 2, 4, 1)
+                                    : MapLine::getMapLine(fromCity, toCity, influenceId, kind == 0 ? 1 : 2, 4, 1);
     if (routes.isEmpty())
         return {};
     return routes.first().toMap().value(QStringLiteral("path")).toList();

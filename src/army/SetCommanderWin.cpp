@@ -100,13 +100,13 @@ void SetCommanderWin::onConfirm()
 
 void SetCommanderWin::initButtonEvent()
 {
-    wireButton(QStringLiteral("last"), [this] {
+    wireStepButton(QStringLiteral("last"), [this] {
         if (arrHero.isEmpty())
             return;
         nIndex = nIndex - 1 < 0 ? int(arrHero.size()) - 1 : nIndex - 1;
         refreshHero();
     });
-    wireButton(QStringLiteral("next"), [this] {
+    wireStepButton(QStringLiteral("next"), [this] {
         if (arrHero.isEmpty())
             return;
         nIndex = nIndex + 1 >= arrHero.size() ? 0 : nIndex + 1;

@@ -31,6 +31,10 @@
 
 namespace {
 const QString UNIT = QStringLiteral("unit");
+// The layers in the skin over the field (the skin's own "hud" stands at 30, the field's pad at 50).
+constexpr double LAYER_EFFECTS = 10;
+constexpr double LAYER_PLANES = 11;
+constexpr double LAYER_NUMBERS = 12;
 
 bool landscapeStage()
 {
@@ -225,13 +229,14 @@ void BattleActionWin::setUpField()
     if (QQuickItem *tips = DisplayTree::find(root, QStringLiteral("turn_tips")))
         tips->setOpacity(0);
     setGameSpeed(1);
-    // The skill-effect layer and, above it, the number layer, in the skin's coordinates.
-    m_skillLayer = new QQuickItem(nLoader);
+    // The skill-effect layer and, above it, the number layer, in the skin's coordinates: over
+    // the field and its unit models, under the skin's "hud" (the planes fly between the two).
+    m_skillLayer = new QQuickItem(root);
     m_skillLayer->setObjectName(QStringLiteral("nSkillContainer"));
-    m_skillLayer->setZ(10);
-    m_numberLayer = new QQuickItem(nLoader);
+    m_skillLayer->setZ(LAYER_EFFECTS);
+    m_numberLayer = new QQuickItem(root);
     m_numberLayer->setObjectName(QStringLiteral("nBloodContainer"));
-    m_numberLayer->setZ(11);
+    m_numberLayer->setZ(LAYER_NUMBERS);
     // The taps on the slots: one pad over the field, answering only where a slot is.
     auto *pad = new BattleFieldPad(root);
     pad->setSize(QSizeF(root->width(), root->height()));
@@ -279,6 +284,12 @@ void BattleActionWin::onRemoveFromStage()
     FramePump::instance().setFrameRate(FramePump::DEFAULT_FRAME_RATE);
 }
 
+void BattleActionWin::onBackKey()
+{
+    if (m_model)
+        m_model->onRetreat();
+}
+
 void BattleActionWin::onBackgroundClickHandle()
 {
     GlobalConstant::clickMusicEffect(); // the battle stays
@@ -293,6 +304,7 @@ void BattleActionWin::setGameSpeed(int step)
 
 void BattleActionWin::onFrame()
 {
+    ++m_frameCount;
     // Each step runs once a frame; the finished ones are dropped. Steps added meanwhile wait
     // for the next frame.
     std::vector<std::function<bool()>> steps;
@@ -525,14 +537,13 @@ void BattleActionWin::die(bool player, int slot, const QString &type, Done done)
     });
 }
 
-void BattleActionWin::floatNumber(bool player, int slot, double value)
+namespace {
+// The digits of |value| laid left to right in the holder (green for a gain, red otherwise);
+// answers their width.
+double layDigits(QQuickItem *holder, double value)
 {
-    if (!m_numberLayer)
-        return;
-    const QPointF c = slotCentre(player, slot);
-    auto *holder = new QQuickItem(m_numberLayer);
-    holder->setObjectName(QStringLiteral("blood") + QString::number(Clock::instance().now()));
-    holder->setAcceptedMouseButtons(Qt::NoButton);
+    for (QQuickItem *d : holder->childItems())
+        drop(d);
     const QString digits = QString::number(qint64(std::fabs(value)));
     double width = 0;
     for (const QChar ch : digits) {
@@ -541,7 +552,37 @@ void BattleActionWin::floatNumber(bool player, int slot, double value)
         width += d->width();
     }
     holder->setSize(QSizeF(width, BattleDigit::HEIGHT));
-    holder->setPosition(QPointF(c.x() - width / 2, c.y() - 60 + (GameRandom::next() * 4 - 2)));
+    return width;
+}
+} // namespace
+
+void BattleActionWin::floatNumber(bool player, int slot, double value)
+{
+    if (!m_numberLayer)
+        return;
+    const QPointF c = slotCentre(player, slot);
+    // The hits of one attack on one unit come together: they show as one number, their sum.
+    // A number that follows one still near its start stands below it, not on it.
+    const int key = (player ? 1000 : 0) + slot;
+    QQuickItem *last = m_lastNumber.value(key);
+    if (last && last->property("born").toULongLong() == m_frameCount && (last->property("value").toDouble() > 0) == (value > 0)) {
+        const double sum = last->property("value").toDouble() + value;
+        last->setProperty("value", sum);
+        const double x = last->x() + last->width() / 2;
+        last->setX(x - layDigits(last, sum) / 2);
+        return;
+    }
+    auto *holder = new QQuickItem(m_numberLayer);
+    holder->setObjectName(QStringLiteral("blood") + QString::number(Clock::instance().now()));
+    holder->setAcceptedMouseButtons(Qt::NoButton);
+    holder->setProperty("value", value);
+    holder->setProperty("born", QVariant::fromValue(m_frameCount));
+    const double width = layDigits(holder, value);
+    double y = c.y() - 60 + (GameRandom::next() * 4 - 2);
+    if (last && y - last->y() < BattleDigit::HEIGHT)
+        y = last->y() + BattleDigit::HEIGHT;
+    holder->setPosition(QPointF(c.x() - width / 2, y));
+    m_lastNumber.insert(key, holder);
     int life = FramePump::instance().frameRate();
     QPointer<QQuickItem> g(holder);
     everyFrame([g, life]() mutable {
@@ -614,10 +655,10 @@ void BattleActionWin::flyPlane(bool player, const BattleUnit &unit, bool targetP
         });
         return;
     }
-    auto *plane = new QQuickItem(nLoader);
+    auto *plane = new QQuickItem(root);
     plane->setObjectName(player ? QStringLiteral("air_player") : QStringLiteral("air_enermy"));
     plane->setProperty("index", unit.id);
-    plane->setZ(9);
+    plane->setZ(LAYER_PLANES);
     plane->setOpacity(0);
     m_plane = plane;
     m_planeTarget = slotCentre(targetPlayer, targetSlot);
@@ -713,8 +754,6 @@ void BattleActionWin::banner(int frame, Done done)
         if (!self || self->m_ended)
             return;
         done();
-        if (self && frame == 1 && self->m_model->nSceneMode == BattleModel::Deployment && !self->m_model->isQuickGame)
-            self->showTurnTips();
         if (self)
             self->refreshMarkers();
     });
@@ -863,15 +902,16 @@ void BattleActionWin::refreshHud()
              leader ? BattleRules::gaugeFrame(b.player.stratagem, leader.getHeroMaxStratagem()) : 1);
     setFrame(QStringLiteral("game_speed"), b.nGameSpeed);
     setFrame(QStringLiteral("battle_target"), b.nBattleTarget);
-    setFrame(QStringLiteral("game_action"), b.isGameAction ? 2 : 1);
+    setFrame(QStringLiteral("game_action"), b.isGameAction || b.isStepWaiting() ? 2 : 1);
     setFrame(QStringLiteral("auto_battle"), b.isAutoBattle ? 2 : 1);
     const bool deployment = b.nSceneMode == BattleModel::Deployment && !b.isQuickGame && !b.isGameOver;
     if (QQuickItem *q = DisplayTree::find(root, QStringLiteral("quick_game"))) {
         q->setVisible(deployment);
         q->setOpacity(deployment ? 1 : 0);
     }
+    // The air-strike button comes with the player's turn by hand, once its banner has gone.
     const bool byHand = (b.nSceneMode == 2 || b.nSceneMode == 3) && b.isPlayerTurn && !b.isGameAction && !b.isAutoBattle
-                        && !b.isGameOver;
+                        && !b.isGameOver && !b.isBannerUp();
     if (QQuickItem *a = DisplayTree::find(root, QStringLiteral("call_air"))) {
         a->setVisible(byHand);
         a->setOpacity(byHand ? 1 : 0);

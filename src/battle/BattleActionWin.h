@@ -19,7 +19,7 @@ class Movie;
 // when each animation has ended. A step whose movie or part is missing ends at once.
 //
 // Opened by the day loop through WindowRegistry::open("BattleActionWin", {playerHeroId,
-// enemyHeroId, mode, playerCityId, enemyCityId, playerAttacks}); the back key leaves it open.
+// enemyHeroId, mode, playerCityId, enemyCityId, playerAttacks}); the back key asks whether to withdraw.
 class BattleActionWin : public GameWin, public BattleView
 {
     Q_OBJECT
@@ -28,7 +28,9 @@ public:
                     const QString &playerCityId, const QString &enemyCityId, bool playerAttacks = true);
     ~BattleActionWin() override;
 
-    BackRule backRule() const override { return BackRule::Keep; }
+    // The back key asks whether to withdraw from the battle (withdrawing loses it).
+    BackRule backRule() const override { return BackRule::Ask; }
+    void onBackKey() override;
     BattleModel *model() const { return m_model; }
     // The slot part of a side ("player_item11", ...), the unit movie standing in it.
     QQuickItem *slotItem(bool player, int slot) const;
@@ -54,6 +56,7 @@ public:
     void removePlane(bool player) override;
     void aimPlane(bool player, bool targetPlayer, int targetSlot) override;
     void banner(int frame, Done done) override;
+    void placementBegins() override { showTurnTips(); }
     void pick(const QString &title, const QVariantList &items, std::function<void(const QVariantMap &)> done) override;
     void alert(const QString &text, Done closed) override;
     void confirm(const QString &text, Done yes, Done no) override;
@@ -104,4 +107,6 @@ private:
     quint64 m_tipGeneration = 0;
     int m_hudPhase = -1;
     QPointer<QQuickItem> m_pad;
+    quint64 m_frameCount = 0;                       // displayed frames since the battle began
+    QHash<int, QPointer<QQuickItem>> m_lastNumber;  // the newest floating number of each slot
 };

@@ -578,15 +578,22 @@ QList<int> BattleModel::candidates(bool attackerPlayer, int attackerSlot, const 
 
 int BattleModel::checkComplete() const
 {
+    return checkOutcome(2);
+}
+
+int BattleModel::checkOutcome(int struck) const
+{
+    // struck 2: both sides count as struck, the field alone decides.
+    auto beaten = [this, struck](bool p) { return struck == 2 || struck == int(p) || !canBringBack(p); };
     auto living = [this](bool p) {
         for (const BattleUnitPtr &u : side(p).field)
             if (!u->headquarters && u->blood != 0 && u->action != BattleUnit::Destroyed)
                 return true;
         return false;
     };
-    if (!living(false))
+    if (!living(false) && beaten(false))
         return 1;
-    if (!living(true))
+    if (!living(true) && beaten(true))
         return -1;
     auto filled = [this](bool p) {
         for (int k = 0; k < BattleSlots::HEADQUARTERS; ++k)
@@ -594,11 +601,79 @@ int BattleModel::checkComplete() const
                 return true;
         return false;
     };
-    if (!filled(false))
+    if (!filled(false) && beaten(false))
         return 1;
-    if (!filled(true))
+    if (!filled(true) && beaten(true))
         return -1;
     return 0;
+}
+
+bool BattleModel::canBringBack(bool p) const
+{
+    if (p && isAutoBattle)
+        return false; // the player's reserves stay off the field in automatic play
+    for (const BattleUnitPtr &u : side(p).reserve)
+        if (u->original_blood > 0 && !u->style_id.isEmpty())
+            return true;
+    return false;
+}
+
+bool BattleModel::canHurt(bool p) const
+{
+    const Side &s = side(p), &o = side(!p);
+    // What can be hit: the other side's living units on the field and, when they can come
+    // back, in its reserve.
+    QStringList targets;
+    for (const BattleUnitPtr &u : o.field)
+        if (!u->headquarters && u->blood > 0 && u->action != BattleUnit::Destroyed && !targets.contains(u->army_style_type))
+            targets.append(u->army_style_type);
+    const bool othersReturn = canBringBack(!p);
+    if (othersReturn)
+        for (const BattleUnitPtr &u : o.reserve)
+            if (u->original_blood > 0 && !targets.contains(u->army_style_type))
+                targets.append(u->army_style_type);
+    if (targets.isEmpty())
+        return false;
+    auto hurts = [&targets](const BattleUnit &a) {
+        if (a.attack <= 0 || a.blood <= 0)
+            return false;
+        for (const QString &t : targets)
+            if (BattleRules::typeFactor(a.army_style_type, t) > 0)
+                return true;
+        return false;
+    };
+    for (const BattleUnitPtr &u : s.field)
+        if (u->action != BattleUnit::Destroyed && hurts(*u))
+            return true;
+    for (const BattleUnitPtr &u : s.air)
+        if (hurts(*u))
+            return true;
+    if (canBringBack(p))
+        for (const BattleUnitPtr &u : s.reserve) {
+            BattleUnit healed = *u; // a reserve regains hit points between rounds
+            healed.blood = std::max(healed.blood, std::floor(healed.original_blood * 0.01));
+            if (hurts(healed))
+                return true;
+        }
+    // A striking skill it can still pay for (the player's only in turns played by hand).
+    const Hero leader = GlobalConstant::getHero(s.leaderId);
+    if (leader && !(p && isAutoBattle) && leader.Control() + leader.Credit() > 0)
+        for (const RowRecordPtr &skill : s.skills) {
+            const int code = skill->text(QStringLiteral("ID")).mid(1).toInt();
+            if (code >= 13 && code <= 15 && skill->number(QStringLiteral("Cost")) <= s.stratagem)
+                return true;
+        }
+    return false;
+}
+
+void BattleModel::onRetreat()
+{
+    if (!m_started || m_stopped || isGameOver || isQuickGame || !m_view)
+        return;
+    m_view->confirm(QStringLiteral("是否撤出战斗？撤退将视为本场战斗失利。"), guard([this] {
+        if (!isGameOver)
+            showBattleResult(-1);
+    }), [] {});
 }
 
 // ---------------------------------------------------------------- phases
@@ -614,6 +689,8 @@ void BattleModel::refreshSceneMode()
     isSelectedSkill2Player = false;
     player.skillTried = enemy.skillTried = false;
     nAttackOne = -1;
+    m_whenIdle = nullptr;
+    ++m_turn;
     endPlayerStrike();
     enterPhase();
 }
@@ -656,10 +733,20 @@ void BattleModel::enterPhase()
         break;
     case AttackerTurn:
     case DefenderTurn: {
-        // A field on which one side has nothing left is decided before anybody acts, so a
-        // battle in which nobody can attack still ends.
-        if (const int decided = checkComplete()) {
+        // A side with nothing left on the field and no unit to bring back is beaten before
+        // anybody acts, so a battle in which nobody can attack still ends. A round in which
+        // neither side can hurt the other, and the last round, end it with the defender holding.
+        if (const int decided = checkOutcome()) {
             showBattleResult(decided);
+            return;
+        }
+        const int holds = isPlayerAttackComputer ? -1 : 1;
+        if (nSceneMode == AttackerTurn && !canHurt(true) && !canHurt(false)) {
+            showBattleResult(holds, QStringLiteral("双方均已无法对敌造成伤害，守军坚守住了阵地。"));
+            return;
+        }
+        if (nSceneMode == AttackerTurn && nRound > MAX_ROUNDS) {
+            showBattleResult(holds, QStringLiteral("鏖战%1回合未分胜负，守军坚守住了阵地。").arg(MAX_ROUNDS));
             return;
         }
         for (bool p : {true, false})
@@ -707,6 +794,8 @@ void BattleModel::deploymentSetup()
         return;
     initBattleArmy2Enermy();
     hud();
+    if (m_view && !isQuickGame)
+        m_view->placementBegins();
 }
 
 void BattleModel::initBattleArmy2Enermy()
@@ -804,8 +893,11 @@ void BattleModel::onGameAction()
             if (u->blood != 0 && (u->action == 0 || u->action == 1))
                 ++n;
         const int phase = nSceneMode;
-        auto go = guard([this, phase] {
-            if (nSceneMode != phase || isGameOver || isGameAction)
+        const quint64 turn = m_turn;
+        // The phase ends once the attack or plane under way has ended, so its end belongs to
+        // this turn and the next side gets its whole turn.
+        auto change = guard([this, phase, turn] {
+            if (nSceneMode != phase || m_turn != turn || isGameOver || isGameAction)
                 return;
             if (phase == AttackerTurn) {
                 nSceneMode = DefenderTurn;
@@ -818,6 +910,10 @@ void BattleModel::onGameAction()
             }
             hud();
         });
+        auto go = [this, change] {
+            whenIdle(change);
+            hud();
+        };
         if (n > 0)
             m_view->confirm(QStringLiteral("尚有可攻击的军队，是否忽略？"), go, [] {});
         else
@@ -922,7 +1018,18 @@ void BattleModel::onAutoBattle()
 {
     if (m_bannerUp)
         return;
-    if (isGameOver || isQuickGame || (nSceneMode != AttackerTurn && nSceneMode != DefenderTurn))
+    if (isGameOver || isQuickGame)
+        return;
+    if (nSceneMode == Deployment && m_started) {
+        // The battle is handed over in the deployment: it plays itself from the player's first
+        // turn, and the arrived reserves take the free slots now (later deployments are skipped).
+        isAutoBattle = !isAutoBattle;
+        if (isAutoBattle)
+            fillFreeSlots();
+        hud();
+        return;
+    }
+    if (nSceneMode != AttackerTurn && nSceneMode != DefenderTurn)
         return;
     if (!isPlayerTurn) {
         isAutoBattle = !isAutoBattle;
@@ -937,9 +1044,14 @@ void BattleModel::onAutoBattle()
     if (isAutoBattle) {
         isGameAction = true;
         hud();
-        setPlayerAttackAction();
+        // An attack ordered by hand may still run: the automatic turn starts after it.
+        whenIdle(guard([this] {
+            if (isAutoBattle && isPlayerTurn && isGameAction)
+                setPlayerAttackAction();
+        }));
     } else {
         player.autoQueue.clear();
+        m_whenIdle = nullptr;
         isGameAction = false;
         hud();
     }
@@ -1054,14 +1166,17 @@ bool BattleModel::startAttack(bool p, int attackerSlot, const BattleUnitPtr &u, 
     side(p).marker[attackerSlot] = 1;
     m_view->setMarker(p, attackerSlot, 1);
     m_attacking = true;
-    m_view->fire(p, attackerSlot, !p, targetSlot, u->army_style_type, guard([this, p, u, hits] { resolveAttack(p, u, hits, false); }));
+    emit attackStarted(p, false);
+    const quint64 turn = m_turn;
+    m_view->fire(p, attackerSlot, !p, targetSlot, u->army_style_type,
+                 guard([this, p, u, hits, turn] { resolveAttack(p, u, hits, false, turn); }));
     return true;
 }
 
-void BattleModel::resolveAttack(bool p, const BattleUnitPtr &a, QList<int> hits, bool plane)
+void BattleModel::resolveAttack(bool p, const BattleUnitPtr &a, QList<int> hits, bool plane, quint64 turn)
 {
     if (!a || hits.isEmpty()) {
-        afterResolve(p, plane);
+        afterResolve(p, plane, turn);
         return;
     }
     a->action = BattleUnit::Acted;
@@ -1101,28 +1216,51 @@ void BattleModel::resolveAttack(bool p, const BattleUnitPtr &a, QList<int> hits,
             killUnit(!p, slot, t);
         }
     }
-    const int r = checkComplete();
+    const int r = checkOutcome(p ? 0 : 1);
     if (r != 0)
         showBattleResult(r);
-    auto next = guard([this, p, plane] { afterResolve(p, plane); });
+    auto next = guard([this, p, plane, turn] { afterResolve(p, plane, turn); });
     if (st && shakes(st->text(QStringLiteral("HitRange"))))
         m_view->shake(next);
     else
         next();
 }
 
-void BattleModel::afterResolve(bool p, bool plane)
+void BattleModel::afterResolve(bool p, bool plane, quint64 turn)
 {
     (void)p;
     if (!plane)
         m_attacking = false;
     hud();
-    if (isGameOver || plane || m_stopped)
+    if (isGameOver || m_stopped)
+        return;
+    // A step held for this attack (the end of the phase, the automatic turn) goes first; an
+    // attack whose turn is over starts nothing of the turn that follows.
+    if (plane || runWhenIdle() || turn != m_turn)
         return;
     if (isGameAction)
         doAttackAction(isPlayerTurn);
     else if (isPlayerTurn && isAutoBattle)
         doAttackAction(true);
+}
+
+void BattleModel::whenIdle(std::function<void()> step)
+{
+    if (isAnimating()) {
+        m_whenIdle = std::move(step);
+        return;
+    }
+    m_whenIdle = nullptr;
+    step();
+}
+
+bool BattleModel::runWhenIdle()
+{
+    if (!m_whenIdle || isAnimating())
+        return false;
+    const std::function<void()> step = std::exchange(m_whenIdle, nullptr);
+    step();
+    return true;
 }
 
 void BattleModel::killUnit(bool p, int slot, const BattleUnitPtr &unit)
@@ -1221,8 +1359,10 @@ void BattleModel::launchStrike(bool p, const BattleUnitPtr &plane, int target)
     m_strikePlayer = p;
     m_strikeUnit = plane;
     const quint64 gen = ++m_strikeGeneration;
+    const quint64 turn = m_turn;
+    emit attackStarted(p, true);
     m_view->flyPlane(p, *plane, !p, target, guard([this, p, gen] { strikeFire(p, gen); }),
-                     guard([this, p, gen] { strikeGone(p, gen); }));
+                     guard([this, p, gen, turn] { strikeGone(p, gen, turn); }));
 }
 
 void BattleModel::strikeFire(bool p, quint64 generation)
@@ -1230,10 +1370,10 @@ void BattleModel::strikeFire(bool p, quint64 generation)
     if (generation != m_strikeGeneration || m_strikeHits.isEmpty())
         return;
     const QList<int> hits = std::exchange(m_strikeHits, {});
-    resolveAttack(p, m_strikeUnit, hits, true);
+    resolveAttack(p, m_strikeUnit, hits, true, m_turn);
 }
 
-void BattleModel::strikeGone(bool p, quint64 generation)
+void BattleModel::strikeGone(bool p, quint64 generation, quint64 turn)
 {
     if (generation != m_strikeGeneration)
         return;
@@ -1243,6 +1383,10 @@ void BattleModel::strikeGone(bool p, quint64 generation)
     side(p).airSelected = false;
     if (isGameOver || m_stopped)
         return;
+    if (runWhenIdle() || turn != m_turn) {
+        hud();
+        return;
+    }
     if (!p)
         setEnermyAttackAction();
     else if (isAutoBattle && isPlayerTurn)
@@ -1340,8 +1484,11 @@ void BattleModel::applyPlayerSkill(bool ownSide, int slot, bool marker)
     const int code = s->text(QStringLiteral("ID")).mid(1).toInt();
     bool used = false;
     if (marker) {
-        if (code >= 10 && code <= 12 && ownSide && !isSea() && BattleSlots::isItem(slot) && !player.occupied[slot])
-            used = applySkill(true, s, true, slot);
+        // A fortification skill on a free slot is spent also when it builds nothing.
+        if (code >= 10 && code <= 12 && ownSide && !isSea() && BattleSlots::isItem(slot) && !player.occupied[slot]) {
+            applySkill(true, s, true, slot);
+            used = true;
+        }
     } else if (slot != BattleSlots::HEADQUARTERS) {
         if (ownSide && code >= 4 && code <= 9) {
             if (code == 9) {
@@ -1408,13 +1555,11 @@ void BattleModel::setSkillReady2Enermy()
         targetSide = true;
         centre = pick(true, [](const BattleUnit &a, const BattleUnit &b) { return a.attack > b.attack; });
     }
-    bool built = true;
+    // The computer's skill is spent also when it has no effect (no candidate, no free slot,
+    // no fortification style).
     if (centre >= 0 && centre != BattleSlots::HEADQUARTERS && code != 9)
-        built = applySkill(false, s, targetSide, centre);
-    else if (code >= 10 && code <= 12)
-        built = false; // no free slot: nothing built
-    if (built)
-        spendSkill(false, s);
+        applySkill(false, s, targetSide, centre);
+    spendSkill(false, s);
     if (isGameOver)
         return;
     setEnermyAttackAction();
@@ -1426,7 +1571,7 @@ bool BattleModel::applySkill(bool actor, const RowRecordPtr &skill, bool targetS
     const int code = id.mid(1).toInt();
     Side &t = side(targetSide);
     if (code >= 10 && code <= 12) {
-        // A skill that builds nothing (no style row, no free slot) spends no points.
+        // false: nothing built (no style row, the slot taken); the caller spends the points anyway.
         const QString style = code == 10 ? QStringLiteral("G5") : code == 11 ? QStringLiteral("G3") : QStringLiteral("G1");
         const BattleUnitPtr f = makeFortification(style, actor);
         if (!f || t.occupied[centre])
@@ -1503,7 +1648,7 @@ bool BattleModel::applySkill(bool actor, const RowRecordPtr &skill, bool targetS
     }
     hud();
     if (code >= 13 && code <= 15) {
-        const int r = checkComplete();
+        const int r = checkOutcome(targetSide ? 1 : 0);
         if (r != 0)
             showBattleResult(r);
     }
@@ -1518,8 +1663,29 @@ void BattleModel::onQuickGame()
         return;
     if (nSceneMode != Deployment || isGameOver || isQuickGame || !m_started)
         return;
+    // Nobody placed yet while arrived reserves wait: they are laid out first, as the question says.
+    bool arrived = false;
+    for (const BattleUnitPtr &u : player.reserve)
+        arrived = arrived || (u->days == 0 && u->blood > 0);
+    if (!playerFieldStands() && arrived) {
+        m_view->confirm(QStringLiteral("我方尚无军队上场，将先自动布局再执行快速战斗。本场战斗直接忽略预备队，是否继续？"), guard([this] {
+            if (nSceneMode != Deployment || isGameOver || isQuickGame)
+                return;
+            fillFreeSlots();
+            startQuickGame();
+        }), [] {});
+        return;
+    }
     m_view->confirm(QStringLiteral("是否执行快速战斗？本场战斗直接忽略预备队，如有需要，请尽量派遣部队上场。"),
                     guard([this] { startQuickGame(); }), [] {});
+}
+
+bool BattleModel::playerFieldStands() const
+{
+    for (const BattleUnitPtr &u : player.field)
+        if (!u->headquarters && u->army_style_type != QLatin1String("S30") && u->blood > 0 && u->action != BattleUnit::Destroyed)
+            return true;
+    return false;
 }
 
 void BattleModel::startQuickGame()
@@ -1541,8 +1707,9 @@ void BattleModel::onQuickGameTimer()
     if (m_stopped)
         return;
     int r = checkComplete();
-    if (r == 0 && !quickExchange())
-        r = isPlayerAttackComputer ? -1 : 1; // nobody can hurt anybody: the defender holds
+    // Nobody can hurt anybody, or the exchanges have gone on too long: the defender holds.
+    if (r == 0 && (!quickExchange() || ++m_quickExchanges >= MAX_QUICK_EXCHANGES))
+        r = isPlayerAttackComputer ? -1 : 1;
     if (r == 0)
         return;
     closeQuickGameTimer();
@@ -1602,7 +1769,7 @@ bool BattleModel::quickExchange()
 
 // ---------------------------------------------------------------- outcome
 
-void BattleModel::showBattleResult(int r)
+void BattleModel::showBattleResult(int r, const QString &reason)
 {
     if (r == 0 || result != 0)
         return;
@@ -1613,7 +1780,7 @@ void BattleModel::showBattleResult(int r)
     QString dismissed;
     if (r < 0 && !isPlayerAttackComputer)
         dismissed = BattleOutcome::retreat(nAttack);
-    const QString text = BattleOutcome::resultText(in, r, dismissed);
+    const QString text = reason + BattleOutcome::resultText(in, r, dismissed);
     messages.append(text);
     hud();
     if (!m_view)
@@ -1726,8 +1893,8 @@ void BattleModel::placePicked(int slot, int kind, const BattleUnitPtr &rec)
     if (rec->is_defense) {
         const City c = GlobalConstant::getCity(nAttack);
         const Influence inf = c ? GlobalConstant::getInfluence(c.InfluenceID()) : Influence();
-        // A price of 0 is paid as well: the treasury covers it.
-        if (!inf || inf.Money() < rec->money) {
+        // A fortification without a price cannot be bought (the content prices every one).
+        if (rec->money <= 0 || !inf || inf.Money() < rec->money) {
             alert(QStringLiteral("金钱不足。建造【") + rec->name + QStringLiteral("】需金钱")
                   + QString::number(qint64(rec->money)));
             hud();
@@ -1780,6 +1947,18 @@ void BattleModel::autoLayout(int kind)
     };
     std::stable_sort(player.reserve.begin(), player.reserve.end(),
                      [&](const BattleUnitPtr &a, const BattleUnitPtr &b) { return key(*a) < key(*b); });
+    placeArrived();
+}
+
+void BattleModel::fillFreeSlots()
+{
+    std::stable_sort(player.reserve.begin(), player.reserve.end(),
+                     [](const BattleUnitPtr &a, const BattleUnitPtr &b) { return a->attack_range < b->attack_range; });
+    placeArrived();
+}
+
+void BattleModel::placeArrived()
+{
     QList<BattleUnitPtr> arrived, away;
     for (const BattleUnitPtr &u : player.reserve)
         (u->days == 0 ? arrived : away).append(u);

@@ -85,6 +85,10 @@ public:
     void placePicked(int slot, int kind, const BattleUnitPtr &record);
     // The automatic layout of the player's side: 1 range, 2 attack, 3 defence, 4 hit points.
     void autoLayout(int kind);
+    // The arrived reserves fill the free grid slots, shortest reach first (what is placed stays).
+    void fillFreeSlots();
+    // Something of the player's that can fight stands on the field (the headquarters aside).
+    bool playerFieldStands() const;
     // A tap on an occupied own slot (held that long): own skill, withdrawal or the attacker.
     void tapOwnUnit(int slot, qint64 heldMs = 0);
     // A tap on an occupied enemy slot: offensive skill, air strike aim, attack or figures.
@@ -92,10 +96,34 @@ public:
     // A chosen air strike whose plane has not started is given up (enemy looks restored).
     void cancelPlayerStrike();
     bool isStrikeFlying() const { return bool(m_strikeUnit); }
+    // An attack, a plane or a slide of the move is under way: a phase change waits for it.
+    bool isAnimating() const { return m_attacking || m_strikeUnit || m_pendingSlides > 0; }
+    // A step the player asked for (the end of the phase, the automatic turn) waits for the
+    // animation under way.
+    bool isStepWaiting() const { return bool(m_whenIdle); }
+    // The phase banner is up: it takes every tap, and the buttons of the phase wait for it.
+    bool isBannerUp() const { return m_bannerUp; }
 
     // ---- rules other classes and tests use
+    // The battle stops here at the latest: the defender holds.
+    static constexpr int MAX_ROUNDS = 200;
+    static constexpr int MAX_QUICK_EXCHANGES = 5000;
+    // What stands on the field decides: 1 the player wins, -1 the player loses, 0 not yet
+    // (the quick battle and the deployment ended with nobody placed).
     int checkComplete() const;
-    void showBattleResult(int result);
+    // The same, where a side that has nothing left on the field is beaten only when it
+    // cannot bring a unit back either, unless it is the side just struck (`struck`: 1 the
+    // player's, 0 the computer's, -1 none): its field was destroyed.
+    int checkOutcome(int struck = -1) const;
+    // A living reserve and a deployment to come: the computer deploys every round, the
+    // player in every round played by hand.
+    bool canBringBack(bool player) const;
+    // Something of that side (on the field, in the air, in reserve when it can come back, a
+    // striking skill it can pay for) can take hit points from something of the other side.
+    bool canHurt(bool player) const;
+    // The back key: the player is asked whether to withdraw; withdrawing loses the battle.
+    void onRetreat();
+    void showBattleResult(int result, const QString &reason = QString());
     BattleUnitPtr getOne(const QString &id, bool player) const;
     // The field record standing in a slot (the one its index names), or null.
     BattleUnitPtr unitIn(bool player, int slot) const;
@@ -156,6 +184,8 @@ public:
 
 signals:
     void changed();
+    // A unit (or a plane, when `plane`) of that side starts its attack.
+    void attackStarted(bool player, bool plane);
 
 private:
     void buildSkills(Side &s, const Hero &leader, bool forPlayer);
@@ -165,6 +195,8 @@ private:
     BattleUnitPtr headquartersRecord(bool forPlayer) const;
 
     void enterPhase();
+    // The arrived reserves, in their present order, into the free grid slots.
+    void placeArrived();
     void deploymentSetup();
     void initBattleArmy2Enermy();
     void endMove();
@@ -178,8 +210,11 @@ private:
     void doEnermyAttackAction();
     void doAttackAction(bool player);
     bool startAttack(bool player, int attackerSlot, const BattleUnitPtr &attacker, int targetSlot);
-    void resolveAttack(bool player, const BattleUnitPtr &attacker, QList<int> hits, bool plane);
-    void afterResolve(bool player, bool plane);
+    void resolveAttack(bool player, const BattleUnitPtr &attacker, QList<int> hits, bool plane, quint64 turn);
+    void afterResolve(bool player, bool plane, quint64 turn);
+    // Runs the step now, or once the attack, plane or slide under way has ended.
+    void whenIdle(std::function<void()> step);
+    bool runWhenIdle();
     void killUnit(bool player, int slot, const BattleUnitPtr &unit);
 
     // Air strikes.
@@ -188,7 +223,7 @@ private:
     void withdraw(int slot);
     void chooseAttacker(int slot);
     void strikeFire(bool player, quint64 generation);
-    void strikeGone(bool player, quint64 generation);
+    void strikeGone(bool player, quint64 generation, quint64 turn);
 
     // Skills.
     void setSkillReady2Enermy();
@@ -206,10 +241,13 @@ private:
     QPointer<GameTimer> m_quickTimer;
     quint64 m_generation = 1;       // raised by stop(): older completions are ignored
     quint64 m_strikeGeneration = 0; // the strike in flight
+    quint64 m_turn = 0;             // raised at every phase change: an attack ends in the turn that started it
+    std::function<void()> m_whenIdle;
     QList<int> m_strikeHits;        // its pending hit list
     bool m_strikePlayer = false;
     BattleUnitPtr m_strikeUnit;
     int m_pendingSlides = 0;
+    int m_quickExchanges = 0;
     bool m_bannerUp = false;  // the phase banner takes every tap until it closes
     bool m_attacking = false; // one attack at a time: its resolution starts the next
     int m_defenseCounter = 0;

@@ -48,6 +48,8 @@ public:
     virtual void removePlane(bool player) = 0;
     // The phase banner: frame 1 deployment, 2 the player's turn, 3 the computer's turn.
     virtual void banner(int frame, Done done) = 0;
+    // The player's placement begins (after the banner and the trap choice): the turn tip.
+    virtual void placementBegins() {}
     virtual void pick(const QString &title, const QVariantList &items, std::function<void(const QVariantMap &)> done) = 0;
     virtual void alert(const QString &text, Done closed) = 0;
     // The army picker over a free slot: the records offered; the answer is (kind, record),

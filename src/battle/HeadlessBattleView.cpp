@@ -61,6 +61,13 @@ void HeadlessBattleView::release()
         post(std::exchange(heldBanner, {}));
     if (heldPlane)
         post(std::exchange(heldPlane, {}));
+    releaseFires();
+}
+
+void HeadlessBattleView::releaseFires()
+{
+    for (Done &d : std::exchange(heldFires, {}))
+        post(std::move(d));
 }
 
 void HeadlessBattleView::pickArmy(const QList<BattleUnitPtr> &items, std::function<void(int, const BattleUnitPtr &)> done)

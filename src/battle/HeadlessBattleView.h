@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 // A battle display without a stage: every animation ends at once, in order. Completions
 // are queued and run by run(), so a whole battle runs as a loop rather than a deep chain of
@@ -23,7 +24,14 @@ public:
     }
     void setBars(bool, int, const BattleUnit &) override {}
     void setMarker(bool, int, int) override {}
-    void fire(bool, int, bool, int, const QString &, Done done) override { ++attacks; post(std::move(done)); }
+    void fire(bool, int, bool, int, const QString &, Done done) override
+    {
+        ++attacks;
+        if (holdFires)
+            heldFires.push_back(std::move(done));
+        else
+            post(std::move(done));
+    }
     void hitEffect(bool, int, bool) override {}
     void die(bool, int, const QString &, Done done) override { post(std::move(done)); }
     void floatNumber(bool player, int, double value) override
@@ -56,6 +64,7 @@ public:
     // A phase banner completion that is held back until release() (for tests that act in a phase).
     int holdBannerFrame = 0;
     void release();
+    void releaseFires();
 
     bool answerYes = true;
     // The army picker's answer: kind (-1 closes it) and the index of the record for kind 0.
@@ -67,6 +76,7 @@ public:
     int pickIndex = 0;           // the item a pick list takes (-1: the last)
     bool planeFires = true;      // false: the plane leaves before it came close
     bool planeLeaves = true;     // false: the plane stays in the air until released
+    bool holdFires = false;      // true: every firing goes on until released
     int placed = 0, attacks = 0, planes = 0, planesRemoved = 0;
     bool loading = false;
     bool isFinished = false;
@@ -77,6 +87,7 @@ public:
     QList<double> numbers; // floating numbers: minus the damage, plus a heal
     QList<double> playerNumbers, enemyNumbers; // the same, by the side they stand on
     Done heldBanner, heldPlane;
+    std::vector<Done> heldFires;
 
 private:
     void post(Done d) { m_queue.push_back(std::move(d)); }

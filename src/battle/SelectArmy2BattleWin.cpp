@@ -26,8 +26,14 @@ void SelectArmy2BattleWin::fillSkin()
                              URL_ITEM_SWF, this);
         m_rows->onFill = [this](int i, QQuickItem *row) { fillRow(i, row); };
         m_rows->onTap = [this](int i, const QPointF &) {
-            if (i >= 0 && i < arrArmy.size() && arrArmy.at(i)->days == 0)
+            if (i < 0 || i >= arrArmy.size())
+                return;
+            const BattleUnit &u = *arrArmy.at(i);
+            if (u.days == 0)
                 answer(0, arrArmy.at(i));
+            else // a reinforcement still on its way: the player is told when it arrives
+                GlobalConstant::addInformationWin(1, QStringLiteral("【") + u.name + QStringLiteral("】尚在途中，")
+                                                         + QString::number(u.days) + QStringLiteral("回合后方可上场。"));
         };
     }
     m_rows->rebuild(int(arrArmy.size()));
@@ -44,7 +50,7 @@ void SelectArmy2BattleWin::fillRow(int i, QQuickItem *row)
                             u.days == 0 ? u.name : u.name + QStringLiteral("·") + QString::number(u.days));
     const Army army = u.is_defense ? Army() : GlobalConstant::getArmy(u.id);
     GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("army_medal")),
-                            army ? QString(QStringLiteral("★")).repeated(army.getArmyMedal().size()) : QString());
+                            army ? Army::medalStars(army.getArmyMedal().size(), MEDAL_STARS) : QString());
     GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("army_blood")), QString::number(ArmyPickerOrder::bloodPercent(u)));
     GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("army_morale")), QString::number(qint64(u.morale)));
 }

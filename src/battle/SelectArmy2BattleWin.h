@@ -11,7 +11,8 @@ class RowList;
 
 // The army picker over a free slot of the player: the records offered (reserves, and
 // fortifications to buy), sortable by four toggles, and four automatic-layout buttons. A tap
-// on the row of a unit that has arrived answers (0, that very record); a layout button
+// on the row of a unit that has arrived answers (0, that very record), one on a unit still on
+// its way says in how many rounds it arrives; a layout button
 // answers its kind (1 range, 2 attack, 3 defence, 4 hit points). The answer comes at most
 // once and the picker closes right after; the backdrop and the back key close it without one.
 class SelectArmy2BattleWin : public GameWin
@@ -23,6 +24,8 @@ public:
     static const QString URL_ITEM_SWF; // "swfs/item/selectarmy2battleitem"
     static constexpr double ROW_W = 625;
     static constexpr double ROW_H = 81;
+    // A row shows up to this many medals as stars (Army::medalStars).
+    static constexpr int MEDAL_STARS = 2;
 
     SelectArmy2BattleWin(QQuickItem *container, const QList<BattleUnitPtr> &list, Callback callback);
 

@@ -109,8 +109,8 @@ void HeroDetailsWin::showAt(int index)
 void HeroDetailsWin::initButtonEvent()
 {
     if (arrHero.size() > 1) {
-        wireButton(QStringLiteral("last"), [this] { showAt(HeroCard::step(nIndex, -1, int(arrHero.size()))); });
-        wireButton(QStringLiteral("next"), [this] { showAt(HeroCard::step(nIndex, 1, int(arrHero.size()))); });
+        wireStepButton(QStringLiteral("last"), [this] { showAt(HeroCard::step(nIndex, -1, int(arrHero.size()))); });
+        wireStepButton(QStringLiteral("next"), [this] { showAt(HeroCard::step(nIndex, 1, int(arrHero.size()))); });
     }
     const Hero first = GlobalConstant::getHero(heroId());
     if (first && first.isHero2Player()) {

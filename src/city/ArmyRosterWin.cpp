@@ -132,8 +132,7 @@ void ArmyRosterWin::fillRow(int index, QQuickItem *row)
         GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("group_name")), group.Name());
     }
     GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("army_name")), army.Name());
-    GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("medel")),
-                            QString(army.getArmyMedal().size(), QChar(0x2605)));
+    GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("medel")), Army::medalStars(army.getArmyMedal().size(), MEDAL_STARS));
     refreshRowLost(index);
 }
 
@@ -144,8 +143,12 @@ void ArmyRosterWin::refreshRowLost(int index)
     if (!row || !army)
         return;
     GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("lost")), QString::number(lostPercent(army)) + QLatin1Char('%'));
+    const bool autoSupply = army.getExtraContent(2).toDouble() > 0;
     if (auto *bg = qobject_cast<Movie *>(DisplayTree::part(row, QStringLiteral("lost_bg"))))
-        bg->gotoAndStop(army.getExtraContent(2).toDouble() > 0 ? 1 : 2);
+        bg->gotoAndStop(autoSupply ? 1 : 2);
+    // The switch names the refill the army has now.
+    GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("select_supply.txtContent")),
+                            autoSupply ? QStringLiteral("自动补给") : QStringLiteral("手动补给"));
 }
 
 void ArmyRosterWin::openGroupFilter()

@@ -41,6 +41,8 @@ public:
 
     // Shortfall of an army in whole percent, halves up.
     static int lostPercent(const Army &army);
+    // A row shows up to this many medals as stars (Army::medalStars).
+    static constexpr int MEDAL_STARS = 10;
     // Whether an army may be copied now (style rows, standing in a city, room in its group);
     // says why not.
     static bool copyAllowed(const Army &army);
@@ -55,6 +57,8 @@ protected:
     void regather();
     void fillSkin() override;
     void onRemoveFromStage() override;
+    // Back from a window it opened (details, raising, another roster): the armies as they are.
+    void onShownAgain() override { regather(); }
     // The group filter item of a group, or an empty map when the group does not exist.
     static QVariantMap groupItem(const QString &groupId, int order);
     static QVariantMap allItem();

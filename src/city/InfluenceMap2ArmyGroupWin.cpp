@@ -49,10 +49,22 @@ void InfluenceMap2ArmyGroupWin::layoutExtras(double W, double H)
         const QSizeF d = DisplayTree::displayedSize(m_details);
         m_details->setPosition(QPointF(20, (H - d.height()) / 2));
     } else {
-        DisplayTree::setScale(m_details, 0.9 * W / n.width());
+        // At the top, at most half the stage high: the map shows below it.
+        DisplayTree::setScale(m_details, std::min(0.9 * W / n.width(), PORTRAIT_SHARE * H / n.height()));
         const QSizeF d = DisplayTree::displayedSize(m_details);
-        m_details->setPosition(QPointF((W - d.width()) / 2, (H - d.height()) / 2));
+        m_details->setPosition(QPointF((W - d.width()) / 2, 20));
     }
+}
+
+QRectF InfluenceMap2ArmyGroupWin::viewArea() const
+{
+    const double W = GlobalConstant::myStageWidth, H = GlobalConstant::myStageHeight;
+    if (!m_details || !m_details->isVisible())
+        return ThumbMapWin::viewArea();
+    const QRectF panel(m_details->position(), DisplayTree::displayedSize(m_details));
+    if (W > H)
+        return QRectF(QPointF(panel.right() + 20, 0), QPointF(W, H));
+    return QRectF(QPointF(0, panel.bottom() + 20), QPointF(W, H));
 }
 
 void InfluenceMap2ArmyGroupWin::onMapArrived(QQuickItem *movie)
@@ -92,17 +104,16 @@ void InfluenceMap2ArmyGroupWin::onMapArrived(QQuickItem *movie)
         box = any ? box.united(r) : r;
         any = true;
     }
-    const double W = GlobalConstant::myStageWidth, H = GlobalConstant::myStageHeight;
-    const double s = fitTerritory(any, box.width(), box.height(), W, H, nFullScreenScale);
+    // The territory framed in the part of the stage beside the panel, never smaller than
+    // the map covering that part.
+    const QRectF area = viewArea();
+    const double s = std::max(zoomFloor(), fitTerritory(any, box.width(), box.height(), area.width(), area.height(), nFullScreenScale));
     QQuickItem *content = mapHolder();
-    QQuickItem *mask = part(QStringLiteral("contentmask"));
-    if (!content || !mask)
+    if (!content)
         return;
     content->setTransformOrigin(QQuickItem::TopLeft);
     content->setScale(s);
-    const double x = std::min(0.0, std::max(mask->width() - movie->width() * s, (W - box.width() * s) / 2 - box.left() * s));
-    const double y = std::min(0.0, std::max(mask->height() - movie->height() * s, (H - box.height() * s) / 2 - box.top() * s));
-    content->setPosition(any ? QPointF(x, y) : QPointF(0, 0));
+    content->setPosition(clampedPosition(any ? area.center() - box.center() * s : area.topLeft()));
 }
 
 void InfluenceMap2ArmyGroupWin::fillPanel(const QStringList &armyIds, int positions)
@@ -154,6 +165,15 @@ void InfluenceMap2ArmyGroupWin::fillPanel(const QStringList &armyIds, int positi
 
 void InfluenceMap2ArmyGroupWin::closeArmyGroup()
 {
+    const bool shown = m_details != nullptr;
+    hidePanel();
+    // The map takes the whole stage now.
+    if (shown && isOnStage())
+        refitToViewArea();
+}
+
+void InfluenceMap2ArmyGroupWin::hidePanel()
+{
     if (nEasingAction) {
         nEasingAction->Dispose();
         nEasingAction = nullptr;
@@ -162,9 +182,7 @@ void InfluenceMap2ArmyGroupWin::closeArmyGroup()
         return;
     if (TapArea *area = TapArea::find(DisplayTree::find(m_details, QStringLiteral("close"))))
         area->deleteLater();
-    m_details->setVisible(false);
-    m_details->setParentItem(nullptr);
-    m_details->deleteLater();
+    DisplayTree::removePart(m_details);
     m_details = nullptr;
     setProperty("detailsClosed", true);
 }
@@ -179,6 +197,6 @@ void InfluenceMap2ArmyGroupWin::initButtonEvent()
 
 void InfluenceMap2ArmyGroupWin::onRemoveFromStage()
 {
-    closeArmyGroup();
+    hidePanel();
     ThumbMapWin::onRemoveFromStage();
 }

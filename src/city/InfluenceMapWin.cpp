@@ -11,6 +11,7 @@
 #include "util/MultiLoader.h"
 #include "win/SelectItem2MapWin.h"
 
+#include <QPointer>
 #include <algorithm>
 
 const QString InfluenceMapWin::URL_SWF_PATH = QStringLiteral("swfs/win/influencemap");
@@ -25,7 +26,8 @@ InfluenceMapWin::InfluenceMapWin(QQuickItem *container) : ThumbMapWin(container,
 void InfluenceMapWin::onMapArrived(QQuickItem *movie)
 {
     arrInfluence.clear();
-    placeMap();
+    // Enlarged to cover the stage when the thumb map is smaller than it.
+    applyView();
     // The flag layer: above everything of the movie, presses pass through it.
     nNameContainer = new QQuickItem(movie);
     nNameContainer->setObjectName(QStringLiteral("nNameContainer"));
@@ -67,18 +69,64 @@ void InfluenceMapWin::onMapArrived(QQuickItem *movie)
         const QRectF r(marker->x(), marker->y(), d.width(), d.height());
         o.box = o.box.isNull() ? r : o.box.united(r);
     }
+    QStringList flagged;
+    QList<QRectF> boxes;
     for (const QString &id : ownerOrder) {
         const Owner &o = owners.value(id);
-        if (o.box.isNull() || o.flag.isEmpty())
-            continue;
-        // Centred on the box and a third of its smaller side: a flag the size of the box
-        // would hide the territory it marks.
-        const double side = std::min(o.box.width(), o.box.height()) / 3;
-        auto *holder = new QQuickItem(nNameContainer);
-        holder->setObjectName(id);
-        holder->setPosition(o.box.center() - QPointF(side / 2, side / 2));
-        new MultiLoader(GlobalConstant::getFilePath2(o.flag), holder, 0, 0, side, side);
+        if (!o.box.isNull() && !o.flag.isEmpty()) {
+            flagged.append(id);
+            boxes.append(o.box);
+        }
     }
+    const QList<QRectF> squares = flagSquares(boxes);
+    for (int i = 0; i < flagged.size(); ++i) {
+        const QRectF square = squares.at(i);
+        const double side = square.width();
+        auto *holder = new QQuickItem(nNameContainer);
+        holder->setObjectName(flagged.at(i));
+        holder->setPosition(square.topLeft());
+        holder->setSize(square.size());
+        const QPointer<QQuickItem> guard(holder);
+        // The flag keeps its own shape inside its square.
+        new MultiLoader(GlobalConstant::getFilePath2(owners.value(flagged.at(i)).flag), holder, 0, 0, 0, 0, 1, 0, [guard, side] {
+            if (!guard || guard->childItems().isEmpty())
+                return;
+            QQuickItem *flag = guard->childItems().last();
+            DisplayTree::fitInto(flag, side, side, 1.0);
+            const QSizeF shown = DisplayTree::displayedSize(flag);
+            flag->setPosition(QPointF((side - shown.width()) / 2, (side - shown.height()) / 2));
+        }, this);
+    }
+}
+
+QList<QRectF> InfluenceMapWin::flagSquares(const QList<QRectF> &territories)
+{
+    QList<double> half, smallest;
+    for (const QRectF &t : territories) {
+        const double shorter = std::min(t.width(), t.height());
+        half.append(shorter * FLAG_SHARE / 2);
+        smallest.append(shorter * FLAG_SMALLEST / 2);
+    }
+    // Two squares are apart when their centres stand at least the sum of their half sides
+    // apart on one axis; where they are not, both shrink by the share that parts them.
+    for (int i = 0; i < territories.size(); ++i) {
+        for (int j = i + 1; j < territories.size(); ++j) {
+            const QPointF d = territories.at(i).center() - territories.at(j).center();
+            const double apart = std::max(std::abs(d.x()), std::abs(d.y()));
+            const double need = half.at(i) + half.at(j);
+            if (need <= 0 || apart >= need)
+                continue;
+            const double k = apart / need;
+            half[i] = std::max(smallest.at(i), half.at(i) * k);
+            half[j] = std::max(smallest.at(j), half.at(j) * k);
+        }
+    }
+    QList<QRectF> out;
+    for (int i = 0; i < territories.size(); ++i) {
+        const QPointF c = territories.at(i).center();
+        out.append(QRectF(c.x() - half.at(i), c.y() - half.at(i), 2 * half.at(i), 2 * half.at(i)));
+    }
+    return out;
 }
 
 void InfluenceMapWin::rememberView()
@@ -99,10 +147,10 @@ void InfluenceMapWin::placeMap()
     QQuickItem *m = map();
     if (!content || !m)
         return;
-    const double W = GlobalConstant::myStageWidth, H = GlobalConstant::myStageHeight;
+    const QRectF area = viewArea();
     const double w = m->width() * content->scale(), h = m->height() * content->scale();
     if (isFull) {
-        content->setPosition(QPointF((W - w) / 2, (H - h) / 2));
+        centreMap();
         return;
     }
     if (isFirst) {
@@ -111,7 +159,7 @@ void InfluenceMapWin::placeMap()
         if (!game || game->nMapWidth() <= 0 || game->nMapHeight() <= 0)
             return; // no map to take the view from
         const double mw = game->nMapWidth(), mh = game->nMapHeight();
-        content->setPosition(QPointF(W / 2 - game->PositionX() * w / mw, H / 2 - game->PositionY() * h / mh));
+        content->setPosition(area.center() - QPointF(game->PositionX() * w / mw, game->PositionY() * h / mh));
     } else {
         content->setPosition(QPointF(nX - (w - nWidth) / 2, nY - (h - nHeight) / 2));
     }

@@ -27,6 +27,12 @@ public:
     void toggleNames();
     void openInfluencePick();
 
+    // The squares the flags stand in, one per territory box (movie units): centred on the
+    // territory, FLAG_SHARE of its shorter side, and made smaller where two would overlap,
+    // down to FLAG_SMALLEST of that side.
+    static constexpr double FLAG_SHARE = 0.5, FLAG_SMALLEST = 0.25;
+    static QList<QRectF> flagSquares(const QList<QRectF> &territories);
+
 protected:
     QStringList rightButtons() const override
     {

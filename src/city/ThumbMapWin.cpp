@@ -91,11 +91,11 @@ void ThumbMapWin::layout()
             m_surface->setZ(-1);
             m_surface->onPress = [this](const QPointF &p) {
                 QQuickItem *m = map();
-                QQuickItem *mk = part(QStringLiteral("contentmask"));
                 m_dragging = false;
-                if (m && mk && mapHolder()) {
-                    const double ex = m->width() * mapHolder()->scale() - mk->width();
-                    const double ey = m->height() * mapHolder()->scale() - mk->height();
+                if (m && mapHolder()) {
+                    const QRectF area = viewArea();
+                    const double ex = m->width() * mapHolder()->scale() - area.width();
+                    const double ey = m->height() * mapHolder()->scale() - area.height();
                     m_dragging = ex > 0 || ey > 0;
                     m_dragFrom = p;
                     m_mapFrom = mapHolder()->position();
@@ -103,15 +103,9 @@ void ThumbMapWin::layout()
                 onMapPress(p);
             };
             m_surface->onMove = [this](const QPointF &p) {
-                QQuickItem *m = map();
-                QQuickItem *mk = part(QStringLiteral("contentmask"));
-                if (!m_dragging || !m || !mk)
+                if (!m_dragging || !map())
                     return;
-                const double s = mapHolder()->scale();
-                const double ex = std::max(0.0, m->width() * s - mk->width());
-                const double ey = std::max(0.0, m->height() * s - mk->height());
-                const QPointF to = m_mapFrom + (p - m_dragFrom);
-                mapHolder()->setPosition(QPointF(std::clamp(to.x(), -ex, 0.0), std::clamp(to.y(), -ey, 0.0)));
+                mapHolder()->setPosition(clampedPosition(m_mapFrom + (p - m_dragFrom)));
             };
             m_surface->onRelease = [this](const QPointF &p) {
                 m_dragging = false;
@@ -140,24 +134,95 @@ void ThumbMapWin::loadMap()
         if (!m)
             return;
         m->setEnabled(false); // its parts take no pointer input: the surface below does
-        const double W = GlobalConstant::myStageWidth, H = GlobalConstant::myStageHeight;
+        const QRectF area = viewArea();
         if (m->width() > 0 && m->height() > 0)
-            nFullScreenScale = std::min(W / m->width(), H / m->height());
+            nFullScreenScale = std::min(area.width() / m->width(), area.height() / m->height());
         onMapArrived(m);
     }, this);
 }
 
-void ThumbMapWin::clampMap()
+QRectF ThumbMapWin::viewArea() const
+{
+    return QRectF(0, 0, GlobalConstant::myStageWidth, GlobalConstant::myStageHeight);
+}
+
+double ThumbMapWin::zoomFloor() const
+{
+    QQuickItem *m = map();
+    if (!m || m->width() <= 0 || m->height() <= 0)
+        return nMinScale;
+    const QRectF area = viewArea();
+    return std::max(nMinScale, std::max(area.width() / m->width(), area.height() / m->height()));
+}
+
+double ThumbMapWin::zoomCeiling() const
+{
+    return std::max(nMaxScale, nMaxScale * zoomFloor());
+}
+
+double ThumbMapWin::zoomed(double scale) const
+{
+    return std::min(zoomCeiling(), std::max(zoomFloor(), scale));
+}
+
+double ThumbMapWin::viewScale() const
+{
+    return isFull ? nFullScreenScale : zoomed(nScale);
+}
+
+QPointF ThumbMapWin::clampedPosition(const QPointF &position) const
 {
     QQuickItem *content = mapHolder();
     QQuickItem *m = map();
-    QQuickItem *mask = part(QStringLiteral("contentmask"));
-    if (!content || !m || !mask)
-        return;
+    if (!content || !m)
+        return position;
+    const QRectF area = viewArea();
     const double s = content->scale();
-    const double x = std::min(0.0, std::max(mask->width() - m->width() * s, content->x()));
-    const double y = std::min(0.0, std::max(mask->height() - m->height() * s, content->y()));
-    content->setPosition(QPointF(x, y));
+    const double w = m->width() * s, h = m->height() * s;
+    const double x = w > area.width() ? std::clamp(position.x(), area.right() - w, area.left()) : area.left();
+    const double y = h > area.height() ? std::clamp(position.y(), area.bottom() - h, area.top()) : area.top();
+    return QPointF(x, y);
+}
+
+void ThumbMapWin::clampMap()
+{
+    if (QQuickItem *content = mapHolder(); content && map())
+        content->setPosition(clampedPosition(content->position()));
+}
+
+void ThumbMapWin::centreMap()
+{
+    QQuickItem *content = mapHolder();
+    QQuickItem *m = map();
+    if (!content || !m)
+        return;
+    const QRectF area = viewArea();
+    const double s = content->scale();
+    content->setPosition(area.center() - QPointF(m->width() * s / 2, m->height() * s / 2));
+}
+
+void ThumbMapWin::refitToViewArea()
+{
+    QQuickItem *content = mapHolder();
+    QQuickItem *m = map();
+    if (!content || !m || m->width() <= 0 || m->height() <= 0)
+        return;
+    const QRectF area = viewArea();
+    nFullScreenScale = std::min(area.width() / m->width(), area.height() / m->height());
+    if (isFull) {
+        applyView();
+        return;
+    }
+    content->setScale(std::max(content->scale(), zoomFloor()));
+    clampMap();
+}
+
+void ThumbMapWin::placeMap()
+{
+    if (isFull)
+        centreMap();
+    else
+        clampMap();
 }
 
 void ThumbMapWin::setMainCityShown(bool shown)
@@ -176,8 +241,8 @@ void ThumbMapWin::applyView()
     if (!content || !map())
         return;
     content->setTransformOrigin(QQuickItem::TopLeft);
-    content->setScale(isFull ? nFullScreenScale : nScale);
-    setMainCityShown(!isFull && nScale > nFullScreenScale);
+    content->setScale(viewScale());
+    setMainCityShown(!isFull && viewScale() > nFullScreenScale);
     placeMap();
 }
 
@@ -186,7 +251,7 @@ void ThumbMapWin::wheelZoom(double delta)
     if (isFull || !map())
         return;
     rememberView();
-    nScale = std::min(nMaxScale, std::max(nMinScale, nScale + delta * 0.1));
+    nScale = zoomed(zoomed(nScale) + delta * 0.1);
     applyView();
 }
 
@@ -195,7 +260,7 @@ void ThumbMapWin::pinchZoom(double factor)
     if (isFull || !map() || !(factor > 0))
         return;
     rememberView();
-    nScale = std::min(nMaxScale, std::max(nMinScale, nScale * factor));
+    nScale = zoomed(zoomed(nScale) * factor);
     applyView();
 }
 

@@ -127,7 +127,7 @@ void GameDescriptionWin::showNext()
 
 void GameDescriptionWin::initButtonEvent()
 {
-    wireButton(QStringLiteral("last"), [this] { showPrevious(); });
-    wireButton(QStringLiteral("next"), [this] { showNext(); });
+    wireStepButton(QStringLiteral("last"), [this] { showPrevious(); });
+    wireStepButton(QStringLiteral("next"), [this] { showNext(); });
     wireButton(QStringLiteral("close"), [this] { Dispose(); });
 }

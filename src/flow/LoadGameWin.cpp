@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+const QString LoadGameWin::DAMAGED = QStringLiteral("这个存档已损坏，无法读取。长按可以删除它。");
+
 LoadGameWin::LoadGameWin(QQuickItem *container) : SaveSlotsWin(container, QStringLiteral("swfs/win/loadgame"))
 {
     setObjectName(QStringLiteral("LoadGameWin"));
@@ -33,6 +35,10 @@ void LoadGameWin::initButtonEvent()
 
 void LoadGameWin::onSlotTap(const SaveSlot &slot)
 {
+    if (slot.damaged) {
+        GlobalConstant::addInformationWin(1, DAMAGED);
+        return;
+    }
     askAboutSlot(QStringLiteral("是否读取存档"), slot,
                  [this](const QString &name) { loadGame(GlobalConstant::getSavePath(name)); });
 }

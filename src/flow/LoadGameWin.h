@@ -3,11 +3,14 @@
 #include "SaveSlotsWin.h"
 
 // The load window: every local save slot (a tap asks to load it, a long press asks to delete
-// it), the auto save (`loadautosave`) and the way to the cloud saves (`loadonline`).
+// it; a tap on a damaged slot says it cannot be read), the auto save (`loadautosave`) and the
+// way to the cloud saves (`loadonline`).
 class LoadGameWin : public SaveSlotsWin
 {
     Q_OBJECT
 public:
+    static const QString DAMAGED; // "这个存档已损坏，无法读取。长按可以删除它。"
+
     explicit LoadGameWin(QQuickItem *container);
 
     // Starts the game of the save at a native path; a save that does not load keeps the

@@ -13,14 +13,23 @@
 
 namespace {
 // A file that is no save is logged once per name and time.
-void logSkipped(const QString &path, const QString &why)
+void logDamaged(const QString &path, const QString &why)
 {
     static QSet<QString> logged;
     const QString key = path + QLatin1Char('|') + QString::number(QFileInfo(path).lastModified().toMSecsSinceEpoch());
     if (logged.contains(key))
         return;
     logged.insert(key);
-    GlobalConstant::Log(QStringLiteral("save slot skipped: ") + QFileInfo(path).fileName() + QStringLiteral(": ") + why);
+    GlobalConstant::Log(QStringLiteral("save slot damaged: ") + QFileInfo(path).fileName() + QStringLiteral(": ") + why);
+}
+
+SaveSlot damagedSlot(const QString &fileName)
+{
+    SaveSlot s;
+    s.game_time = GlobalConstant::getFullDateTime(0, 0, 0);
+    s.path = fileName;
+    s.damaged = true;
+    return s;
 }
 } // namespace
 
@@ -69,13 +78,14 @@ std::optional<SaveSlot> SaveSlotList::readSlot(const QString &folder, const QStr
     // The native path: never an asset of the same name; its own connection.
     StoryInfo story(path, false);
     if (!story.isLoaded || !story.loadError.isEmpty()) {
-        logSkipped(path, story.loadError.isEmpty() ? QStringLiteral("not a story database") : story.loadError);
-        return std::nullopt;
+        logDamaged(path, story.loadError.isEmpty() ? QStringLiteral("not a story database") : story.loadError);
+        return damagedSlot(fileName);
     }
     const StoryTable *config = story.table(QStringLiteral("config"));
     if (!config || config->isEmpty()) {
-        logSkipped(path, QStringLiteral("no config row"));
-        return std::nullopt;
+        logDamaged(path, QStringLiteral("no config row"));
+        story.closeConn();
+        return damagedSlot(fileName);
     }
     SaveSlot s;
     s.story_name = story.nStoryName;

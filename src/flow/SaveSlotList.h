@@ -17,12 +17,15 @@ struct SaveSlot
     QString game_time;      // the in-game date ("0.00.00" when absent)
     QString path;           // the file name inside the save folder
     int index = 0;          // position in the shown list
+    bool damaged = false;   // the file does not open as a save or has no config row
 };
 
 // The save slot list of the save folder: which files are slots (not hidden, extension
 // exactly "sqlite"), newest first, and one header-only summary read per 100 ms tick, so a
-// folder with many saves never blocks the screen. A file that is not a save (no database,
-// a key it refuses, no config row, a half-written temporary) gets no row and is logged once.
+// folder with many saves never blocks the screen. A slot file that is no readable save (no
+// database, a key it refuses, no config row) is still listed, as a damaged slot with empty
+// texts and the date "0.00.00", so the player sees it and can delete it; it is logged once.
+// Half-written saves are hidden files and never slots.
 class SaveSlotList : public QObject
 {
     Q_OBJECT
@@ -45,8 +48,8 @@ public:
     // The slot files of a folder, newest first (equal times: by name, descending); empty
     // when the folder is missing (existed tells which).
     static QList<Pending> listFolder(const QString &folder, bool *existed = nullptr);
-    // The header of one slot file, read on a connection of its own from that very file;
-    // none when it is no readable save.
+    // The header of one slot file, read on a connection of its own from that very file; a
+    // damaged slot when it is no readable save, none when the file is gone.
     static std::optional<SaveSlot> readSlot(const QString &folder, const QString &fileName);
     // The press rule of the rows: a release on the pressed row, moved less than 20 px on each
     // axis, is a tap when held less than 500 ms and a long press when held more than 1000 ms.

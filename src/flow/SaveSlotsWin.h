@@ -24,7 +24,7 @@ public:
     RowPress *rowPress() const { return m_rows; }
     // The row of a slot file, or null.
     QQuickItem *row(const QString &fileName) const;
-    // "“scenario”的influence" of a shown slot.
+    // "“scenario”的influence" of a shown slot; "“file”（已损坏）" of a damaged one.
     static QString slotText(const SaveSlot &slot);
 
 protected:
@@ -34,8 +34,8 @@ protected:
     void onRemoveFromStage() override;
     virtual void onSlotTap(const SaveSlot &slot) = 0;
     virtual void onSlotLongPress(const SaveSlot &slot) { Q_UNUSED(slot); }
-    // Asks question + "“scenario”的influence？"; yes hands the slot's file name on (not when
-    // the window is gone by then).
+    // Asks question + slotText + "？"; yes hands the slot's file name on (not when the window
+    // is gone by then).
     void askAboutSlot(const QString &question, const SaveSlot &slot, std::function<void(const QString &fileName)> onYes);
 
 private:

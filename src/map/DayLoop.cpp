@@ -6,8 +6,10 @@
 #include "GlobalConstant.h"
 #include "Influence.h"
 #include "StoryInfo.h"
+#include "StoryTable.h"
 
 #include <algorithm>
+#include <limits>
 
 const QString DayLoop::KEY_BATTLE = QStringLiteral("battle_queue");
 const QString DayLoop::KEY_PAY = QStringLiteral("army_pay");
@@ -47,18 +49,19 @@ DayLoop::DayLoop(QList<QVariantMap> &battleQueue) : arrBattle(battleQueue) {}
 void DayLoop::readState(const QVariantMap &content)
 {
     arrActionID2 = stringList(content.value(QStringLiteral("action_id2")));
+    m_dayAt = m_dayEnd = 0;
     arrActionID = stringList(content.value(QStringLiteral("action_id")));
     const QVariant step = content.value(QStringLiteral("action_step"));
     bool ok = false;
     const double s = step.toDouble(&ok);
     nActionStep = ok ? int(s) : 0;
     isActionComplete = false;
-    // The index of the armies by group is made here, while the map loads, rather than by the
-    // first group query of a running tick (about 4 ms on 30 000 armies).
+    // The indexes of the armies and orders are made here, while the map loads, rather than by
+    // the first query of a running tick (about 4 ms on 30 000 armies).
     if (const StoryInfo *story = GlobalConstant::dataStoryInfo)
-        story->getArmy2Groups([](const QString &) { return false; });
-    m_fillRows.clear();
-    m_fillAt = 0;
+        story->buildRowIndexes();
+    m_fillTable.clear();
+    m_fillAt = m_fillEnd = 0;
     armyPay.fromRecord(content.value(KEY_PAY));
     technologyDue = armyPay.isActive() && content.value(KEY_TECHNOLOGY).toBool();
     arrBattle.clear();
@@ -74,7 +77,7 @@ void DayLoop::readState(const QVariantMap &content)
 void DayLoop::writeState(QVariantMap &content) const
 {
     content.insert(QStringLiteral("action_id"), QVariant(stageList()));
-    content.insert(QStringLiteral("action_id2"), QVariant(arrActionID2));
+    content.insert(QStringLiteral("action_id2"), QVariant(dayOrders()));
     content.insert(QStringLiteral("action_step"), nActionStep);
     QVariantList queue;
     for (const QVariantMap &e : arrBattle)
@@ -96,7 +99,7 @@ DayLoop::Branch DayLoop::tick(qint64 now)
     lastBranch = Branch::Idle;
     if (!story)
         return lastBranch;
-    if (arrActionID2.isEmpty() && arrBattle.isEmpty()) {
+    if (!hasDayOrders() && arrBattle.isEmpty()) {
         if (now - nActionTimer > ACTION_TIMER) {
             bool advance = true;
             if (story->isLastDay2Month()) {
@@ -113,7 +116,11 @@ DayLoop::Branch DayLoop::tick(qint64 now)
                 if (onNewDay)
                     onNewDay();
                 GlobalConstant::gc2();
-                arrActionID2 = idsOf(story->getActionList());
+                // Every order that stands now, walked through in the ticks to come.
+                arrActionID2.clear();
+                const StoryTable *orders = story->table(QStringLiteral("round_action"));
+                m_dayAt = 0;
+                m_dayEnd = orders ? orders->walkEnd() : 0;
                 lastBranch = Branch::NewDay;
             }
         }
@@ -124,8 +131,7 @@ DayLoop::Branch DayLoop::tick(qint64 now)
             onResolve(entry);
     } else {
         lastBranch = Branch::Orders;
-        for (int i = 0; i < ORDERS_PER_TICK && !arrActionID2.isEmpty(); ++i) {
-            const QString id = arrActionID2.takeFirst();
+        for (const QString &id : takeDayOrders(ORDERS_PER_TICK)) {
             if (const Action order = GlobalConstant::getAction(id))
                 order.doAction();
         }
@@ -135,9 +141,54 @@ DayLoop::Branch DayLoop::tick(qint64 now)
     return lastBranch;
 }
 
+namespace {
+const StoryTable *orderTable()
+{
+    const StoryInfo *story = GlobalConstant::dataStoryInfo;
+    return story ? story->table(QStringLiteral("round_action")) : nullptr;
+}
+} // namespace
+
+QStringList DayLoop::nextDayOrders(int n) const
+{
+    QStringList ids = arrActionID2.mid(0, n);
+    if (const StoryTable *t = ids.size() < n && m_dayAt < m_dayEnd ? orderTable() : nullptr) {
+        ColumnCursor id(QStringLiteral("ID"));
+        t->walk(m_dayAt, m_dayEnd, n - ids.size(), [&](const RowRecordPtr &row) { ids.append(idOf(id, *row)); });
+    }
+    return ids;
+}
+
+QStringList DayLoop::takeDayOrders(int n)
+{
+    QStringList ids = arrActionID2.mid(0, n);
+    arrActionID2.remove(0, ids.size());
+    if (const StoryTable *t = ids.size() < n && m_dayAt < m_dayEnd ? orderTable() : nullptr) {
+        ColumnCursor id(QStringLiteral("ID"));
+        m_dayAt = t->walk(m_dayAt, m_dayEnd, n - ids.size(), [&](const RowRecordPtr &row) { ids.append(idOf(id, *row)); });
+    } else if (ids.size() < n) {
+        m_dayAt = m_dayEnd = 0;
+    }
+    return ids;
+}
+
+QStringList DayLoop::dayOrders() const
+{
+    return nextDayOrders(std::numeric_limits<int>::max());
+}
+
+bool DayLoop::hasDayOrders() const
+{
+    if (!arrActionID2.isEmpty())
+        return true;
+    const StoryTable *t = m_dayAt < m_dayEnd ? orderTable() : nullptr;
+    // The mark of the next order that still stands, the end when none is left.
+    return t && t->walk(m_dayAt, m_dayEnd, 0, [](const RowRecordPtr &) {}) < m_dayEnd;
+}
+
 void DayLoop::monthlyBatch()
 {
-    if (m_fillAt < m_fillRows.size()) {
+    if (!m_fillTable.isEmpty()) {
         continueFill(); // nothing else is handled while the stage list is made
         return;
     }
@@ -194,7 +245,11 @@ void DayLoop::monthlyBatch()
                 c.refreshCityTax();
                 c.refreshCityProperty();
                 c.refreshCityLevel();
-                c.refreshAttackAction();
+                // A new attack order (its route, its model on the map, a banner) ends the
+                // tick's batch: the next city comes in the next tick, in the same order, so
+                // the month's rules give what they give in one go.
+                if (c.refreshAttackAction())
+                    break;
             }
         }
         // Armies and heroes: the IDs are only taken off the list.
@@ -213,10 +268,15 @@ void DayLoop::fillStage()
     case STEP_ARMIES:
     case STEP_HEROES:
         // The rows as they stand now; their IDs are listed FILL_PER_TICK a tick from the next
-        // tick on (30 000 armies: 12 ticks).
-        m_fillRows = nActionStep == STEP_ARMIES ? story->getAllArmy() : story->getAllHero();
-        m_fillAt = 0;
-        arrActionID.reserve(m_fillRows.size());
+        // tick on (30 000 armies: 12 ticks), by a walk over the table.
+        m_fillTable = nActionStep == STEP_ARMIES ? QStringLiteral("army") : QStringLiteral("hero");
+        if (const StoryTable *t = story->table(m_fillTable)) {
+            m_fillAt = 0;
+            m_fillEnd = t->walkEnd();
+            arrActionID.reserve(t->size());
+        } else {
+            m_fillTable.clear();
+        }
         break;
     case STEP_LANDMARKS:
         if (landmarkIds)
@@ -228,24 +288,25 @@ void DayLoop::fillStage()
 
 void DayLoop::continueFill()
 {
+    const StoryInfo *story = GlobalConstant::dataStoryInfo;
+    const StoryTable *t = story ? story->table(m_fillTable) : nullptr;
     ColumnCursor id(QStringLiteral("ID"));
-    const qsizetype end = std::min(m_fillRows.size(), m_fillAt + FILL_PER_TICK);
-    for (; m_fillAt < end; ++m_fillAt) {
-        RowRecordPtr &row = m_fillRows[m_fillAt];
-        arrActionID.append(idOf(id, *row));
-        row.reset(); // let go of the rows as they are listed, not all in the last tick
-    }
-    if (m_fillAt >= m_fillRows.size()) {
-        m_fillRows.clear();
-        m_fillAt = 0;
+    if (t)
+        m_fillAt = t->walk(m_fillAt, m_fillEnd, FILL_PER_TICK, [&](const RowRecordPtr &row) { arrActionID.append(idOf(id, *row)); });
+    if (!t || m_fillAt >= m_fillEnd) {
+        m_fillTable.clear();
+        m_fillAt = m_fillEnd = 0;
     }
 }
 
 QStringList DayLoop::stageList() const
 {
     QStringList ids = arrActionID;
-    ColumnCursor id(QStringLiteral("ID"));
-    for (qsizetype i = m_fillAt; i < m_fillRows.size(); ++i)
-        ids.append(idOf(id, *m_fillRows.at(i)));
+    const StoryInfo *story = GlobalConstant::dataStoryInfo;
+    if (const StoryTable *t = story && !m_fillTable.isEmpty() ? story->table(m_fillTable) : nullptr) {
+        ColumnCursor id(QStringLiteral("ID"));
+        t->walk(m_fillAt, m_fillEnd, std::numeric_limits<qint64>::max(),
+                [&](const RowRecordPtr &row) { ids.append(idOf(id, *row)); });
+    }
     return ids;
 }

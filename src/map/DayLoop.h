@@ -13,7 +13,8 @@
 // tick either advances the calendar (when the day's orders and the battle queue are done and
 // more than 2000 ms passed since the last advance), resolves the oldest arrived attack, or
 // runs up to 100 of the day's orders; then it runs one batch of the monthly refresh
-// (2 influences, 40 cities, 50 armies, 50 heroes, 40 landmarks a tick). The player's
+// (2 influences, 40 cities, 50 armies, 50 heroes, 40 landmarks a tick; a city batch ends early
+// after the city that made an attack order, so a tick makes one at most). The player's
 // influence runs over the ticks after it was taken: its armies are listed from the army table
 // (payPerTick, 1500, rows a tick), one tick checks its technology with the military score of
 // those armies, then payPerTick armies are paid a tick; the influences' stage ends only once
@@ -61,7 +62,14 @@ public:
     std::function<void(const QStringList &ids)> onLandmarks;
     std::function<QStringList()> landmarkIds;
 
-    QStringList arrActionID2; // the day's orders still to run
+    // The day's orders still to run: the IDs listed here (a loaded game's), then the orders of
+    // the day's walk over the order table (the orders that stood when the day began, in table
+    // order; those gone since are not met).
+    QStringList arrActionID2;
+    QStringList dayOrders() const;
+    bool hasDayOrders() const;
+    // The IDs of the next n of them, without taking them.
+    QStringList nextDayOrders(int n) const;
     QStringList arrActionID;  // the IDs still to handle in the refresh's stage
     int nActionStep = 0;
     bool isActionComplete = false;
@@ -73,11 +81,15 @@ public:
 
 private:
     void monthlyBatch();
+    // Takes the IDs of the next n of the day's orders off the list.
+    QStringList takeDayOrders(int n);
     void fillStage();
     void continueFill();
     // The stage list with the IDs still to be listed behind it.
     QStringList stageList() const;
     QList<QVariantMap> &arrBattle;
-    QList<RowRecordPtr> m_fillRows; // the rows whose IDs the stage list is being made of
-    qsizetype m_fillAt = 0;
+    qint64 m_dayAt = 0, m_dayEnd = 0; // the day's walk over the order table
+    // The walk over the table whose IDs the stage list is being made of ("" when none).
+    QString m_fillTable;
+    qint64 m_fillAt = 0, m_fillEnd = 0;
 };

@@ -1,4 +1,5 @@
 #include "MainGame.h"
+#include "PickHint.h"
 
 #include "Action.h"
 #include "Action2MapTool.h"
@@ -29,10 +30,12 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 const QString MainGame::SELECT_TITLE = QStringLiteral("选择目标");
@@ -408,6 +411,8 @@ void MainGame::layoutStage()
     nClip->setSize(QSizeF(w, h));
     if (nDateTimeTool)
         nDateTimeTool->setPosition();
+    if (m_pickHint)
+        m_pickHint->layout(nDateTimeTool ? nDateTimeTool->bottom() : 0);
     if (nAction2MapTool)
         nAction2MapTool->setPosition();
     if (nThumbMapTool)
@@ -544,9 +549,14 @@ QList<int> MainGame::wantedTiles() const
     const int c1 = std::clamp(int((X + 2 * W) / w), 0, s->nMapColumns - 1);
     const int r0 = std::clamp(int((Y - H) / h), 0, s->nMapRows - 1);
     const int r1 = std::clamp(int((Y + 2 * H) / h), 0, s->nMapRows - 1);
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c)
-            out.append(r * s->nMapColumns + c);
+    // The load keeps the map within bounds an int index holds; counted wide all the same.
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const qint64 index = qint64(r) * s->nMapColumns + c;
+            if (index <= std::numeric_limits<int>::max())
+                out.append(int(index));
+        }
+    }
     return out;
 }
 
@@ -707,11 +717,60 @@ bool MainGame::windowsOpen() const
     return hasChildren(GlobalConstant::winContainer) || hasChildren(GlobalConstant::infoContainer);
 }
 
+bool MainGame::isPicking() const
+{
+    return GlobalConstant::myArmyMoveStatus || GlobalConstant::isMovingSelection;
+}
+
+void MainGame::endPick()
+{
+    // As a tap on the bare map: nothing is picked, the hidden windows come back, and the
+    // dark overlay (or the dimmed tiles and highlighted regions) go with the pick.
+    nSelectedPathFunction = nullptr;
+    if (GlobalConstant::isMovingSelection)
+        closeBattleTargetSelection();
+    clearMoveContainer();
+}
+
+bool MainGame::isBareMapAt(QPointF scenePos) const
+{
+    // Whatever is drawn over the map under the pointer (a tool, a banner, a window, a message,
+    // the loading overlay) covers it.
+    for (QQuickItem *layer : {nToolContainer, nAttackInformationContainer})
+        if (layer && DisplayTree::hitTest(layer, scenePos))
+            return false;
+    for (QQuickItem *layer : {GlobalConstant::openningContainer.data(), GlobalConstant::winContainer.data(),
+                              GlobalConstant::ctrlContainer.data(), GlobalConstant::infoContainer.data()})
+        if (layer && layer->isVisible() && DisplayTree::hitTest(layer, scenePos))
+            return false;
+    return true;
+}
+
 bool MainGame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && !m_tornDown) {
         if (dismissLandmarkPopup(event))
             return true;
+        const QEvent::Type type = event->type();
+        // The back key (Escape, a phone's back, the right button on desktops, which the stage
+        // turns into the back key) during a pick ends the pick; a message shown over the map is
+        // closed first by the shell.
+        const bool back = type == QEvent::KeyPress
+                          && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+                              || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Back);
+        if (back && isPicking() && !hasChildren(GlobalConstant::infoContainer)) {
+            endPick();
+            return true;
+        }
+        if (type == QEvent::MouseMove) {
+            // The pointer over the window, wherever it rests (the edge check asks what lies
+            // under it).
+            m_pointer = static_cast<QMouseEvent *>(event)->scenePosition();
+            if (!m_edgeWatching && m_loaded && isBareMapAt(m_pointer))
+                startEdgeWatch();
+        } else if (type == QEvent::Leave) {
+            stopEdgeWatch();
+        }
         if (event->type() == QEvent::KeyPress) {
             onKey(static_cast<QKeyEvent *>(event)->key());
         } else if (event->type() == QEvent::Wheel) {
@@ -937,6 +996,9 @@ void MainGame::initMoveContainer(const QList<int> &kinds, std::function<void(con
 
 void MainGame::clearMoveContainer()
 {
+    // The pick's kinds end with it: a later tap outside any pick is a plain tap again (a
+    // landmark shows its plaque).
+    arrSelectPathMode.clear();
     nMoveBgContainer->setOpacity(0);
     for (QQuickItem *c : nMoveBgContainer->childItems())
         DisplayTree::remove(c, nMoveBgContainer);
@@ -972,7 +1034,9 @@ void MainGame::onEdgeFrame()
         return;
     const double x = m_pointer.x(), y = m_pointer.y();
     const int w = GlobalConstant::myStageWidth, h = GlobalConstant::myStageHeight;
-    const bool nearEdge = x < EDGE_BAND || x > w - EDGE_BAND || y < EDGE_BAND || y > h - EDGE_BAND;
+    // Only over the bare map: resting on a tool or a banner at the edge scrolls nothing.
+    const bool nearEdge = (x < EDGE_BAND || x > w - EDGE_BAND || y < EDGE_BAND || y > h - EDGE_BAND)
+                          && isBareMapAt(m_pointer);
     if (nearEdge) {
         if (!m_edgeTimer) {
             m_edgeTimer = new GameTimer(EDGE_TIMER, false, this);
@@ -989,6 +1053,8 @@ void MainGame::onEdgeFrame()
 
 void MainGame::onEdgeTick()
 {
+    if (!isBareMapAt(m_pointer))
+        return;
     const double x = m_pointer.x(), y = m_pointer.y();
     const int w = GlobalConstant::myStageWidth, h = GlobalConstant::myStageHeight;
     const double dx = x < EDGE_MOVE ? KEY_STEP : x > w - EDGE_MOVE ? -KEY_STEP : 0;
@@ -1025,6 +1091,9 @@ void MainGame::initBattleTargetSelection(const QString &cityId, const QStringLis
     nSelectedPathFunction = [this](const QVariantMap &picked) { gotoBattleReadyMode(picked); };
     hideWindowLayer();
     nMapContainer->setOpacity(0.4);
+    // What to tap, until the tap.
+    delete m_pickHint.data();
+    m_pickHint = new PickHint(nToolContainer, PickHint::ATTACK_TARGET, nDateTimeTool ? nDateTimeTool->bottom() : 0);
     if (QQuickItem *regions = mapLayer(0); regions && !cityId.isEmpty()) {
         setFightMode(DisplayTree::find(regions, cityId));
         for (const QString &c : candidates)
@@ -1037,6 +1106,7 @@ void MainGame::closeBattleTargetSelection()
     GlobalConstant::isMovingSelection = false;
     showWindowLayer();
     nMapContainer->setOpacity(1);
+    delete m_pickHint.data();
     if (QQuickItem *regions = mapLayer(0))
         for (QQuickItem *piece : regions->childItems())
             setMutiplyMode(piece);
@@ -1215,9 +1285,9 @@ void MainGame::finishAutoSave(bool ok)
 // ---------------------------------------------------------------- routes, order models
 
 QVariantList MainGame::getMapLine(const QString &fromCity, const QString &toCity, const QString &influenceId, int kind,
-                                  int maxLegs)
+                                  int maxLegs, int most)
 {
-    QVariantList out = MapLine::getMapLine(fromCity, toCity, influenceId, kind, maxLegs);
+    QVariantList out = MapLine::getMapLine(fromCity, toCity, influenceId, kind, maxLegs, most);
     for (QVariant &rv : out) {
         QVariantMap route = rv.toMap();
         QVariantList path = route.value(QStringLiteral("path")).toList();

@@ -19,6 +19,7 @@ class GameTimer;
 class MapContainer;
 class MapModel;
 class MapViewCache;
+class PickHint;
 class ThumbMapTool;
 class ViewItem;
 
@@ -56,6 +57,7 @@ public:
     QQuickItem *nModelPark = nullptr;
     QQuickItem *nToolContainer = nullptr, *nAttackInformationContainer = nullptr;
     DateTimeTool *nDateTimeTool = nullptr;
+    QPointer<PickHint> m_pickHint; // what a map pick wants tapped, while it waits
     ThumbMapTool *nThumbMapTool = nullptr;
     Action2MapTool *nAction2MapTool = nullptr;
     AttackInfoTool *nAttackInfoTool = nullptr;
@@ -108,6 +110,12 @@ public:
     QVariantList getNearestCityFromPosition(double x, double y, int look, const QString &influenceId,
                                             const QString &excludedCityId) override;
     bool isEdgeScrolling() const { return m_edgeTimer != nullptr; }
+    // Whether a map pick (the move pick or the attack target pick) is on; ending one is what
+    // a tap on the bare map does (the back key does it too).
+    bool isPicking() const;
+    void endPick();
+    // Whether a stage point shows the bare map (no tool, banner, window or message over it).
+    bool isBareMapAt(QPointF scenePos) const;
 
     // ---- attack target pick ----
     void resetBattleTarget(const QString &cityId) override;
@@ -133,7 +141,7 @@ public:
 
     // ---- order models, landmarks ----
     QVariantList getMapLine(const QString &fromCity, const QString &toCity, const QString &influenceId, int kind,
-                            int maxLegs = 4) override;
+                            int maxLegs = 4, int most = 0) override;
     void addMapModel(const Action &order) override;
     void refreshMapModel(const Action &order) override;
     MapModel *getMapModel(const Action &order) const;

@@ -50,10 +50,11 @@ const WarInformation::Kind &WarInformation::kindOf(int mode)
 WarInformation::WarInformation(const QString &attackCityId, const QString &targetCityId, int mode)
     : nAttack(attackCityId), nTarget(targetCityId), m_kind(&kindOf(mode))
 {
+    // Only the best route is used: the search is asked for that one.
     if (MainGameBase *map = GlobalConstant::myMainGame)
-        arrPath = map->getMapLine(nAttack, nTarget, QString(), m_kind->routeMode);
+        arrPath = map->getMapLine(nAttack, nTarget, QString(), m_kind->routeMode, 4, 1);
     else
-        arrPath = MapLine::getMapLine(nAttack, nTarget, QString(), m_kind->routeMode);
+        arrPath = MapLine::getMapLine(nAttack, nTarget, QString(), m_kind->routeMode, 4, 1);
     refresh();
 }
 

@@ -66,8 +66,22 @@ QVariantMap Action::takePathPoint() const
     const QVariantMap point = path.takeFirst().toMap();
     content.insert(QStringLiteral("path"), path);
     setExtraContent(content);
-    setContent(JsonText::encode(content));
+    // The text is made when somebody reads it, not at every step of every order.
+    setValue(QStringLiteral("Content"), QVariant());
     return point;
+}
+
+QString Action::Content() const
+{
+    if (!m_row)
+        return QString();
+    const QVariant *v = m_row->find(QStringLiteral("Content"));
+    if (v && !v->isValid()) {
+        const QString made = JsonText::encode(ExtraContent());
+        m_row->insert(QStringLiteral("Content"), made);
+        return made;
+    }
+    return text(QStringLiteral("Content"));
 }
 
 void Action::doAction() const

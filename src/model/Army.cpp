@@ -73,7 +73,9 @@ QVariant Army::getExtraContent(int index) const
     const QVariant v = ExtraContent().value(QString::fromLatin1(key));
     if (isListIndex(index))
         return v.typeId() == QMetaType::QVariantList ? v : QVariant(QVariantList());
-    return v.toDouble();
+    // Counters and switches are stored at least 0; a file's value is read the same way.
+    const double d = v.toDouble();
+    return std::isfinite(d) ? std::max(0.0, d) : 0.0;
 }
 
 ArmyGroup Army::nArmyGroup() const
@@ -344,6 +346,13 @@ QStringList Army::getArmyMedal() const
     return out;
 }
 
+QString Army::medalStars(qsizetype count, int stars)
+{
+    if (count <= stars)
+        return QString(std::max<qsizetype>(0, count), QChar(0x2605));
+    return QString(QChar(0x2605)) + QChar(0x00D7) + QString::number(count);
+}
+
 void Army::addArmyMedal(const QString &medalId) const
 {
     if (!m_row)
@@ -375,6 +384,16 @@ void Army::setGroupID(const QString &v) const
     setValue(QStringLiteral("GroupID"), v);
     if (GlobalConstant::dataStoryInfo)
         GlobalConstant::dataStoryInfo->armyGroupChanged(m_row, old);
+}
+
+void Army::setPosition(const QString &v) const
+{
+    if (!m_row)
+        return;
+    const QString old = Position();
+    setValue(QStringLiteral("Position"), v);
+    if (GlobalConstant::dataStoryInfo)
+        GlobalConstant::dataStoryInfo->armyPositionChanged(m_row, old);
 }
 
 bool Army::setArmyDismiss() const

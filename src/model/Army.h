@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RowWrapper.h"
+#include "StoryLimits.h"
 
 #include <QStringList>
 
@@ -29,11 +30,13 @@ public:
     void setGroupID(const QString &v) const;
     KL_TEXT_PROPERTY(ArmyStyle, "ArmyStyle")
     KL_TEXT_PROPERTY(ArmyType, "ArmyType")
-    KL_REAL_PROPERTY(ArmyCount, "ArmyCount")
-    KL_TEXT_PROPERTY(Position, "Position")
+    KL_REAL_CLAMPED(ArmyCount, "ArmyCount", 0, StoryLimits::MAX_WHOLE)
+    QString Position() const { return text(QStringLiteral("Position")); }
+    // Also moves the army in the story's index of armies by station.
+    void setPosition(const QString &v) const;
     KL_INT_PROPERTY(isOut, "isOut")
-    KL_REAL_PROPERTY(Experience, "Experience")
-    KL_INT_CLAMPED(Morale, "Morale", 0, 100)
+    KL_REAL_CLAMPED(Experience, "Experience", 0, StoryLimits::MAX_WHOLE)
+    KL_INT_CLAMPED(Morale, "Morale", 0, StoryLimits::MAX_MORALE)
     KL_TEXT_PROPERTY(FromCity, "FromCity")
     KL_TEXT_PROPERTY(Intro, "Intro")
     KL_TEXT_PROPERTY(HitRange, "HitRange")
@@ -87,6 +90,9 @@ public:
     std::optional<QVariantMap> setAutoSupply(double most = std::numeric_limits<double>::infinity()) const;
     QStringList getArmyMedal() const;
     void addArmyMedal(const QString &medalId) const;
+    // How a list row shows a number of medals: one "★" each while there are at most
+    // `stars`, else "★×" and the number (the army's detail window lists every medal).
+    static QString medalStars(qsizetype count, int stars);
     void setArmyOutside() const;
     void setArmyInside(const QString &cityId) const;
     bool setArmyDismiss() const;

@@ -9,6 +9,7 @@
 #include "Influence.h"
 #include "MainGameBase.h"
 #include "StoryInfo.h"
+#include "StoryTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,34 +55,34 @@ bool ArmyPay::start(const Influence &influence)
 void ArmyPay::listArmies(const Influence &influence, int n)
 {
     // The armies of the influence's groups in the order of the army table, as
-    // Influence::getInfluenceArmy gives them, from the table as it stood when the listing began.
+    // Influence::getInfluenceArmy gives them, from the table as it stood when the listing began
+    // (a walk over it, n rows a step; armies gone meanwhile are not met).
+    const StoryTable *table = GlobalConstant::dataStoryInfo->table(QStringLiteral("army"));
     if (!m_listing) {
         m_groups.clear();
         for (const ArmyGroup &g : influence.getInfluenceArmyGroup())
             m_groups.insert(g.GroupID());
-        m_rows = GlobalConstant::dataStoryInfo->getAllArmy();
-        m_rowAt = 0;
+        m_walkAt = 0;
+        m_walkEnd = table ? table->walkEnd() : 0;
         m_listing = true;
         m_experience = 0;
         return;
     }
     ColumnCursor id(QStringLiteral("ID"));
     ColumnCursor groupColumn(QStringLiteral("GroupID"));
-    const qsizetype end = m_rowAt + std::min<qsizetype>(n, m_rows.size() - m_rowAt);
-    for (; m_rowAt < end; ++m_rowAt) {
-        RowRecordPtr &row = m_rows[m_rowAt];
-        const QString group = textOf(groupColumn.find(*row));
-        if (!group.isEmpty() && m_groups.contains(group)) {
-            m_armyIds.append(textOf(id.find(*row)));
-            m_experience += RowWrapper::numberOf(row, K_EXPERIENCE_COLUMN);
-        }
-        row.reset(); // let go of the rows as they are looked at
+    if (table) {
+        m_walkAt = table->walk(m_walkAt, m_walkEnd, n, [&](const RowRecordPtr &row) {
+            const QString group = textOf(groupColumn.find(*row));
+            if (!group.isEmpty() && m_groups.contains(group)) {
+                m_armyIds.append(textOf(id.find(*row)));
+                m_experience += RowWrapper::numberOf(row, K_EXPERIENCE_COLUMN);
+            }
+        });
+        if (m_walkAt < m_walkEnd)
+            return;
     }
-    if (m_rowAt < m_rows.size())
-        return;
-    m_rows.clear();
     m_groups.clear();
-    m_rowAt = 0;
+    m_walkAt = m_walkEnd = 0;
     m_listing = false;
     m_listed = true;
     m_listedCount = m_armyIds.size();
@@ -308,8 +309,7 @@ void ArmyPay::clear()
     m_active = false;
     m_listed = false;
     m_listing = false;
-    m_rows.clear();
-    m_rowAt = 0;
+    m_walkAt = m_walkEnd = 0;
     m_groups.clear();
     m_listedCount = 0;
     m_experience = 0;

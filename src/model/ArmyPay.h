@@ -12,8 +12,8 @@
 class Influence;
 
 // The month's army pay of the player's influence as a pass that can run in parts. Its first
-// steps list the influence's armies in their order (one step takes the army table's rows as
-// they stand, each after it looks at up to the given number of them); each step after that
+// steps list the influence's armies in their order (one step marks the army table as it
+// stands, each after it walks up to the given number of its rows); each step after that
 // pays up to the given number of armies: 5 % of price times men, rounded up, from the
 // treasury, and what the treasury lacks from the influence's city treasuries, the richest
 // first; an army that all of them together cannot pay is left unpaid and loses 5-8 % of its
@@ -72,8 +72,7 @@ private:
     bool m_active = false;
     bool m_listed = false; // the list of armies is made
     bool m_listing = false; // the rows are being looked at
-    QList<RowRecordPtr> m_rows;
-    qsizetype m_rowAt = 0;
+    qint64 m_walkAt = 0, m_walkEnd = 0; // the walk over the army table while listing
     QSet<QString> m_groups;
     qsizetype m_listedCount = 0;
     double m_experience = 0;

@@ -53,7 +53,8 @@ double recordNumber(const RowRecordPtr &r, const QString &recordKey, const QStri
     if (!m)
         return 0;
     const auto it = m->constFind(key);
-    return it == m->constEnd() ? 0.0 : it.value().toDouble();
+    const double d = it == m->constEnd() ? 0.0 : it.value().toDouble();
+    return std::isfinite(d) ? d : 0.0;
 }
 
 // The owner's stored technology level (0 when absent or without owner).
@@ -120,8 +121,8 @@ QVariant City::getExtraContent(int index) const
         const QVariant v = extra.value(QStringLiteral("upgrade"));
         return v.isValid() ? v : QVariant(QVariantMap());
     }
-    case 2: return extra.value(QStringLiteral("auto_sex")).toDouble();
-    case 3: return extra.value(QStringLiteral("money")).toDouble();
+    case 2: return extraNumber(QStringLiteral("auto_sex"));
+    case 3: return extraNumber(K_MONEY);
     default: return QVariant();
     }
 }
@@ -201,17 +202,22 @@ QList<Army> City::getCityArmy() const
     QList<Army> out;
     if (!m_row || !GlobalConstant::dataStoryInfo)
         return out;
-    const QString id = CityID();
     const QString owner = InfluenceID();
     if (!GlobalConstant::getInfluence(owner))
         return out;
-    // The armies of the owner's groups (each group asked once), in the army table's order.
-    const QList<RowRecordPtr> rows = GlobalConstant::dataStoryInfo->getArmy2Groups([&](const QString &groupId) {
-        const ArmyGroup g = GlobalConstant::getArmyGroup(groupId);
-        return g && g.InfluenceID() == owner;
-    });
-    for (const RowRecordPtr &r : rows) {
-        if (r->text(QStringLiteral("Position")) == id)
+    // The armies stationed here (the story's index, in the army table's order) whose group is
+    // the owner's; each group asked once.
+    ColumnCursor groupColumn(QStringLiteral("GroupID"));
+    QHash<QString, bool> owned;
+    for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getArmy2Position(CityID())) {
+        const QVariant *v = groupColumn.find(*r);
+        const QString group = v && v->isValid() && !v->isNull() ? v->toString() : QString(QLatin1String(""));
+        auto it = owned.constFind(group);
+        if (it == owned.constEnd()) {
+            const ArmyGroup g = GlobalConstant::getArmyGroup(group);
+            it = owned.insert(group, g && g.InfluenceID() == owner);
+        }
+        if (it.value())
             out.append(Army(r));
     }
     return out;
@@ -248,7 +254,8 @@ double City::getCityMoney() const
 
 double City::extraNumber(const QString &key) const
 {
-    return recordNumber(m_row, K_EXTRA, key);
+    // The treasury and the hand-over switch are never below 0, whatever a file holds.
+    return std::max(0.0, recordNumber(m_row, K_EXTRA, key));
 }
 
 void City::setCityMoney(double delta) const
@@ -385,26 +392,9 @@ bool City::refreshAttackAction() const
     if (!owner || isPlayerInfluence(ownerId))
         return false;
     StoryInfo *story = GlobalConstant::dataStoryInfo;
-    // A pending attack order of this influence holds it back (the orders are read in place).
-    if (const StoryTable *orders = story->table(QStringLiteral("round_action"))) {
-        static const QString attack = QStringLiteral("R2");
-        static const QString influenceKey = QStringLiteral("influence");
-        ColumnCursor style(QStringLiteral("Style"));
-        ColumnCursor content(K_EXTRA);
-        bool pending = false;
-        orders->forEach([&](const RowRecordPtr &r) {
-            if (pending || !style.textIs(*r, attack))
-                return;
-            const QVariant *extra = content.find(*r);
-            if (!extra || extra->typeId() != QMetaType::QVariantMap)
-                return;
-            const QVariantMap &c = *static_cast<const QVariantMap *>(extra->constData());
-            const auto it = c.constFind(influenceKey);
-            pending = (it == c.constEnd() ? QString() : it.value().toString()) == ownerId;
-        });
-        if (pending)
-            return false;
-    }
+    // A pending attack order of this influence holds it back.
+    if (!story->getAttack2Influence(ownerId).isEmpty())
+        return false;
     const QString id = CityID();
     QList<City> land, sea;
     for (const RowRecordPtr &line : story->getCity2Taffic(id, 0)) {

@@ -2,6 +2,7 @@
 
 #include "Army.h"
 #include "RowWrapper.h"
+#include "StoryLimits.h"
 
 #include <QList>
 
@@ -16,9 +17,9 @@ public:
     City *operator->() { return this; }
     const City *operator->() const { return this; }
 
-    static constexpr double MAX_PEOPLE = 1215752191;
-    static constexpr int MIN_PROPERTY = 1;
-    static constexpr int MAX_PROPERTY = 999;
+    static constexpr double MAX_PEOPLE = StoryLimits::MAX_PEOPLE;
+    static constexpr int MIN_PROPERTY = int(StoryLimits::MIN_PROPERTY);
+    static constexpr int MAX_PROPERTY = int(StoryLimits::MAX_PROPERTY);
 
     KL_TEXT_PROPERTY(CityID, "ID")
     KL_TEXT_PROPERTY(Name, "Name")
@@ -28,8 +29,8 @@ public:
     KL_TEXT_PROPERTY(Introduction, "Introduction")
     KL_REAL_PROPERTY(Area, "Area")
     KL_REAL_CLAMPED(People, "People", 0, MAX_PEOPLE)
-    KL_REAL_CLAMPED(Tax, "Tax", 0, 100)
-    KL_REAL_CLAMPED(ArmyCount, "ArmyCount", 0, 600000)
+    KL_REAL_CLAMPED(Tax, "Tax", 0, StoryLimits::MAX_TAX)
+    KL_REAL_CLAMPED(ArmyCount, "ArmyCount", 0, StoryLimits::MAX_CITY_ARMY_COUNT)
     KL_TEXT_PROPERTY(AreaID, "AreaID")
     KL_INT_CLAMPED(NongGeng, "NongGeng", MIN_PROPERTY, MAX_PROPERTY)
     KL_INT_CLAMPED(XuMu, "XuMu", MIN_PROPERTY, MAX_PROPERTY)

@@ -5,6 +5,7 @@
 #include "City.h"
 #include "Hero.h"
 #include "RowWrapper.h"
+#include "StoryLimits.h"
 
 #include <QList>
 #include <QStringList>
@@ -20,7 +21,7 @@ public:
     Influence *operator->() { return this; }
     const Influence *operator->() const { return this; }
 
-    static constexpr double MAX_MONEY = 99999999999.0;
+    static constexpr double MAX_MONEY = StoryLimits::MAX_MONEY;
 
     KL_TEXT_PROPERTY(InfluenceID, "ID")
     KL_TEXT_PROPERTY(InfluenceName, "InfluenceName")

@@ -24,9 +24,9 @@ QPointF MainGameBase::seenCentre(const QQuickItem *item)
 }
 
 QVariantList MainGameBase::getMapLine(const QString &fromCity, const QString &toCity, const QString &influenceId,
-                                      int kind, int maxLegs)
+                                      int kind, int maxLegs, int most)
 {
-    return MapLine::getMapLine(fromCity, toCity, influenceId, kind, maxLegs);
+    return MapLine::getMapLine(fromCity, toCity, influenceId, kind, maxLegs, most);
 }
 
 QVariantList MainGameBase::getNearestCityFromPosition(double x, double y, int look, const QString &influenceId,

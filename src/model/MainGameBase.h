@@ -25,9 +25,11 @@ public:
 
     // Routes from one city to another (route kind 0 all, 1 land, 2 sea; at most maxLegs
     // legs), best first; each record carries `path`, the list of path points of the route.
-    // The default builds them from the story's traffic lines (MapLine).
+    // most > 0 keeps only the best `most` (found without building the others): callers that
+    // use only the best route ask for one. The default builds them from the story's traffic
+    // lines (MapLine).
     virtual QVariantList getMapLine(const QString &fromCity, const QString &toCity, const QString &influenceId,
-                                    int kind, int maxLegs = 4);
+                                    int kind, int maxLegs = 4, int most = 0);
 
     // The moving model of a new order at the first point of its path; the order creators call
     // it right after adding the order, and it takes that first point (the origin) off the path.

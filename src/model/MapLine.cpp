@@ -63,6 +63,6 @@ QVariantList MapLine::findRoute(const QString &fromCity, const QString &toCity, 
                                 int kind, int maxLegs)
 {
     if (GlobalConstant::myMainGame)
-        return GlobalConstant::myMainGame->getMapLine(fromCity, toCity, influenceId, kind, maxLegs);
+        return GlobalConstant::myMainGame->getMapLine(fromCity, toCity, influenceId, kind, maxLegs, 1);
     return getMapLine(fromCity, toCity, influenceId, kind, maxLegs, 1);
 }

@@ -17,7 +17,7 @@ public:
     // most > 0 keeps only the best `most` routes.
     static QVariantList getMapLine(const QString &fromCity, const QString &toCity, const QString &influenceId,
                                    int kind, int maxLegs = 4, int most = 0);
-    // The routes of a rule: the map's own when a map runs, else the best one above.
+    // The best route of a rule (a list of one record, or none): the map's own when a map runs.
     static QVariantList findRoute(const QString &fromCity, const QString &toCity, const QString &influenceId,
                                   int kind, int maxLegs = 4);
 };

@@ -1,5 +1,8 @@
 #include "StageWindow.h"
 
+#include "InputGuard.h"
+
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -8,6 +11,15 @@ StageWindow::StageWindow(QWindow *parent) : QQuickWindow(parent)
 {
     setColor(Qt::black);
     setTitle(QStringLiteral("Vostrel·速战"));
+    // The guard takes the right button from everything else: it is the back key, and it comes to
+    // the window as one, so whatever answers the back key (a pick on the map, the topmost
+    // window) answers the right button the same way.
+    connect(InputGuard::install(this), &InputGuard::backButtonPressed, this, [this] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &release);
+    });
 }
 
 void StageWindow::showWindowed(int width, int height)
@@ -41,11 +53,6 @@ void StageWindow::resizeEvent(QResizeEvent *e)
 void StageWindow::mousePressEvent(QMouseEvent *e)
 {
     emit stagePressed();
-    if (e->button() == Qt::RightButton) {
-        e->accept();
-        emit rightButtonPressed();
-        return;
-    }
     QQuickWindow::mousePressEvent(e);
 }
 

@@ -22,7 +22,6 @@ public:
 
 signals:
     void stageResized(int width, int height);
-    void rightButtonPressed();
     void backKeyPressed();
     void stagePressed();
 

@@ -1,6 +1,7 @@
 #include "TapArea.h"
 
 #include "Clock.h"
+#include "InputGuard.h"
 #include "TapTracker.h"
 
 #include <QMouseEvent>
@@ -67,6 +68,8 @@ void TapArea::mouseReleaseEvent(QMouseEvent *e)
     const bool longPress = m_tap.isPressed() && m_tap.isLongPress();
     m_tap.reset();
     emit released();
+    if ((tap || longPress) && !m_stepping)
+        InputGuard::noteAction(); // the control acted: the rest of this gesture is ignored
     if (tap)
         emit tapped();
     else if (longPress)

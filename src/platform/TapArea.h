@@ -9,7 +9,9 @@
 // An invisible input area laid over a part of a skin (a button, a row): it follows the
 // size of the part it covers and reports presses, releases and taps. A release is a tap
 // when it comes less than 500 ms after the press and the pointer moved less than 20 px
-// on each axis.
+// on each axis. A tap is an action: the input guard ignores the rest of its gesture (a
+// double click acts once), unless the area steps (a page or browse arrow: every tap of a
+// quick series counts).
 class TapArea : public QQuickItem
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
 
     // For tests and keyboard-free automation: act as if the area were tapped.
     void simulateTap();
+    void setStepping(bool stepping) { m_stepping = stepping; }
+    bool isStepping() const { return m_stepping; }
 
 signals:
     void pressed();
@@ -37,4 +41,5 @@ protected:
 private:
     void follow();
     TapTracker m_tap;
+    bool m_stepping = false;
 };

@@ -7,8 +7,10 @@
 #include "FolderCopy.h"
 #include "GameTimer.h"
 #include "GlobalConstant.h"
+#include "InputGuard.h"
 #include "Member.h"
 #include "media/GameMusic.h"
+#include "net/DownloadFile.h"
 #include "SkinFactory.h"
 #include "StageWindow.h"
 
@@ -180,8 +182,8 @@ void Game::initStage()
             GlobalConstant::setSmallWindow();
         else
             GlobalConstant::setFullScreen();
-        connect(stage, &StageWindow::rightButtonPressed, this, &Game::doBackAction);
-        // On desktops the Escape key is a back key too.
+        // On desktops the Escape key is a back key too, and so is the right button (the stage
+        // turns it into the back key).
         connect(stage, &StageWindow::backKeyPressed, this, &Game::doBackAction);
     }
     connect(stage, &StageWindow::stagePressed, this, [] { GlobalConstant::gc(); });
@@ -271,6 +273,9 @@ void Game::initFilePermission()
         getFilePermissionFail();
         return;
     }
+    // A settings store set aside at the first step is told now that the log has its place.
+    if (GlobalConstant::myMember && !GlobalConstant::myMember->storeProblem().isEmpty())
+        GlobalConstant::Log(GlobalConstant::myMember->storeProblem());
     // A desktop has no storage permission to ask for: file access is granted.
     getFont();
 }
@@ -442,6 +447,8 @@ void Game::fatal(const QString &message)
 
 void Game::initGame()
 {
+    // A download cut off by the end of the program leaves its temporary in the save folder.
+    DownloadFile::removeLeftovers(GlobalConstant::myDatabasePath + QLatin1Char('/') + GlobalConstant::mySaveFolderPath);
     setPhase(Phase::Splashes);
     GlobalConstant::startSplash();
 }
@@ -452,30 +459,43 @@ void Game::doBackAction()
 {
     if (m_phase == Phase::Preloading || m_phase == Phase::Ended)
         return;
-    if (GlobalConstant::myLoadingMC)
+    if (backToTopmost())
         return;
+    if (GlobalConstant::isPhone() && (GlobalConstant::myArmyMoveStatus || GlobalConstant::myActionStatus))
+        return;
+    GlobalConstant::addInformationWin(2, kExitQuestion, false, QString(), [this] { exitApplication(); });
+}
+
+bool Game::backToTopmost()
+{
+    // A busy overlay swallows the back key: the one the hub holds, and anything else the
+    // control layer shows.
+    if (GlobalConstant::myLoadingMC)
+        return true;
+    if (GlobalConstant::ctrlContainer) {
+        for (QQuickItem *c : GlobalConstant::ctrlContainer->childItems())
+            if (c->isVisible())
+                return true;
+    }
     auto topmost = [](QQuickItem *layer) -> QQuickItem * {
         if (!layer || layer->childItems().isEmpty())
             return nullptr;
         return layer->childItems().last();
     };
-    auto keeps = [](QQuickItem *item) {
+    auto answer = [](QQuickItem *item) {
         auto *win = qobject_cast<GameWin *>(item);
-        return win && win->backRule() == GameWin::BackRule::Keep;
+        const GameWin::BackRule rule = win ? win->backRule() : GameWin::BackRule::Close;
+        if (rule == GameWin::BackRule::Close)
+            item->setParentItem(nullptr);
+        else if (rule == GameWin::BackRule::Ask)
+            win->onBackKey();
     };
-    if (QQuickItem *top = topmost(GlobalConstant::infoContainer)) {
-        if (!keeps(top))
-            top->setParentItem(nullptr);
-        return;
-    }
-    if (QQuickItem *top = topmost(GlobalConstant::winContainer)) {
-        if (!keeps(top))
-            top->setParentItem(nullptr);
-        return;
-    }
-    if (GlobalConstant::isPhone() && (GlobalConstant::myArmyMoveStatus || GlobalConstant::myActionStatus))
-        return;
-    GlobalConstant::addInformationWin(2, kExitQuestion, false, QString(), [this] { exitApplication(); });
+    for (QQuickItem *layer : {GlobalConstant::infoContainer, GlobalConstant::winContainer})
+        if (QQuickItem *top = topmost(layer)) {
+            answer(top);
+            return true;
+        }
+    return false;
 }
 
 void Game::exitApplication()
@@ -505,5 +525,10 @@ QQuickItem *Game::buildLayers(QQuickItem *parent)
     GlobalConstant::winContainer = layer("winContainer");
     GlobalConstant::ctrlContainer = layer("ctrlContainer");
     GlobalConstant::infoContainer = layer("infoContainer");
+    // Windows, messages and the overlay coming and going are what the input guard watches.
+    if (InputGuard *guard = InputGuard::install(parent ? parent->window() : nullptr)) {
+        for (QQuickItem *c : root->childItems())
+            guard->watch(c);
+    }
     return root;
 }

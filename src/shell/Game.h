@@ -33,6 +33,9 @@ public:
 
     // The back key (phones) and the right mouse button (desktops) both run this.
     void doBackAction();
+    // The back key given to the message or window on top (closed, kept, or asked); false when
+    // no message or window is open (the loading overlay takes it too).
+    static bool backToTopmost();
     void exitApplication();
 
     // What ending the program means (the application quits by default; tests record it).

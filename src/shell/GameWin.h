@@ -18,8 +18,9 @@ class GameWin : public QQuickItem
 {
     Q_OBJECT
 public:
-    // What the back key and the right mouse button do to this window when it is topmost.
-    enum class BackRule { Close, Keep };
+    // What the back key and the right mouse button do to this window when it is topmost:
+    // close it, leave it open, or let it answer (onBackKey, e.g. with a question).
+    enum class BackRule { Close, Keep, Ask };
 
     GameWin(QQuickItem *container, const QString &swfPath, QQuickItem *parent = nullptr);
     ~GameWin() override;
@@ -29,6 +30,8 @@ public:
     void Dispose();
 
     virtual BackRule backRule() const { return BackRule::Close; }
+    // The back key on this window when its rule is Ask.
+    virtual void onBackKey() {}
 
     QQuickItem *skin() const;
     // The skin load has ended (with or without a skin).
@@ -44,6 +47,8 @@ public:
     // Wires a tap handler with the button sound and press feedback onto a named control,
     // once; a missing control is skipped.
     void wireButton(const QString &dottedPath, std::function<void()> onTap);
+    // The same for a page or browse arrow: every tap of a quick series steps once more.
+    void wireStepButton(const QString &dottedPath, std::function<void()> onTap);
     // Wires a control of any screen object once: press feedback, and on a tap while active()
     // answers true, the button sound (when withSound) and onTap. A missing control is skipped.
     static void wireControl(QObject *owner, QQuickItem *control, std::function<bool()> active,
@@ -59,6 +64,10 @@ protected:
     virtual void initButtonEvent() {}
     virtual void onAddedToStage() {}
     virtual void onRemoveFromStage() {}
+    // The window is on top of its layer again: a window opened above it has closed. Windows
+    // that show figures another window may change (counts, treasuries, rows) redraw them
+    // from the model here, so a window always shows the model as it is when seen again.
+    virtual void onShownAgain() {}
     virtual void onBackgroundClickHandle();
     // The skin load has ended; the default runs the layout pass.
     virtual void onSkinLoadEnded() { onLoadComplete(); }
@@ -74,8 +83,14 @@ protected:
 
 private:
     void handleRemoved();
+    void onLayerChanged();
+    void flushShownAgain();
     bool m_started = false;
     bool m_onStage = false;
     bool m_removed = false;
     bool m_loadEnded = false;
+    bool m_covered = false;     // a window lies above it in its layer
+    bool m_shownAgain = false;  // uncovered, not redrawn yet
+    QPointer<QQuickItem> m_layer;
+    QMetaObject::Connection m_layerWatch;
 };

@@ -31,6 +31,60 @@ void QelSQLite::alert(const QString &text)
     GlobalConstant::addInformationWin(1, text);
 }
 
+bool QelSQLite::hasPagesBeside(const QString &path, const QByteArray &head)
+{
+    const auto u8 = [](const QByteArray &b, int i) { return quint32(quint8(b.at(i))); };
+    const auto u32 = [&](const QByteArray &b, int i) {
+        return (u8(b, i) << 24) | (u8(b, i + 1) << 16) | (u8(b, i + 2) << 8) | u8(b, i + 3);
+    };
+    // A rollback journal is hot (the engine rolls it back at the next open) only when it
+    // starts with the journal magic: an empty journal, or one whose header was zeroed at
+    // the end of its transaction, holds nothing to roll back.
+    {
+        QFile journal(path + QStringLiteral("-journal"));
+        static const QByteArray journalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+        if (journal.open(QIODevice::ReadOnly) && journal.size() >= 28 && journal.read(8) == journalMagic)
+            return true;
+    }
+    // A write-ahead log is read only for a file in WAL mode (read and write versions 2 in
+    // its header), and it holds pages only when it has a valid header and a whole frame.
+    if (head.size() >= 20 && u8(head, 18) == 2 && u8(head, 19) == 2) {
+        QFile wal(path + QStringLiteral("-wal"));
+        if (wal.open(QIODevice::ReadOnly) && wal.size() >= 32) {
+            const QByteArray walHead = wal.read(32);
+            const quint32 magic = u32(walHead, 0);
+            const qint64 pageSize = u32(walHead, 8);
+            if ((magic == 0x377f0682 || magic == 0x377f0683) && pageSize >= 512
+                && wal.size() >= 32 + 24 + pageSize)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool QelSQLite::hasHotJournal(const QString &path)
+{
+    // The engine's own test: a journal that is not empty and whose first byte is not zero.
+    QFile journal(path + QStringLiteral("-journal"));
+    char first = 0;
+    return journal.open(QIODevice::ReadOnly) && journal.size() > 0 && journal.getChar(&first) && first != 0;
+}
+
+void QelSQLite::rollBackJournal(const QString &path, const QString &key)
+{
+    for (const QString &k : key.isEmpty() ? QStringList{QString()} : QStringList{key, QString()}) {
+        SqliteDatabase rw;
+        // Reading the schema makes the engine roll the journal back (or drop it when it
+        // holds nothing to roll back).
+        if (rw.open(path, k, SqliteDatabase::ReadWrite) && rw.verify()) {
+            rw.close();
+            GlobalConstant::Log(QStringLiteral("story: the unfinished change of an interrupted writer was rolled back: ")
+                                + path);
+            return;
+        }
+    }
+}
+
 bool QelSQLite::isWholeFile(const QString &path, QString *error)
 {
     QFile f(path);
@@ -42,10 +96,11 @@ bool QelSQLite::isWholeFile(const QString &path, QString *error)
     const qint64 size = f.size();
     if (size == 0)
         return true; // an empty file is an empty database: its tables are missing
-    // A journal or log beside the file may hold pages that belong to it.
-    if (QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-journal")))
-        return true;
     const QByteArray head = f.read(100);
+    // A journal or log beside the file that the engine would really use holds pages that
+    // belong to it; an empty or zeroed one holds nothing, and the file must be whole.
+    if (hasPagesBeside(path, head))
+        return true;
     static const QByteArray magic("SQLite format 3\0", 16);
     if (!head.startsWith(magic)) {
         // Encrypted (or no database at all): every page size is a multiple of 512.
@@ -126,6 +181,10 @@ bool QelSQLite::openDatabase(SqliteDatabase &db, const QString &path, const QStr
             alert(QStringLiteral("数据库文件不存在。"));
         return false;
     }
+    // A journal the engine takes as hot is rolled back first, as any reader of the file
+    // would: the file then holds its last committed state, and is judged by that.
+    if (hasHotJournal(file))
+        rollBackJournal(file, key);
     QString whole;
     if (!isWholeFile(file, &whole)) {
         if (error)
@@ -152,7 +211,10 @@ bool QelSQLite::openDatabase(SqliteDatabase &db, const QString &path, const QStr
         return sound();
     const QString detail = db.lastError();
     db.close();
-    if (error) {
+    if (error && hasHotJournal(file)) {
+        *error = QStringLiteral("an unfinished change in ") + QFileInfo(file).fileName()
+            + QStringLiteral("-journal could not be rolled back: ") + detail;
+    } else if (error) {
         *error = key.isEmpty() ? QStringLiteral("not a readable database: ") + detail
                                : QStringLiteral("not a database, or encrypted with another key: ")
                                      + (firstError.isEmpty() ? detail : firstError);

@@ -41,8 +41,16 @@ public:
 
     // Whether the file is whole: a plain database file must be as long as the page count its
     // header declares (a file cut short by a crash or a broken copy is refused), an encrypted
-    // one a whole number of pages. error receives what is wrong.
+    // one a whole number of pages; a file with a hot journal or a live log beside it is
+    // taken as whole. error receives what is wrong.
     static bool isWholeFile(const QString &path, QString *error = nullptr);
+    // Whether a rollback journal or write-ahead log beside the file holds pages the engine
+    // would really read or roll back (head: the file's first 100 bytes).
+    static bool hasPagesBeside(const QString &path, const QByteArray &head);
+    // Whether the engine takes the rollback journal beside the file as hot (any open rolls
+    // it back first), and that roll-back, done through a writing connection.
+    static bool hasHotJournal(const QString &path);
+    static void rollBackJournal(const QString &path, const QString &key);
     // The engine's quick integrity check of an open database; true when it finds nothing.
     static bool quickCheck(SqliteDatabase &db, QString *error = nullptr);
     // Files up to this size get the quick check at every open (it reads every page).

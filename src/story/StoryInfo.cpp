@@ -1,6 +1,7 @@
 #include "StoryInfo.h"
 
 #include "AppPaths.h"
+#include "ColumnCursor.h"
 #include "Clock.h"
 #include "GameTimer.h"
 #include "GlobalConstant.h"
@@ -8,6 +9,7 @@
 #include "QelSQLite.h"
 #include "QelSQLite2Save.h"
 #include "SqliteDatabase.h"
+#include "StoryValidation.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -89,7 +91,10 @@ StoryInfo::StoryInfo(const QString &path, bool full, QObject *parent)
         fail(QStringLiteral("config: no row"));
         return;
     }
+    if (!checkStory(full))
+        return;
     copyHeader();
+    noteMended(StoryValidation::mendContent(objExtraContent));
     if (full) {
         getBaseInfo();
         if (!loadError.isEmpty()) {
@@ -112,6 +117,47 @@ StoryInfo::StoryInfo(const QString &path, bool full, QObject *parent)
 StoryInfo::~StoryInfo()
 {
     delete arrSQL;
+}
+
+bool StoryInfo::checkStory(bool full)
+{
+    // What would lose a row, or what the map and the calendar cannot take, refuses the story.
+    QStringList refusals = m_keyProblems;
+    const StoryTable *map = table(QStringLiteral("map"));
+    if (full && map)
+        refusals += StoryValidation::tileRefusals(*map);
+    const RowRecordPtr header = table(QStringLiteral("config"))->first();
+    refusals += StoryValidation::headerRefusals(header, full && map ? map->size() : -1);
+    if (!refusals.isEmpty()) {
+        m_tables.clear();
+        fail(refusals.join(QStringLiteral("; ")));
+        return false;
+    }
+    // What a setter would clamp is brought into range, and said.
+    QStringList mended;
+    const int configRows = table(QStringLiteral("config"))->size();
+    if (configRows > 1)
+        mended << QStringLiteral("config: %1 rows, only the first is read and saved").arg(configRows);
+    mended += m_mended;
+    m_mended.clear();
+    mended += StoryValidation::clampHeader(header);
+    noteMended(mended);
+    return true;
+}
+
+void StoryInfo::noteMended(const QStringList &mended)
+{
+    if (mended.isEmpty())
+        return;
+    loadWarnings += mended;
+    // The log names the first changes and counts the rest.
+    constexpr int shownInLog = 20;
+    const QString file = nStoryFile.isEmpty() ? nStoryPath : nStoryFile;
+    for (int i = 0; i < std::min<int>(shownInLog, int(mended.size())); ++i)
+        GlobalConstant::Log(QStringLiteral("story out of range: ") + file + QStringLiteral(": ") + mended.at(i));
+    if (mended.size() > shownInLog)
+        GlobalConstant::Log(QStringLiteral("story out of range: ") + file + QStringLiteral(": %1 more values brought into range")
+                                                                       .arg(mended.size() - shownInLog));
 }
 
 void StoryInfo::fail(const QString &what)
@@ -228,6 +274,11 @@ bool StoryInfo::readTable(const QString &name, const QString &keyColumn, bool ma
             t->reserve(int(std::min<qlonglong>(n.rows.value(0).value(0).toLongLong(), 10000000)));
     }
     const int keyIndex = keyColumn.isEmpty() ? -1 : int(columns.indexOf(keyColumn));
+    // Every key is counted: a row without one, or one key on two rows, would be a row lost.
+    StoryValidation::KeyTally tally(name, keyColumn);
+    // What a setter would clamp is brought into range as the row is read.
+    const StoryValidation::RowClamp clamp(name, columns);
+    QStringList mended;
     const int ncol = int(columns.size());
     for (;;) {
         const auto r = st.step();
@@ -253,12 +304,32 @@ bool StoryInfo::readTable(const QString &name, const QString &keyColumn, bool ma
         }
         if (mark)
             values.append(0);
+        if (!clamp.isEmpty())
+            clamp.apply(values, keyIndex, mended);
         auto row = RowRecord::create(keys, values);
-        if (keyIndex >= 0) {
-            const QVariant k = values.at(keyIndex);
-            t->put(k.isValid() && !k.isNull() ? k.toString() : QString(), row);
-        } else {
+        if (keyColumn.isEmpty()) {
             t->add(row);
+            continue;
+        }
+        const QVariant *key = keyIndex >= 0 ? &values.at(keyIndex) : nullptr;
+        const QString keyText = key && key->isValid() && !key->isNull() ? key->toString() : QString();
+        if (keyText.isEmpty())
+            tally.missing();
+        if (!t->put(keyText, row) && !keyText.isEmpty())
+            tally.repeated(keyText);
+    }
+    m_mended += mended;
+    const QStringList problems = tally.problems();
+    if (!problems.isEmpty()) {
+        if (StorySchema::storyTable(name)) {
+            m_keyProblems += problems;
+        } else {
+            // A rule table keeps the later row of a key, and says so.
+            for (const QString &p : problems) {
+                GlobalConstant::Log(QStringLiteral("base-info ") + nBaseInfoPath + QStringLiteral(": ") + p
+                                    + QStringLiteral(" (the later row is kept)"));
+                loadWarnings.append(QStringLiteral("base-info table ") + p);
+            }
         }
     }
     m_tables.insert(name, t);
@@ -396,16 +467,21 @@ bool StoryInfo::deleteInfluence(const QString &id)
 bool StoryInfo::deleteArmy(const QString &id)
 {
     StoryTable *t = table(QStringLiteral("army"));
-    if (!t || !t->remove(id))
+    const RowRecordPtr row = t ? t->get(id) : RowRecordPtr();
+    if (!row)
         return false;
-    m_armyIndex.reset();
-    return true;
+    indexRemove(t->name(), row);
+    return t->remove(id);
 }
 
 bool StoryInfo::deleteAction(const QString &id)
 {
     StoryTable *t = table(QStringLiteral("round_action"));
-    return t && t->remove(id);
+    const RowRecordPtr row = t ? t->get(id) : RowRecordPtr();
+    if (!row)
+        return false;
+    indexRemove(t->name(), row);
+    return t->remove(id);
 }
 
 bool StoryInfo::addArmy(const RowRecordPtr &army)
@@ -431,7 +507,7 @@ bool StoryInfo::addArmy(const RowRecordPtr &army)
     row->insert(K_MARK, 1);
     const int before = t->size();
     t->put(row->text(K_ID), row);
-    noteNewArmy(t, before, row);
+    indexPut(t->name(), before, row);
     return true;
 }
 
@@ -464,7 +540,9 @@ bool StoryInfo::addAction(const RowRecordPtr &action)
         extra = QVariantMap();
     row->insert(K_EXTRA, extra);
     row->insert(K_MARK, 1);
+    const int before = t->size();
     t->put(row->text(K_ID), row);
+    indexPut(t->name(), before, row);
     return true;
 }
 
@@ -584,164 +662,112 @@ bool StoryInfo::isLastDay2Month() const
     return nGameDay == GlobalConstant::ARR_MONTH_DAYS.value(monthIndex(nGameMonth), 30);
 }
 
-// ---- armies by army group ----
+// ---- armies by army group and by station, attack orders by influence ----
 
-// The army rows under their GroupID text, each with its place in the army table, in table
-// order. Built at the first query after a load, addArmy or deleteArmy; armyGroupChanged moves
-// a row between groups in place. A table swapped or resized past addArmy/deleteArmy, or a row
-// that left its group past armyGroupChanged, is noticed at the next query and rebuilt.
-struct StoryInfo::ArmyIndex
+TableIndex::KeyOf StoryInfo::attackInfluence()
 {
-    struct Entry
-    {
-        int order;
-        RowRecordPtr row;
-    };
-    const StoryTable *table = nullptr;
-    int size = 0;
-    QHash<QString, std::vector<Entry>> byGroup;
-};
-
-namespace {
-const QString K_GROUP = QStringLiteral("GroupID");
-
-// RowRecord::text(GroupID) of rows that mostly share one key list (the rows of one load): the
-// column's place is looked up once per key list.
-class GroupColumn
-{
-public:
-    QString text(const RowRecord &row)
-    {
-        const QStringList &keys = row.keys();
-        if (keys.constData() != m_keys.constData() || keys.size() != m_keys.size()) {
-            m_keys = keys; // held, so the list it names cannot be freed and reused meanwhile
-            m_index = int(keys.indexOf(K_GROUP));
-        }
-        if (m_index < 0 || m_index >= row.size())
+    // The order content's influence of an attack order ("" when absent); other orders are
+    // left out.
+    return [style = ColumnCursor(QStringLiteral("Style")), content = ColumnCursor(K_EXTRA)](const RowRecord &row) mutable {
+        static const QString attack = QStringLiteral("R2");
+        static const QString influence = QStringLiteral("influence");
+        if (!style.textIs(row, attack))
+            return QString();
+        const QVariant *extra = content.find(row);
+        if (!extra || extra->typeId() != QMetaType::QVariantMap)
             return QString(QLatin1String(""));
-        const QVariant &v = row.at(m_index);
-        return v.isValid() && !v.isNull() ? v.toString() : QString(QLatin1String(""));
-    }
-
-private:
-    QStringList m_keys;
-    int m_index = -1;
-};
-} // namespace
-
-const StoryInfo::ArmyIndex &StoryInfo::armyIndex() const
-{
-    const StoryTable *t = table(QStringLiteral("army"));
-    if (m_armyIndex && m_armyIndex->table == t && (!t || m_armyIndex->size == t->size()))
-        return *m_armyIndex;
-    auto index = std::make_shared<ArmyIndex>();
-    index->table = t;
-    if (t) {
-        index->size = t->size();
-        int order = 0;
-        GroupColumn group;
-        t->forEach([&](const RowRecordPtr &r) { index->byGroup[group.text(*r)].push_back({order++, r}); });
-    }
-    m_armyIndex = index;
-    return *m_armyIndex;
+        const QVariantMap &c = *static_cast<const QVariantMap *>(extra->constData());
+        const auto it = c.constFind(influence);
+        return it == c.constEnd() ? QString(QLatin1String("")) : it.value().toString();
+    };
 }
 
-void StoryInfo::noteNewArmy(const StoryTable *t, int sizeBefore, const RowRecordPtr &row)
+QList<TableIndex *> StoryInfo::indexesOf(const QString &tableName) const
 {
-    // A new ID lands at the end of the table: the built index takes it as its last entry
-    // instead of being built again at the next query. Anything else rebuilds it.
-    if (m_armyIndex && m_armyIndex->table == t && m_armyIndex->size == sizeBefore && t->size() == sizeBefore + 1) {
-        GroupColumn group;
-        m_armyIndex->byGroup[group.text(*row)].push_back({sizeBefore, row});
-        m_armyIndex->size = t->size();
-        return;
+    if (tableName == QLatin1String("army"))
+        return {&m_armiesByGroup, &m_armiesByPosition};
+    if (tableName == QLatin1String("round_action"))
+        return {&m_attacksByInfluence};
+    return {};
+}
+
+void StoryInfo::indexPut(const QString &tableName, int sizeBefore, const RowRecordPtr &row)
+{
+    // A new ID lands at the end of the table; a row put again under its ID replaces one in
+    // place, which the indexes learn by being built again.
+    const StoryTable *t = table(tableName);
+    for (TableIndex *index : indexesOf(tableName)) {
+        if (t && t->size() == sizeBefore + 1)
+            index->rowAdded(t, row);
+        else
+            index->reset();
     }
-    m_armyIndex.reset();
+}
+
+void StoryInfo::indexRemove(const QString &tableName, const RowRecordPtr &row)
+{
+    const StoryTable *t = table(tableName);
+    for (TableIndex *index : indexesOf(tableName))
+        index->rowRemoved(t, row);
+}
+
+QList<RowRecordPtr> StoryInfo::indexedRows(TableIndex &index, const QString &tableName,
+                                           const std::function<bool(const TableIndex &, QList<RowRecordPtr> *)> &ask) const
+{
+    const StoryTable *t = table(tableName);
+    QList<RowRecordPtr> out;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!index.isCurrent(t))
+            index.build(t);
+        if (ask(index, &out))
+            break;
+        index.reset(); // a row is no longer under its key: changed past the index
+        out.clear();
+    }
+    return out;
+}
+
+void StoryInfo::buildRowIndexes() const
+{
+    for (const QString &name : {QStringLiteral("army"), QStringLiteral("round_action")}) {
+        const StoryTable *t = table(name);
+        for (TableIndex *index : indexesOf(name)) {
+            if (!index->isCurrent(t))
+                index->build(t);
+        }
+    }
 }
 
 QList<RowRecordPtr> StoryInfo::getArmy2Group(const QString &groupId) const
 {
-    QList<RowRecordPtr> out;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const ArmyIndex &index = armyIndex();
-        const auto it = index.byGroup.constFind(groupId);
-        if (it == index.byGroup.constEnd())
-            return out;
-        out.reserve(int(it.value().size()));
-        GroupColumn group;
-        for (const ArmyIndex::Entry &e : it.value()) {
-            if (group.text(*e.row) != groupId)
-                break;
-            out.append(e.row);
-        }
-        if (out.size() == int(it.value().size()) || attempt == 1)
-            break;
-        out.clear();
-        m_armyIndex.reset();
-    }
-    return out;
+    return indexedRows(m_armiesByGroup, QStringLiteral("army"),
+                       [&](const TableIndex &index, QList<RowRecordPtr> *out) { return index.rowsOf(groupId, out); });
 }
 
 QList<RowRecordPtr> StoryInfo::getArmy2Groups(const std::function<bool(const QString &groupId)> &accept) const
 {
-    QList<RowRecordPtr> out;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const ArmyIndex &index = armyIndex();
-        std::vector<const ArmyIndex::Entry *> taken;
-        GroupColumn group;
-        bool stale = false;
-        for (auto it = index.byGroup.constBegin(); it != index.byGroup.constEnd() && !stale; ++it) {
-            if (!accept(it.key()))
-                continue;
-            for (const ArmyIndex::Entry &e : it.value()) {
-                if (group.text(*e.row) != it.key()) {
-                    stale = true;
-                    break;
-                }
-                taken.push_back(&e);
-            }
-        }
-        if (stale && attempt == 0) {
-            m_armyIndex.reset();
-            continue;
-        }
-        std::sort(taken.begin(), taken.end(),
-                  [](const ArmyIndex::Entry *a, const ArmyIndex::Entry *b) { return a->order < b->order; });
-        out.reserve(int(taken.size()));
-        for (const ArmyIndex::Entry *e : taken)
-            out.append(e->row);
-        break;
-    }
-    return out;
+    return indexedRows(m_armiesByGroup, QStringLiteral("army"),
+                       [&](const TableIndex &index, QList<RowRecordPtr> *out) { return index.rowsOf(accept, out); });
+}
+
+QList<RowRecordPtr> StoryInfo::getArmy2Position(const QString &cityId) const
+{
+    return indexedRows(m_armiesByPosition, QStringLiteral("army"),
+                       [&](const TableIndex &index, QList<RowRecordPtr> *out) { return index.rowsOf(cityId, out); });
+}
+
+QList<RowRecordPtr> StoryInfo::getAttack2Influence(const QString &influenceId) const
+{
+    return indexedRows(m_attacksByInfluence, QStringLiteral("round_action"),
+                       [&](const TableIndex &index, QList<RowRecordPtr> *out) { return index.rowsOf(influenceId, out); });
 }
 
 void StoryInfo::armyGroupChanged(const RowRecordPtr &army, const QString &oldGroupId)
 {
-    if (!army || !m_armyIndex)
-        return;
-    const QString now = army->text(K_GROUP);
-    if (now == oldGroupId)
-        return;
-    auto from = m_armyIndex->byGroup.find(oldGroupId);
-    if (from != m_armyIndex->byGroup.end()) {
-        std::vector<ArmyIndex::Entry> &list = from.value();
-        const auto e = std::find_if(list.begin(), list.end(), [&](const ArmyIndex::Entry &x) { return x.row == army; });
-        if (e != list.end()) {
-            const ArmyIndex::Entry moved = *e;
-            list.erase(e);
-            if (list.empty())
-                m_armyIndex->byGroup.erase(from);
-            std::vector<ArmyIndex::Entry> &to = m_armyIndex->byGroup[now];
-            to.insert(std::upper_bound(to.begin(), to.end(), moved.order,
-                                       [](int order, const ArmyIndex::Entry &x) { return order < x.order; }),
-                      moved);
-            return;
-        }
-    }
-    // Not under its old group: a row of the table (the index does not know it as it is) makes
-    // the index be built again; a row outside the table (a copy not added yet) changes nothing.
-    if (const StoryTable *t = table(QStringLiteral("army"))) {
-        if (t->get(army->text(K_ID)) == army)
-            m_armyIndex.reset();
-    }
+    m_armiesByGroup.keyChanged(table(QStringLiteral("army")), army, oldGroupId);
+}
+
+void StoryInfo::armyPositionChanged(const RowRecordPtr &army, const QString &oldCityId)
+{
+    m_armiesByPosition.keyChanged(table(QStringLiteral("army")), army, oldCityId);
 }

@@ -3,6 +3,7 @@
 #include "RowRecord.h"
 #include "StorySchema.h"
 #include "StoryTable.h"
+#include "TableIndex.h"
 
 #include <QHash>
 #include <QList>
@@ -59,8 +60,9 @@ public:
     QString nStoryFile;   // the file it named ("" when none was found)
     bool nType = true;    // full load
     bool isLoaded = false;
-    // What was wrong with the file when the load failed, and the problems of a load that
-    // went on (tables of the base-info database that could not be read).
+    // What was wrong with the file when the load failed (every cause, joined by "; "), and
+    // the problems of a load that went on (values brought into range, tables of the
+    // base-info database that could not be read or held a key twice).
     QString loadError;
     QStringList loadWarnings;
 
@@ -144,15 +146,24 @@ public:
                                      const QString &influenceId = QString(), int kind = 0,
                                      int maxLegs = 4, int most = 1) const;
 
-    // ---- armies by army group ----
+    // ---- armies by army group and by station, attack orders by influence ----
     // The armies whose GroupID names the group / any group the test accepts (an empty
-    // GroupID is a group too), in the order of the army table. The index behind them follows
-    // addArmy, deleteArmy and armyGroupChanged; whatever writes an army's GroupID other than
-    // through Army::setGroupID must call armyGroupChanged.
+    // GroupID is a group too), in the order of the army table.
     QList<RowRecordPtr> getArmy2Group(const QString &groupId) const;
     QList<RowRecordPtr> getArmy2Groups(const std::function<bool(const QString &groupId)> &accept) const;
-    // The army's GroupID was changed from oldGroupId.
+    // The armies whose Position names the city, in the order of the army table.
+    QList<RowRecordPtr> getArmy2Position(const QString &cityId) const;
+    // The attack orders ("R2") whose order content names the influence, in table order.
+    QList<RowRecordPtr> getAttack2Influence(const QString &influenceId) const;
+    // The indexes behind these follow addArmy, deleteArmy, addAction, deleteAction and the
+    // two calls below; whatever writes an army's GroupID or Position other than through Army's
+    // setters must call them. Other changes past them are noticed where they can be (a table
+    // of another size, a row no longer under its key) and the index is built again.
     void armyGroupChanged(const RowRecordPtr &army, const QString &oldGroupId);
+    void armyPositionChanged(const RowRecordPtr &army, const QString &oldCityId);
+    // Builds the indexes now (the map calls it while it loads) rather than at the first query
+    // of a running tick (about 4 ms on 30 000 armies).
+    void buildRowIndexes() const;
 
     // ---- save ----
     // Writes the running game into a brand-new plain file over timer ticks; exactly one of
@@ -170,6 +181,10 @@ private:
     bool readTable(const QString &name, const QString &keyColumn, bool mark,
                    const QList<StorySchema::JsonColumn> &json);
     void copyHeader();
+    // Refuses the story (false) for what would lose a row or what the map and the calendar
+    // cannot take; brings clamped columns into range.
+    bool checkStory(bool full);
+    void noteMended(const QStringList &mended);
     void keepCalendarInRange(const RowRecordPtr &row);
     void fail(const QString &what);
     void buildIndexes() const;
@@ -179,6 +194,8 @@ private:
     SaveStatement insertFor(int k, const RowRecordPtr &row);
 
     std::unique_ptr<SqliteDatabase> m_db;
+    QStringList m_keyProblems; // missing and repeated keys of the story tables
+    QStringList m_mended;      // values of the story tables brought into range as they were read
     QHash<QString, std::shared_ptr<StoryTable>> m_tables;
     mutable QHash<QString, QList<RowRecordPtr>> m_trafficByCity;
     mutable bool m_trafficIndexed = false;
@@ -186,11 +203,17 @@ private:
     mutable std::shared_ptr<const RouteGraph> m_routeGraph;
     // The route graph and the node indexes of both ends; nullptr when a search cannot start.
     const RouteGraph *routeEnds(const QString &fromCity, const QString &toCity, int kind, int *from, int *to) const;
-    struct ArmyIndex; // armies by GroupID with their table order (StoryInfo.cpp)
-    mutable std::shared_ptr<ArmyIndex> m_armyIndex; // nullptr: built at the next query
-    const ArmyIndex &armyIndex() const;
-    // Keeps a built index current after a new army row was put at the end of the table.
-    void noteNewArmy(const StoryTable *table, int sizeBefore, const RowRecordPtr &row);
+    mutable TableIndex m_armiesByGroup{TableIndex::columnText(QStringLiteral("GroupID"))};
+    mutable TableIndex m_armiesByPosition{TableIndex::columnText(QStringLiteral("Position"))};
+    mutable TableIndex m_attacksByInfluence{attackInfluence()};
+    static TableIndex::KeyOf attackInfluence();
+    // The rows an index answers, built (again) when it does not describe its table as it stands.
+    QList<RowRecordPtr> indexedRows(TableIndex &index, const QString &tableName,
+                                    const std::function<bool(const TableIndex &, QList<RowRecordPtr> *)> &ask) const;
+    // Keeps the indexes of a table current around a put of a new row / before a removal.
+    void indexPut(const QString &tableName, int sizeBefore, const RowRecordPtr &row);
+    void indexRemove(const QString &tableName, const RowRecordPtr &row);
+    QList<TableIndex *> indexesOf(const QString &tableName) const;
 
     // save
     GameTimer *m_saveTimer = nullptr;

@@ -172,6 +172,49 @@ struct RouteWalk
     std::vector<char> onPath;
     std::vector<Hop> hops;
     qint64 sum = 0;
+    // With one route wanted: per city and number of links walked, the fewest days with which
+    // the walk has stood there with at most that many links (empty: not kept). A later visit
+    // with no fewer days and no fewer links cannot lead to a better route (with no negative
+    // days a way on that the earlier path blocks has a shortcut through it) nor to an equal
+    // one met earlier, so it is cut.
+    std::vector<qint64> reached;
+    // The fewest links from each city to the destination over the links of the kind (any
+    // city passed), for the cities within maxLegs - 1 links of it; more for the others. A
+    // walk that cannot reach the destination within the leg limit goes no further.
+    std::vector<signed char> linksLeft;
+
+    void measureLinksLeft()
+    {
+        const int nodes = int(graph.names.size());
+        linksLeft.assign(nodes, std::numeric_limits<signed char>::max());
+        std::vector<int> front{to}, next;
+        linksLeft[to] = 0;
+        for (int d = 1; d < maxLegs && !front.empty(); ++d) {
+            next.clear();
+            for (int c : front) {
+                for (const auto &e : graph.edges[c]) {
+                    if (linksLeft[e.far] <= d || !kindAdmits(kind, graph.links[e.link].type))
+                        continue;
+                    linksLeft[e.far] = (signed char)d;
+                    next.push_back(e.far);
+                }
+            }
+            front.swap(next);
+        }
+    }
+
+    bool seenBetter(int c)
+    {
+        if (reached.empty())
+            return false;
+        const int k = int(hops.size());
+        qint64 *at = &reached[size_t(c) * size_t(maxLegs + 1)];
+        if (at[k] <= sum)
+            return true;
+        for (int j = k; j <= maxLegs && at[j] > sum; ++j)
+            at[j] = sum; // the fewest days with at most j links
+        return false;
+    }
 
     bool isPassable(int c)
     {
@@ -194,7 +237,7 @@ struct RouteWalk
     template<typename Take, typename Worth>
     void search(int c, Take &take, Worth &worth)
     {
-        if (int(hops.size()) >= maxLegs || !isPassable(c) || onPath[c])
+        if (int(hops.size()) >= maxLegs || !isPassable(c) || onPath[c] || seenBetter(c))
             return;
         onPath[c] = 1;
         for (const auto &e : graph.edges[c]) {
@@ -205,7 +248,8 @@ struct RouteWalk
             sum += link.value;
             if (e.far == to) {
                 take(sum, int(hops.size()) + 1, hops);
-            } else if (int(hops.size()) < maxLegs) {
+            } else if (int(hops.size()) < maxLegs
+                       && (linksLeft.empty() || int(hops.size()) + linksLeft[e.far] <= maxLegs)) {
                 // Any route on through the far city takes at least one more link.
                 const qint64 least = leastOut ? (*leastOut)[e.far] : 0;
                 if (least != NO_LINK && (!leastOut || worth(sum + least, int(hops.size()) + 2)))
@@ -301,12 +345,14 @@ QVariantList StoryInfo::getTraffic2City(const QString &fromCity, const QString &
     // so a city next to the destination still offers its other, possibly shorter, ways.
     const int nodes = int(g.names.size());
     RouteWalk<RouteGraph> walk{*this, g, to, influenceId, !influenceId.isEmpty(), kind, maxLegs, nullptr,
-                               std::vector<signed char>(nodes, 0), std::vector<char>(nodes, 0), {}, 0};
+                               std::vector<signed char>(nodes, 0), std::vector<char>(nodes, 0), {}, 0, {}};
     std::vector<Found> found;
     auto take = [&](qint64 value, int length, const std::vector<Hop> &hops) {
         found.push_back({value, length, hops});
     };
     auto worth = [](qint64, int) { return true; };
+    if (maxLegs > 1 && maxLegs < 100)
+        walk.measureLinksLeft();
     walk.search(from, take, worth);
 
     std::vector<int> order(found.size());
@@ -352,9 +398,14 @@ QVariantList StoryInfo::getTraffic2CityBest(const QString &fromCity, const QStri
         return int(best.size()) < most || ranksBefore(value, length, best.back().value, best.back().length);
     };
     const int nodes = int(g.names.size());
+    const bool cut = g.bounded[kind];
     RouteWalk<RouteGraph> walk{*this, g, to, influenceId, !influenceId.isEmpty(), kind, maxLegs,
-                               g.bounded[kind] ? &g.leastOut[kind] : nullptr,
-                               std::vector<signed char>(nodes, 0), std::vector<char>(nodes, 0), {}, 0};
+                               cut ? &g.leastOut[kind] : nullptr,
+                               std::vector<signed char>(nodes, 0), std::vector<char>(nodes, 0), {}, 0, {}};
+    if (cut && most == 1 && maxLegs > 0)
+        walk.reached.assign(size_t(nodes) * size_t(maxLegs + 1), std::numeric_limits<qint64>::max());
+    if (maxLegs > 1 && maxLegs < 100)
+        walk.measureLinksLeft();
     walk.search(from, take, worth);
 
     for (const Found &f : best)

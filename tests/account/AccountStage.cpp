@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "AccountStage.h"
 
 #include "AccountPages.h"
@@ -138,6 +139,7 @@ void AccountStage::click(QPointF p)
 
 void AccountStage::press(QPointF p)
 {
+    PlayerPace::beforePress(m_window, p.toPoint());
     QTest::mousePress(m_window, Qt::LeftButton, {}, p.toPoint());
 }
 
@@ -203,9 +205,10 @@ void AccountStage::resize(int w, int h)
 
 bool AccountStage::shot(const QString &name)
 {
-    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR", QDir::tempPath());
+    // The picture is always taken (it must draw); it is kept only with KELVANOR_SHOT_DIR set.
+    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
     const QImage img = m_window->grabWindow();
-    return !img.isNull() && img.save(dir + QLatin1Char('/') + name);
+    return !img.isNull() && (dir.isEmpty() || img.save(dir + QLatin1Char('/') + name));
 }
 
 void AccountStage::logIn(const QString &id, const QString &guid)

@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "ArmyStage.h"
 
 #include "AlertWin.h"
@@ -146,12 +147,14 @@ void ArmyStage::click(QQuickItem *item)
 
 void ArmyStage::clickAt(const QPointF &scenePos)
 {
+    PlayerPace::beforePress(m_window, scenePos.toPoint());
     QTest::mouseClick(m_window, Qt::LeftButton, {}, scenePos.toPoint());
     settle();
 }
 
 void ArmyStage::drag(const QPointF &from, const QPointF &to, int ms)
 {
+    PlayerPace::beforePress(m_window, from.toPoint());
     QTest::mousePress(m_window, Qt::LeftButton, {}, from.toPoint());
     const int steps = 5;
     for (int i = 1; i <= steps; ++i) {

@@ -193,6 +193,10 @@ private slots:
                 newId = id;
         QVERIFY(!newId.isEmpty());
         const int at = int(list->groups().indexOf(newId));
+        // scrolled into reach, the new group's row gets its skin
+        RowList *rows = list->rows();
+        rows->content()->setY(rows->content()->y() - at * rows->rowSize().height());
+        ArmyStage::settle();
         QCOMPARE(text(list->rows()->rowSkin(at), "count"),
                  QString("0·%1").arg(GlobalConstant::getHero(hero).getMaxArmy(1)));
     }

@@ -73,10 +73,10 @@ class tst_MoveArmies : public QObject
     {
         int searches = 0;
         QVariantList getMapLine(const QString &from, const QString &to, const QString &influence, int kind,
-                                int maxLegs) override
+                                int maxLegs, int most) override
         {
             ++searches;
-            return RecordingMainGame::getMapLine(from, to, influence, kind, maxLegs);
+            return RecordingMainGame::getMapLine(from, to, influence, kind, maxLegs, most);
         }
     };
 

@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "ArmyStage.h"
 #include "Backdrop.h"
 #include "Clock.h"
@@ -131,6 +132,7 @@ private slots:
         l.rows->rebuild(5);
         ArmyStage::settle();
         const QPointF at = centreOf(l.rows->row(row));
+        PlayerPace::beforePress(stage.window(), at.toPoint());
         QTest::mousePress(stage.window(), Qt::LeftButton, {}, at.toPoint());
         Clock::instance().advance(holdMs);
         QTest::mouseRelease(stage.window(), Qt::LeftButton, {}, (at + QPointF(moveX, 0)).toPoint());
@@ -149,6 +151,7 @@ private slots:
         l.rows->rebuild(3);
         ArmyStage::settle();
         const QPointF at = centreOf(l.rows->row(1));
+        PlayerPace::beforePress(stage.window(), at.toPoint());
         QTest::mousePress(stage.window(), Qt::LeftButton, {}, at.toPoint());
         l.rows->rebuild(3);
         ArmyStage::settle();

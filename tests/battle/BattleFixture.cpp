@@ -3,8 +3,10 @@
 #include "BattleAutoPlay.h"
 #include "BattleModel.h"
 #include "HeadlessBattleView.h"
+#include "StoryInfo.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 
@@ -89,13 +91,71 @@ BattleFixture::BattleFixture(TestEnvironment &env) : model(env)
 
 BattleFixture::~BattleFixture() = default;
 
-void BattleFixture::set(const QString &table, const QString &id, const QString &column, const QVariant &value)
+BattleFixture::ShippedNames BattleFixture::longestShippedNames()
 {
-    StoryFixture::Table &t = model.storyTable(table);
+    ShippedNames out;
+    auto longer = [](QString &best, const QString &name) {
+        if (name.size() > best.size())
+            best = name;
+    };
+    const QStringList files = QDir(TestEnvironment::appDir() + QStringLiteral("/asset/game"))
+                                  .entryList({QStringLiteral("*.sqlite")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        if (file.contains(QLatin1String("_base")) || file == QLatin1String("story.sqlite"))
+            continue;
+        const StoryInfo story(QStringLiteral("game/") + file);
+        if (!story.isLoaded)
+            continue;
+        for (const RowRecordPtr &h : story.getAllHero()) {
+            const QString family = h->text(QStringLiteral("FamilyName")), given = h->text(QStringLiteral("Name"));
+            if ((family + given).size() > (out.familyName + out.givenName).size())
+                out.familyName = family, out.givenName = given;
+        }
+        for (const RowRecordPtr &g : story.getAllArmyGroup())
+            longer(out.group, g->text(QStringLiteral("Name")));
+        for (const RowRecordPtr &a : story.getAllArmy()) {
+            const RowRecordPtr g = story.getArmyGroup(a->text(QStringLiteral("GroupID")));
+            const int mode = g ? int(g->number(QStringLiteral("ArmyMode"))) : -1;
+            if (mode == 0)
+                longer(out.landArmy, a->text(QStringLiteral("Name")));
+            else if (mode == 2)
+                longer(out.airArmy, a->text(QStringLiteral("Name")));
+        }
+    }
+    return out;
+}
+
+void BattleFixture::useNames(const ShippedNames &n)
+{
+    for (const char *hero : {"N1", "N2"}) {
+        set("hero", hero, "FamilyName", n.familyName);
+        set("hero", hero, "Name", n.givenName);
+    }
+    for (const char *group : {"AG1", "AG2", "AG3"})
+        set("army_group", group, "Name", n.group);
+    for (const char *army : {"A1", "A2", "A3", "A5", "A6", "A7"})
+        set("army", army, "Name", n.landArmy);
+    set("army", "A4", "Name", n.airArmy);
+}
+
+namespace {
+void setCell(StoryFixture::Table &t, const QString &id, const QString &column, const QVariant &value)
+{
     const int c = int(t.columns.indexOf(column));
     for (QVariantList &row : t.rows)
         if (row.value(0).toString() == id && c >= 0)
             row[c] = value;
+}
+} // namespace
+
+void BattleFixture::set(const QString &table, const QString &id, const QString &column, const QVariant &value)
+{
+    setCell(model.storyTable(table), id, column, value);
+}
+
+void BattleFixture::setBase(const QString &table, const QString &id, const QString &column, const QVariant &value)
+{
+    setCell(model.baseTable(table), id, column, value);
 }
 
 void BattleFixture::addArmy(const QVariantList &r)
@@ -109,6 +169,14 @@ void BattleFixture::setSkills(const QString &heroId, const QStringList &skills)
     for (const QString &s : skills)
         list += (list.isEmpty() ? QString() : QStringLiteral(",")) + QLatin1Char('"') + s + QLatin1Char('"');
     set("hero", heroId, "Content", QStringLiteral("{\"skill\":[%1]}").arg(list));
+}
+
+void BattleFixture::plainFront(bool third)
+{
+    set("hero", "N1", "Content", "");
+    set("army", "A4", "Position", "");
+    if (third)
+        set("army", "A3", "Position", "CN1");
 }
 
 std::unique_ptr<BattleModel> BattleFixture::battle(bool playerAttacks, int mode)

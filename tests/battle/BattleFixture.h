@@ -34,8 +34,13 @@ public:
     StoryFixture::Table &base(const QString &name) { return model.baseTable(name); }
     // Sets one cell of a row (found by its first column) of a story table.
     void set(const QString &table, const QString &id, const QString &column, const QVariant &value);
+    // The same in a rule table (army_style, hero_skill, ...).
+    void setBase(const QString &table, const QString &id, const QString &column, const QVariant &value);
     void addArmy(const QVariantList &row); // ID, Name, ArmyStyle, ArmyType, ArmyCount, Position, GroupID
     void setSkills(const QString &heroId, const QStringList &skills);
+    // A plain front: the player's leader offers no trap choice, no air unit takes part, and
+    // with `third` the infantry A3 stands in CN1 beside A1.
+    void plainFront(bool third = true);
 
     // A battle over the front: the player attacks CN3 from CN1 (or defends CN1 against CN3).
     std::unique_ptr<BattleModel> battle(bool playerAttacks = true, int mode = 0);
@@ -49,4 +54,15 @@ public:
     static void deploy(BattleModel &battle);
 
     static QList<QVariantList> rulesTable(const QString &name, QStringList *columns);
+
+    // The longest names the shipped scenarios give what a battle shows (leaders, armies of
+    // land and air groups, groups); empty when no scenario is built. Needs a member record.
+    struct ShippedNames
+    {
+        QString familyName, givenName; // the hero with the longest full name
+        QString landArmy, airArmy, group;
+    };
+    static ShippedNames longestShippedNames();
+    // The fixture's leaders, armies and groups renamed to those names.
+    void useNames(const ShippedNames &names);
 };

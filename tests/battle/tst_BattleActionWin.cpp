@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "BattleActionWin.h"
 #include "BattleFixture.h"
 #include "BattleModel.h"
@@ -8,6 +9,7 @@
 #include "DisplayTree.h"
 #include "DisplayTypes.h"
 #include "FramePump.h"
+#include "Game.h"
 #include "GlobalConstant.h"
 #include "Movie.h"
 #include "BattleRules.h"
@@ -45,80 +47,27 @@ private slots:
     void quickBattleOnStage();
     void skillsAndWithdrawalByTaps_data();
     void skillsAndWithdrawalByTaps();
+    void turnEndTappedDuringTheAttack_data();
+    void turnEndTappedDuringTheAttack();
+    void backKeyWithdraws_data();
+    void backKeyWithdraws();
 
 private:
     static BattleActionWin *open(bool attacks = true);
-    // Closes the message shown now by a tap on it (a question: on its confirm button).
-    static bool answer(BattleStage &stage);
-    // Taps the first row of the pick list shown now.
-    static bool pickFirst(BattleStage &stage);
-    // The window of that class on the window layer, or null.
-    template<class W> static W *shown()
+    template<class W> static W *shown() { return BattleStage::shown<W>(); }
+    static bool waitBanner() { return BattleStage::waitBanner(); }
+    static bool answer(BattleStage &stage) { return stage.answer(); }
+    static bool pickFirst(BattleStage &stage) { return stage.pickFirst(); }
+    static bool deployByTaps(BattleStage &stage, BattleActionWin *win, const char *layout = "attack_range")
     {
-        W *found = nullptr;
-        for (QQuickItem *c : GlobalConstant::winContainer->childItems())
-            if (auto *w = qobject_cast<W *>(c))
-                found = w;
-        return found;
+        return stage.deployByTaps(win, layout);
     }
-    // Lets the phase banner shown now play to its end.
-    static bool waitBanner();
-    // Deploys by taps: the marker of the front slot of row 1, then the picker's layout button.
-    static bool deployByTaps(BattleStage &stage, BattleActionWin *win, const char *layout = "attack_range");
 };
-
-bool tst_BattleActionWin::waitBanner()
-{
-    Clock::instance().advance(20);
-    return Clock::instance().advanceUntil([] { return !shown<ShowBattleActionWin>(); }, 10000, 20);
-}
-
-bool tst_BattleActionWin::deployByTaps(BattleStage &stage, BattleActionWin *win, const char *layout)
-{
-    QQuickItem *add = win->part("player_item11_add");
-    if (!add || !add->isVisible())
-        return false;
-    stage.click(add);
-    Clock::instance().advance(20);
-    SelectArmy2BattleWin *picker = shown<SelectArmy2BattleWin>();
-    if (!picker)
-        return false;
-    stage.click(picker->part(layout));
-    Clock::instance().advance(20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return !shown<SelectArmy2BattleWin>();
-}
 
 BattleActionWin *tst_BattleActionWin::open(bool attacks)
 {
     QQuickItem *w = WindowRegistry::open("BattleActionWin", {"N1", "N2", 0, "CN1", "CN3", attacks});
     return qobject_cast<BattleActionWin *>(w);
-}
-
-bool tst_BattleActionWin::answer(BattleStage &stage)
-{
-    QQuickItem *m = BattleStage::shownMessage();
-    if (!m)
-        return false;
-    if (QQuickItem *yes = DisplayTree::find(m, "confirm"))
-        stage.click(yes);
-    else
-        stage.clickAt(QPointF(5, 5));
-    Clock::instance().advance(50);
-    return true;
-}
-
-bool tst_BattleActionWin::pickFirst(BattleStage &stage)
-{
-    SelectItem2MapWin *list = nullptr;
-    for (QQuickItem *c : GlobalConstant::winContainer->childItems())
-        if (auto *l = qobject_cast<SelectItem2MapWin *>(c))
-            list = l;
-    if (!list || list->rowCount() == 0)
-        return false;
-    stage.click(list->row(0));
-    Clock::instance().advance(50);
-    return true;
 }
 
 void tst_BattleActionWin::skinParts_data()
@@ -275,6 +224,17 @@ void tst_BattleActionWin::wholeBattleByTaps()
     QQuickItem *numbers = DisplayTree::find(win->holder(), "nBloodContainer");
     QVERIFY(numbers && !numbers->childItems().isEmpty());
     QVERIFY(qobject_cast<RedNumber *>(numbers->childItems().first()->childItems().value(0)));
+    // the hits of the attack on its target rise as one number, their sum, not a pile
+    QQuickItem *targetSlot = win->slotItem(false, target);
+    QList<QQuickItem *> onTarget;
+    for (QQuickItem *n : numbers->childItems())
+        if (std::fabs(n->x() + n->width() / 2 - (targetSlot->x() + targetSlot->width() / 2)) < 2)
+            onTarget << n;
+    QCOMPARE(onTarget.size(), 1);
+    QVERIFY(b->getOne(b->player.index[attacker], true)->attack_speed > 1);
+    // and that sum is the 兵力 the target lost
+    if (hit->blood > 0)
+        QCOMPARE(onTarget.first()->property("value").toDouble(), -BattleRules::shownChange(*hit, before));
     QVERIFY(stage.shot("attack_" + tag));
     Clock::instance().advance(1500);
     QCOMPARE(b->player.marker[attacker], 4);
@@ -332,7 +292,16 @@ void tst_BattleActionWin::controls()
     QVERIFY(waitBanner());
     QVERIFY(pickFirst(stage));
     QVERIFY(deployByTaps(stage, win));
-    QCOMPARE(win->backRule(), GameWin::BackRule::Keep);
+    // the back key asks whether to withdraw; "no" leaves the battle as it was
+    QVERIFY(Game::backToTopmost());
+    Clock::instance().advance(10);
+    QQuickItem *question = BattleStage::shownMessage();
+    QVERIFY(question);
+    QCOMPARE(DisplayTree::find(question, "content")->property("text").toString(), QString("是否撤出战斗？撤退将视为本场战斗失利。"));
+    stage.click(DisplayTree::find(question, "cancel"));
+    Clock::instance().advance(10);
+    QVERIFY(!BattleStage::shownMessage());
+    QCOMPARE(win->model()->result, 0);
     stage.clickAt(QPointF(3, 3)); // the backdrop, outside the skin
     Clock::instance().advance(10);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -424,8 +393,7 @@ void tst_BattleActionWin::informationPanels()
 {
     TestEnvironment env;
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
+    f.plainFront(false);
     f.set("army", "A1", "Content", "{\"army_strength\":2}");
     QVERIFY(f.load());
     BattleStage stage(env.dataRoot(), 1680, 1050);
@@ -547,6 +515,7 @@ void tst_BattleActionWin::skillsAndWithdrawalByTaps()
         const int before = int(numbers->childItems().size());
         // a long press still heals
         const QPoint p = win->slotItem(true, front)->mapToScene(QPointF(50, 50)).toPoint();
+        PlayerPace::beforePress(stage.window(), p);
         QTest::mousePress(stage.window(), Qt::LeftButton, {}, p);
         Clock::instance().advance(1000);
         QTest::mouseRelease(stage.window(), Qt::LeftButton, {}, p);
@@ -573,6 +542,106 @@ void tst_BattleActionWin::skillsAndWithdrawalByTaps()
     Clock::instance().advance(200);
     QVERIFY(stage.shot("skill_" + skill));
     win->Dispose();
+}
+
+void tst_BattleActionWin::turnEndTappedDuringTheAttack_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::newRow("speed x1") << 1;
+    QTest::newRow("speed x3") << 3;
+}
+
+void tst_BattleActionWin::turnEndTappedDuringTheAttack()
+{
+    // The last attack is ordered and 结束阶段 tapped at once, its question answered at once:
+    // the computer still gets its whole turn, and the next deployment is the player's.
+    QFETCH(int, speed);
+    TestEnvironment env(7);
+    BattleFixture f(env);
+    f.plainFront();
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    QPointer<BattleActionWin> win = open();
+    QVERIFY(waitBanner());
+    QVERIFY(deployByTaps(stage, win));
+    BattleModel *b = win->model();
+    QList<QPair<bool, QString>> fired;
+    connect(b, &BattleModel::attackStarted, this, [&](bool player, bool) {
+        fired.append({player, QStringLiteral("%1.%2").arg(b->nRound).arg(b->nSceneMode)});
+    });
+    for (int i = 1; i < speed; ++i)
+        stage.click(win->part("game_speed"));
+    QCOMPARE(b->nGameSpeed, speed);
+    stage.click(win->part("game_action"));
+    QVERIFY(Clock::instance().advanceUntil([&] { return b->nSceneMode == 2 && !shown<ShowBattleActionWin>(); }, 20000, 10));
+    int target = -1;
+    for (int k = 0; k < BattleSlots::HEADQUARTERS && target < 0; ++k) {
+        if (!win->unitMovie(true, k))
+            continue;
+        stage.click(win->slotItem(true, k));
+        for (int e = 0; e < BattleSlots::HEADQUARTERS && b->nAttackOne == k; ++e)
+            if (b->enemy.marker[e] == 3 && win->unitMovie(false, e)) {
+                target = e;
+                break;
+            }
+    }
+    QVERIFY(target >= 0);
+    stage.click(win->slotItem(false, target));
+    QVERIFY(b->isAnimating());
+    stage.click(win->part("game_action"));
+    Clock::instance().advance(10);
+    QVERIFY(BattleStage::shownMessage());
+    QVERIFY(answer(stage)); // "尚有可攻击的军队，是否忽略？" confirmed at once
+    QVERIFY(b->isAnimating());
+    QCOMPARE(b->nSceneMode, 2); // the turn waits for its attack
+    QCOMPARE(qobject_cast<Movie *>(win->part("game_action"))->currentFrame(), 2);
+    QVERIFY(Clock::instance().advanceUntil([&] { return b->result != 0 || (b->nRound == 2 && b->nSceneMode == 0); }, 120000, 10));
+    QVERIFY(b->result != 0 || !b->isGameAction);
+    bool computer = false;
+    for (const auto &[player, when] : fired) {
+        QCOMPARE(when, player ? QString("1.2") : QString("1.3"));
+        computer = computer || !player;
+    }
+    QVERIFY(computer);
+    win->Dispose();
+}
+
+void tst_BattleActionWin::backKeyWithdraws_data()
+{
+    QTest::addColumn<bool>("attacks");
+    QTest::newRow("attacking, in the player's turn") << true;
+    QTest::newRow("defending, while the computer fires") << false;
+}
+
+void tst_BattleActionWin::backKeyWithdraws()
+{
+    // The player always has a way out: the back key, confirmed, loses the battle.
+    QFETCH(bool, attacks);
+    TestEnvironment env(3);
+    BattleFixture f(env);
+    f.plainFront(false);
+    QVERIFY(f.load());
+    BattleStage stage(env.dataRoot(), 1680, 1050);
+    QPointer<BattleActionWin> win = open(attacks);
+    QVERIFY(waitBanner());
+    QVERIFY(deployByTaps(stage, win));
+    BattleModel *b = win->model();
+    stage.click(win->part("game_action"));
+    QVERIFY(Clock::instance().advanceUntil([&] {
+        return attacks ? b->nSceneMode == 2 && !shown<ShowBattleActionWin>() : b->isAnimating();
+    }, 60000, 10));
+    QVERIFY(Game::backToTopmost());
+    Clock::instance().advance(10);
+    QVERIFY(answer(stage)); // withdraw
+    QCOMPARE(b->result, -1);
+    Clock::instance().advance(100);
+    QVERIFY(answer(stage)); // the result message
+    Clock::instance().advance(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!win);
+    QVERIFY(shown<ShowMedal2BattleWin>());
+    QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString("C2"));
+    QCOMPARE(GlobalConstant::getCity("CN1").InfluenceID(), QString(attacks ? "C1" : "C2"));
 }
 
 QTEST_MAIN(tst_BattleActionWin)

@@ -2,6 +2,7 @@
 #include "BattleFixture.h"
 #include "BattleModel.h"
 #include "BattleRules.h"
+#include "Clock.h"
 #include "GlobalConstant.h"
 #include "HeadlessBattleView.h"
 #include "Influence.h"
@@ -12,7 +13,8 @@
 
 // The player's hand on the field, without a stage: the hit patterns and the attack angle,
 // the picker's orders, what a free slot offers, buying and selling fortifications, the
-// automatic layout, choosing an attacker and its reach, ordering an attack and aiming a plane.
+// automatic layout, choosing an attacker and its reach, ordering an attack and aiming a plane,
+// the battle handed over in the deployment (自动, 速战) with nobody placed.
 class tst_BattleHand : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ private slots:
     void orderedAttackOnce();
     void aimedStrikeLeavingWithHitsPending();
     void strikeAimedAnewInFlight();
+    void handedOverInTheDeployment_data();
+    void handedOverInTheDeployment();
 
 private:
     struct Battle
@@ -270,11 +274,18 @@ void tst_BattleHand::fortificationBoughtAndSoldBack()
     b.placePicked(BattleSlots::item(2, 1), 0, g2);
     QCOMPARE(b.messages.last(), QString("金钱不足。建造【沙袋工事】需金钱20"));
     QVERIFY(!b.player.occupied[BattleSlots::item(2, 1)]);
-    // one without a price is taken also from an empty treasury
+    // one without a price cannot be bought (every shipped fortification has a price)
     g2->money = 0;
+    own.setMoney(5);
     b.placePicked(BattleSlots::item(2, 1), 0, g2);
-    QVERIFY(b.player.occupied[BattleSlots::item(2, 1)]);
-    QCOMPARE(own.Money(), 0.0);
+    QCOMPARE(b.messages.last(), QString("金钱不足。建造【沙袋工事】需金钱0"));
+    QVERIFY(!b.player.occupied[BattleSlots::item(2, 1)]);
+    QCOMPARE(own.Money(), 5.0);
+    own.setMoney(-5);
+    QStringList columns;
+    for (const QVariantList &row : BattleFixture::rulesTable("army_style", &columns))
+        if (BattleRules::isDefenseModel(row.value(int(columns.indexOf("Type"))).toString()))
+            QVERIFY2(row.value(int(columns.indexOf("Price"))).toDouble() > 0, qPrintable(row.value(0).toString()));
     // a tap in the same deployment sells it back for its full price
     b.tapOwnUnit(slot);
     QCOMPARE(own.Money(), 20.0);
@@ -357,8 +368,7 @@ void tst_BattleHand::attackerReach()
     QFETCH(int, reach);
     TestEnvironment env;
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
+    f.plainFront(false);
     f.set("influence", "C2", "Money", 100000000); // a full enemy field
     QVERIFY(f.load());
     Battle t;
@@ -408,8 +418,7 @@ void tst_BattleHand::orderedAttackOnce()
 {
     TestEnvironment env;
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
+    f.plainFront(false);
     QVERIFY(f.load());
     Battle t;
     open(f, t, true, true);
@@ -512,6 +521,57 @@ void tst_BattleHand::strikeAimedAnewInFlight()
     QVERIFY(!b.isStrikeFlying());
     QCOMPARE(a->blood, ha);
     QVERIFY(c->blood < hc);
+}
+
+void tst_BattleHand::handedOverInTheDeployment_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("arrived"); // reserves ready to be placed
+    QTest::newRow("自动 places the arrived reserves and plays on") << "auto" << true;
+    QTest::newRow("速战 places them first") << "quick" << true;
+    QTest::newRow("速战 with nothing to place fights with what stands") << "quick" << false;
+}
+
+void tst_BattleHand::handedOverInTheDeployment()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, arrived);
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.plainFront();
+    if (!arrived)
+        for (const char *army : {"A1", "A3"})
+            f.set("army", army, "Position", "CN2"); // five days away
+    QVERIFY(f.load());
+    Battle t;
+    open(f, t);
+    BattleModel &b = *t.b;
+    QCOMPARE(b.nSceneMode, 0);
+    QCOMPARE(int(b.player.field.size()), 1); // the headquarters alone
+    if (button == "auto") {
+        b.onAutoBattle();
+        QVERIFY(b.isAutoBattle);
+        QVERIFY(b.playerFieldStands());
+        QCOMPARE(b.player.index[BattleSlots::item(1, 1)].isEmpty(), false);
+        for (const BattleUnitPtr &u : b.player.reserve)
+            QVERIFY(u->days > 0); // every arrived unit took a slot
+        b.onGameAction(); // the deployment ends; everything after it runs by itself
+        t.view.run();
+        QVERIFY(b.result != 0);
+        QVERIFY(b.nRound > 1 || t.view.attacks > 0);
+        return;
+    }
+    b.onQuickGame();
+    t.view.run();
+    QCOMPARE(t.view.questions.last(), arrived ? QString("我方尚无军队上场，将先自动布局再执行快速战斗。本场战斗直接忽略预备队，是否继续？")
+                                              : QString("是否执行快速战斗？本场战斗直接忽略预备队，如有需要，请尽量派遣部队上场。"));
+    QVERIFY(b.isQuickGame);
+    QCOMPARE(b.playerFieldStands(), arrived);
+    QVERIFY(Clock::instance().advanceUntil([&] { return b.result != 0; }, 60000, 2));
+    if (!arrived)
+        QCOMPARE(b.result, -1);
+    else
+        QVERIFY(b.getOne("A1", true) && b.getOne("A1", true)->attack_damage > 0); // it fought
 }
 
 QTEST_GUILESS_MAIN(tst_BattleHand)

@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "AppPaths.h"
 #include "Army.h"
 #include "BattleActionWin.h"
@@ -179,11 +180,19 @@ void tst_BattleHandWindows::pickerRowsAndToggles()
     stage.click(w->part("select_defense"));
     QCOMPARE(order(), QString("x2 A1 B3"));
     Clock::instance().advance(50);
-    // a unit still on its way cannot be picked; a long press picks nothing
+    // a unit still on its way cannot be picked: the player is told when it arrives
     stage.click(rows->row(0));
     Clock::instance().advance(10);
     QVERIFY(answers.isEmpty() && w);
+    QQuickItem *told = BattleStage::shownMessage();
+    QVERIFY(told);
+    QCOMPARE(DisplayTree::find(told, "content")->property("text").toString(), QString("【远方师】尚在途中，2回合后方可上场。"));
+    stage.clickAt(QPointF(4, 4));
+    Clock::instance().advance(10);
+    QVERIFY(!BattleStage::shownMessage() && w);
+    // a long press picks nothing
     const QPoint p = rows->row(1)->mapToScene(QPointF(300, 40)).toPoint();
+    PlayerPace::beforePress(stage.window(), p);
     QTest::mousePress(stage.window(), Qt::LeftButton, {}, p);
     Clock::instance().advance(600);
     QTest::mouseRelease(stage.window(), Qt::LeftButton, {}, p);

@@ -8,7 +8,8 @@
 #include <QtTest>
 
 // The quick battle: the units on the field exchange blows on a 2 ms timer until one side
-// has none left; an exchange in which nobody can hurt anybody lets the defender hold.
+// has none left; an exchange in which nobody can hurt anybody, or the last exchange there
+// may be, lets the defender hold.
 class tst_BattleQuick : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ void tst_BattleQuick::wholeQuickBattle_data()
     QTest::newRow("a weak attacker loses") << true << "weak" << -1;
     QTest::newRow("nobody hurts anybody: attacking loses") << true << "harmless" << -1;
     QTest::newRow("nobody hurts anybody: defending holds") << false << "harmless" << 1;
+    QTest::newRow("scratches for ever: the defender holds at the last exchange") << true << "endless" << -1;
 }
 
 void tst_BattleQuick::wholeQuickBattle()
@@ -75,10 +77,15 @@ void tst_BattleQuick::wholeQuickBattle()
     view.run();
     BattleFixture::deploy(*b);
     QCOMPARE(b->nSceneMode, 0);
-    if (setup == "harmless")
-        for (BattleModel::Side *s : {&b->player, &b->enemy})
-            for (const BattleUnitPtr &u : s->field)
+    for (BattleModel::Side *s : {&b->player, &b->enemy})
+        for (const BattleUnitPtr &u : s->field) {
+            if (setup == "harmless")
                 u->attack = 0;
+            if (setup == "endless") { // one hit point a hit against hundreds of thousands
+                u->attack = 1;
+                u->defense = 1e12;
+            }
+        }
     b->onQuickGame();
     view.run();
     QCOMPARE(view.questions.last(), QString("是否执行快速战斗？本场战斗直接忽略预备队，如有需要，请尽量派遣部队上场。"));
@@ -89,6 +96,13 @@ void tst_BattleQuick::wholeQuickBattle()
     QVERIFY(!view.loading);
     QCOMPARE(b->nSceneMode, 0); // no round passed
     QCOMPARE(b->nRound, 1);
+    if (setup == "endless")
+        for (const BattleModel::Side *s : {&b->player, &b->enemy})
+            for (const BattleUnitPtr &u : s->field)
+                if (!u->headquarters) {
+                    QVERIFY(u->blood > 0);
+                    QVERIFY(u->blood >= u->original_blood - BattleModel::MAX_QUICK_EXCHANGES * 5 * 5);
+                }
     view.run();
     QVERIFY(view.isFinished);
     for (const BattleModel::Side *s : {&b->player, &b->enemy})

@@ -28,6 +28,11 @@ private slots:
     void bannerTakesTapsOneAttackAtATime();
     void trapChoice_data();
     void trapChoice();
+    void phaseEndWaitsForTheAttack_data();
+    void phaseEndWaitsForTheAttack();
+    void oddForcesEnd_data();
+    void oddForcesEnd();
+    void withdrawnLastUnitWithReservesFightsOn();
 
 private:
     static void placeAt(BattleModel &b, bool player, int slot, const QString &id, double range, double blood,
@@ -429,9 +434,7 @@ void tst_BattleRounds::bannerTakesTapsOneAttackAtATime()
 {
     TestEnvironment env;
     BattleFixture f(env);
-    f.set("hero", "N1", "Content", "");
-    f.set("army", "A4", "Position", "");
-    f.set("army", "A3", "Position", "CN1");
+    f.plainFront();
     QVERIFY(f.load());
     HeadlessBattleView view;
     view.holdBannerFrame = 2;
@@ -499,6 +502,196 @@ void tst_BattleRounds::trapChoice()
     b.refreshSceneMode();
     view.run();
     QCOMPARE(view.picks.size(), 1);
+}
+
+void tst_BattleRounds::phaseEndWaitsForTheAttack_data()
+{
+    QTest::addColumn<bool>("attacks");
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("attacking: the computer's turn follows") << true << false;
+    QTest::newRow("defending: the round ends") << false << false;
+    QTest::newRow("auto battle switched on under the attack") << true << true;
+}
+
+void tst_BattleRounds::phaseEndWaitsForTheAttack()
+{
+    // The player orders an attack and ends the turn before it has ended: the turn's end
+    // waits for the attack, and every attack belongs to the turn that started it.
+    QFETCH(bool, attacks);
+    QFETCH(bool, automatic);
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.plainFront();
+    QVERIFY(f.load());
+    HeadlessBattleView view;
+    BattleModel b("N1", "N2", 0, "CN1", "CN3", attacks);
+    QList<QPair<bool, QString>> fired; // side, "round.phase"
+    QObject::connect(&b, &BattleModel::attackStarted, [&](bool player, bool) {
+        fired.append({player, QStringLiteral("%1.%2").arg(b.nRound).arg(b.nSceneMode)});
+    });
+    b.setView(&view);
+    b.start();
+    view.run();
+    BattleFixture::deploy(b);
+    b.onGameAction();
+    view.run(); // to the player's turn by hand (after the computer's when defending)
+    const int mine = attacks ? 2 : 3;
+    QCOMPARE(b.nSceneMode, mine);
+    QVERIFY(b.isPlayerTurn && !b.isGameAction);
+    int target = -1;
+    for (int k = 0; k < BattleSlots::HEADQUARTERS && target < 0; ++k) {
+        if (!b.player.occupied[k])
+            continue;
+        b.tapOwnUnit(k);
+        for (int e = 0; e < BattleSlots::HEADQUARTERS && b.nAttackOne == k; ++e)
+            if (b.enemy.marker[e] == 3 && b.unitIn(false, e) && b.unitIn(false, e)->blood > 0) {
+                target = e;
+                break;
+            }
+    }
+    QVERIFY(target >= 0);
+    view.holdFires = true;
+    view.holdBannerFrame = 3; // the next turn's banner stays up until the attack has ended
+    b.tapEnemyUnit(target);
+    QVERIFY(b.isAnimating());
+    if (automatic) {
+        b.onAutoBattle(); // the automatic turn starts once the attack has ended
+        QCOMPARE(view.attacks, int(fired.size()));
+    } else {
+        b.onGameAction();
+        view.run(); // "尚有可攻击的军队，是否忽略？" answered at once
+        QVERIFY(view.questions.contains("尚有可攻击的军队，是否忽略？"));
+        QVERIFY(b.isStepWaiting());
+    }
+    QCOMPARE(b.nSceneMode, mine); // the turn holds while its attack runs
+    view.holdFires = false;
+    view.releaseFires();
+    view.run();
+    view.holdBannerFrame = 0;
+    view.release();
+    view.run();
+    QVERIFY(b.result != 0 || b.nRound >= 2);
+    // nobody fires in a deployment; the computer fires only in its own turn, the player in his
+    const QString computersTurn = attacks ? "1.3" : "1.2";
+    bool computerInRound1 = false;
+    for (const auto &[player, when] : fired) {
+        QVERIFY2(!when.endsWith(".0") && !when.endsWith(".1"), qPrintable(when));
+        if (when.startsWith("1.")) {
+            QCOMPARE(when, player ? QString("1.%1").arg(mine) : computersTurn);
+            computerInRound1 = computerInRound1 || !player;
+        }
+    }
+    QVERIFY(computerInRound1);
+    if (b.result == 0 && !automatic) {
+        QCOMPARE(b.nSceneMode, 0); // the next deployment is the player's
+        QVERIFY(!b.isGameAction);
+    }
+}
+
+void tst_BattleRounds::oddForcesEnd_data()
+{
+    QTest::addColumn<QString>("forces");
+    QTest::addColumn<bool>("attacks");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("why"); // the start of the result message
+    for (bool attacks : {true, false}) {
+        const QByteArray role = attacks ? " (attacking)" : " (defending)";
+        const int holds = attacks ? -1 : 1;
+        QTest::newRow("nobody can hurt" + role) << "harmless" << attacks << holds << "双方均已无法对敌造成伤害";
+        QTest::newRow("only withdrawal" + role) << "harmless withdrawal" << attacks << holds << "双方均已无法对敌造成伤害";
+        QTest::newRow("nobody can reach: the last round" + role) << "unreachable" << attacks << holds << "鏖战200回合未分胜负";
+        QTest::newRow("zero soldiers" + role) << "zero" << attacks << -1 << "我军失利";
+        QTest::newRow("both empty" + role) << "empty" << attacks << 1 << "我军胜利";
+    }
+}
+
+void tst_BattleRounds::oddForcesEnd()
+{
+    // Forces that can never decide the battle by destruction still end it, with the right
+    // owner of the contested city.
+    QFETCH(QString, forces);
+    QFETCH(bool, attacks);
+    QFETCH(int, expected);
+    QFETCH(QString, why);
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.set("army", "A4", "Position", ""); // no air
+    f.set("hero", "N1", "Content", "");
+    f.set("hero", "N2", "Content", forces.contains("withdrawal") ? "{\"skill\":[\"K18\"]}" : "");
+    f.set("influence", "C2", "ArmyStyleAI", "LA1,LA3");
+    if (forces.startsWith("harmless") || forces == "unreachable") {
+        // Leaders without a Control value (a stored 0 is brought up to the least at load):
+        // the headquarters have no attack.
+        for (const char *leader : {"N1", "N2"})
+            f.set("hero", leader, "Control", QVariant());
+        f.set("hero", "N2", "Credit", 0);        // nor the computer's fortifications
+        for (const char *style : {"LA1", "LA3", "G3", "G5", "G6"})
+            f.setBase("army_style", style, forces == "unreachable" ? "MaxAttackRange" : "Attack", 0);
+    }
+    if (forces == "zero")
+        for (const char *army : {"A1", "A2", "A3"})
+            f.set("army", army, "ArmyCount", 0);
+    if (forces == "empty") {
+        for (const char *army : {"A1", "A2", "A3"})
+            f.set("army", army, "Position", "CN6");
+        f.set("influence", "C2", "Money", 0);
+    }
+    QVERIFY(f.load());
+    HeadlessBattleView view;
+    BattleModel b("N1", "N2", 0, "CN1", "CN3", attacks);
+    QCOMPARE(BattleFixture::runAuto(b, view), expected);
+    QVERIFY(view.isFinished);
+    const QString message = b.messages.value(b.messages.indexOf(QRegularExpression("^(双方|鏖战|我军).*")));
+    QVERIFY2(message.startsWith(why), qPrintable(message));
+    if (forces == "unreachable")
+        QCOMPARE(b.nRound, BattleModel::MAX_ROUNDS + 1);
+    else if (forces.startsWith("harmless"))
+        QCOMPARE(b.nRound, 1);
+    QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString(attacks && expected > 0 ? "C1" : "C2"));
+    QCOMPARE(GlobalConstant::getCity("CN1").InfluenceID(), QString(!attacks && expected < 0 ? "C2" : "C1"));
+}
+
+void tst_BattleRounds::withdrawnLastUnitWithReservesFightsOn()
+{
+    // The computer's withdrawal takes the player's only unit on the field while a ready
+    // reserve waits: the defence goes on, and the next deployment offers both.
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.set("army", "A4", "Position", "");
+    f.set("army", "A3", "Position", "CN1");
+    f.set("hero", "N1", "Content", "");
+    f.set("hero", "N2", "Content", "{\"skill\":[\"K18\"]}");
+    f.set("hero", "N2", "Intelligence", 199); // points for the withdrawal
+    QVERIFY(f.load());
+    HeadlessBattleView view;
+    BattleModel b("N1", "N2", 0, "CN1", "CN3", false);
+    b.setView(&view);
+    b.start();
+    view.run();
+    const BattleUnitPtr a1 = b.getOne("A1", true) ? nullptr : [&] {
+        for (const BattleUnitPtr &u : b.player.reserve)
+            if (u->id == "A1")
+                return u;
+        return BattleUnitPtr();
+    }();
+    QVERIFY(a1);
+    b.placePicked(BattleSlots::item(1, 1), 0, a1);
+    b.onGameAction();
+    view.run(); // the computer's turn: A1 is withdrawn, nothing else of the player's stands
+    QVERIFY(view.skills.contains("K18"));
+    QVERIFY(b.player.reserve.contains(a1));
+    QCOMPARE(b.result, 0);
+    QCOMPARE(b.nSceneMode, 3);
+    QVERIFY(b.isPlayerTurn);
+    b.onGameAction(); // the headquarters has not fired: the question, then the round ends
+    view.run();
+    QCOMPARE(b.result, 0);
+    QCOMPARE(b.nRound, 2);
+    QCOMPARE(b.nSceneMode, 0);
+    QStringList offered;
+    for (const BattleUnitPtr &u : b.placementList(BattleSlots::item(1, 1)))
+        offered << u->id;
+    QVERIFY(offered.contains("A1") && offered.contains("A3"));
 }
 
 QTEST_GUILESS_MAIN(tst_BattleRounds)

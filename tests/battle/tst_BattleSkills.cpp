@@ -17,11 +17,11 @@ private slots:
     void selectionMessages();
     void healRallyAndActAgain();
     void strikeDemoraliseWithdraw();
-    void fortifyWithoutStyleSpendsNothing();
+    void fortifyWithoutStyleStillSpends();
     void computerSkillDecidesTheBattle();
     void strikeOncePerRound();
     void pendingHitDealtOnceWhenThePlaneLeaves();
-    void turnEndWithThePlaneInTheAir();
+    void turnEndWaitsForThePlaneInTheAir();
     void strikeWithoutTarget();
 
 private:
@@ -215,15 +215,35 @@ void tst_BattleSkills::strikeDemoraliseWithdraw()
     QVERIFY(e->days >= 1 && e->days <= 5);
 }
 
-void tst_BattleSkills::fortifyWithoutStyleSpendsNothing()
+void tst_BattleSkills::fortifyWithoutStyleStillSpends()
 {
+    // A fortification skill whose style is missing builds nothing and is still spent, by the
+    // player (on a free slot) and by the computer.
     TestEnvironment env;
     BattleFixture f(env);
     f.setSkills("N1", {"K10", "K12"});
+    f.setSkills("N2", {"K10"});
+    f.set("hero", "N1", "Intelligence", 199); // points for the fortifications
+    f.set("hero", "N2", "Intelligence", 199);
     f.set("army", "A4", "Position", "");
     auto &styles = f.base("army_style").rows;
     styles.erase(std::remove_if(styles.begin(), styles.end(), [](const QVariantList &r) { return r.value(0) == "G5"; }), styles.end());
     QVERIFY(f.load());
+    {
+        // the computer defends: K10 stands on its bar; drawn, it spends what it costs of its points
+        InTurn t;
+        toPlayerTurn(t);
+        BattleModel &b = *t.battle;
+        const int fieldBefore = int(b.enemy.field.size());
+        const int points = b.enemy.stratagem;
+        t.view.holdBannerFrame = 2; // stop at the player's next turn
+        b.onAutoBattle();
+        t.view.run();
+        QCOMPARE(b.nRound, 2);
+        QVERIFY(t.view.skills.isEmpty() || !t.view.skills.contains("K10"));
+        QCOMPARE(b.enemy.stratagem, points - cost("K10"));
+        QCOMPARE(int(b.enemy.field.size()), fieldBefore);
+    }
     InTurn t;
     toPlayerTurn(t, false); // fortify skills stand on the bar of a defending player
     BattleModel &b = *t.battle;
@@ -240,12 +260,15 @@ void tst_BattleSkills::fortifyWithoutStyleSpendsNothing()
     QVERIFY(freeSlot >= 0);
     b.onPlayerSkill(1);
     b.applyPlayerSkill(true, freeSlot, true);
-    // nothing built: no points spent, the round's skill still free
+    // nothing built, the points and the round's skill spent
     QCOMPARE(int(b.player.field.size()), fieldBefore);
-    QCOMPARE(b.player.stratagem, points);
-    QVERIFY(!b.player.skillDone);
+    QCOMPARE(b.player.stratagem, points - cost("K10"));
+    QVERIFY(b.player.skillDone);
     QVERIFY(!b.player.occupied[freeSlot]);
-    // with its style the other one builds, for no money
+    b.onPlayerSkill(2);
+    QCOMPARE(t.view.alerts.last(), QString("本回合已使用技能。"));
+    // with its style the other one builds, for no money (as in the next round)
+    b.player.skillDone = false;
     const double money = GlobalConstant::getInfluence("C1").Money();
     b.onPlayerSkill(2);
     b.applyPlayerSkill(true, freeSlot, true);
@@ -254,7 +277,7 @@ void tst_BattleSkills::fortifyWithoutStyleSpendsNothing()
     QVERIFY(built && built->is_defense);
     QCOMPARE(built->name, QString("沙袋工事"));
     QCOMPARE(built->action, 0);
-    QCOMPARE(b.player.stratagem, points - cost("K12"));
+    QCOMPARE(b.player.stratagem, points - cost("K10") - cost("K12"));
     QCOMPARE(GlobalConstant::getInfluence("C1").Money(), money);
 }
 
@@ -330,7 +353,7 @@ void tst_BattleSkills::pendingHitDealtOnceWhenThePlaneLeaves()
     QVERIFY(b.result != 0 || b.nRound > 1);
 }
 
-void tst_BattleSkills::turnEndWithThePlaneInTheAir()
+void tst_BattleSkills::turnEndWaitsForThePlaneInTheAir()
 {
     TestEnvironment env;
     BattleFixture f(env);
@@ -349,17 +372,20 @@ void tst_BattleSkills::turnEndWithThePlaneInTheAir()
     QVERIFY(b.player.airSelected);
     const int numbers = int(t.view.numbers.size());
     const BattleUnitPtr plane = b.player.air.first();
-    b.onGameAction(); // ends the turn: the plane goes, its hit is dealt then
-    t.view.run(1);    // the question's yes
+    b.onGameAction(); // ends the turn once the plane has left the field
+    t.view.run();     // the question's yes
+    QCOMPARE(b.nSceneMode, 2);
+    QVERIFY(b.isStepWaiting());
+    QCOMPARE(t.view.planesRemoved, 0);
+    QVERIFY(b.player.airSelected);
+    t.view.release(); // the plane leaves: its hit is dealt, then the computer's turn
+    t.view.run(1);
     QVERIFY(int(t.view.numbers.size()) > numbers);
     QCOMPARE(plane->action, 2);
-    QCOMPARE(t.view.planesRemoved, 1);
     QVERIFY(!b.player.airSelected);
     QVERIFY(b.player.airDone);
-    const double kills = plane->attack_damage;
-    t.view.release(); // the old plane's completion is ignored
-    t.view.run();     // the computer's turn; the next round waits for the player
-    QCOMPARE(plane->attack_damage, kills);
+    QCOMPARE(b.nSceneMode, 3);
+    t.view.run(); // the computer's turn; the next round waits for the player
     QCOMPARE(t.view.planes, 1);
     QCOMPARE(b.nSceneMode, 0);
 }

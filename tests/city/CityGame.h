@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlayerPace.h"
 #include "AlertWin.h"
 #include "Clock.h"
 #include "CityRegistration.h"
@@ -71,11 +72,13 @@ struct CityGame
     {
         QVERIFY(item);
         const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        PlayerPace::beforePress(stage->window(), c.toPoint());
         QTest::mouseClick(stage->window(), Qt::LeftButton, {}, c.toPoint());
         Clock::instance().advance(10);
     }
     void clickAt(QPointF scenePoint)
     {
+        PlayerPace::beforePress(stage->window(), scenePoint.toPoint());
         QTest::mouseClick(stage->window(), Qt::LeftButton, {}, scenePoint.toPoint());
         Clock::instance().advance(10);
     }

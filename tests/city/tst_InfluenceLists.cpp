@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "City.h"
 #include "CityGame.h"
 #include "ColumnSort.h"
@@ -94,6 +95,7 @@ private slots:
         // A long press opens nothing.
         QQuickItem *r = w->rows()->row(0);
         const QPoint at = r->mapToScene(QPointF(r->width() / 2, r->height() / 2)).toPoint();
+        PlayerPace::beforePress(g.stage->window(), at);
         QTest::mousePress(g.stage->window(), Qt::LeftButton, {}, at);
         Clock::instance().advance(600);
         QTest::mouseRelease(g.stage->window(), Qt::LeftButton, {}, at);

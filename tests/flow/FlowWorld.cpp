@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "FlowWorld.h"
 
 #include "AlertWin.h"
@@ -127,6 +128,7 @@ void FlowWorld::click(const QPoint &p)
 
 void FlowWorld::press(const QPoint &p)
 {
+    PlayerPace::beforePress(window(), p);
     QTest::mousePress(window(), Qt::LeftButton, {}, p);
     QCoreApplication::processEvents();
 }

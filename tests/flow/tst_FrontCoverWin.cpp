@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "Clock.h"
 #include "DisplayTree.h"
 #include "FlowRegistration.h"
@@ -120,10 +121,11 @@ private slots:
         QCOMPARE(qRound(bar.bottom()), h - 20);
         QCOMPARE(c->part("tool.version")->property("text").toString(), QString("Ver. 1.0.9"));
         if (!shot.isEmpty()) {
-            const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR", QDir::tempPath());
+            const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
             const QImage img = stage.window()->grabWindow();
             QVERIFY(!img.isNull());
-            img.save(dir + '/' + shot);
+            if (!dir.isEmpty())
+                img.save(dir + '/' + shot);
         }
     }
 
@@ -200,6 +202,7 @@ private slots:
             QQuickItem *button = c->part(QLatin1String(b));
             QVERIFY(button);
             const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+            PlayerPace::beforePress(stage.window(), at);
             QTest::mouseClick(stage.window(), Qt::LeftButton, {}, at);
         }
         QCOMPARE(opened, (QStringList{"NewStoryWin/0", "LoadGameWin/0", "GameSettingWin/0",

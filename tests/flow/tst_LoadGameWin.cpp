@@ -6,7 +6,9 @@
 #include "GameWin.h"
 #include "LoadGameWin.h"
 #include "StoryFixture.h"
+#include "SqliteDatabase.h"
 #include "StoryInfo.h"
+#include "TestEnvironment.h"
 #include "WindowRegistry.h"
 
 #include <QFile>
@@ -128,6 +130,50 @@ private slots:
         QVERIFY(QFile::exists(w.saveFolder() + "/slot2.sqlite"));
     }
 
+    // A slot file that does not open, or opens without its config row, is a damaged row: it
+    // shows no texts and the date "0.00.00", a tap says it cannot be read, a long press
+    // deletes it.
+    void damagedSlotsCanBeDeleted_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("not a database") << false;
+        QTest::newRow("no config row") << true;
+    }
+    void damagedSlotsCanBeDeleted()
+    {
+        QFETCH(bool, opens);
+        FlowWorld w;
+        makeSaves(w);
+        const QString file = w.saveFolder() + "/damaged.sqlite";
+        if (opens) {
+            StoryFixture::Table config{"config", {"StoryName", "InfluenceID"}, {}, {}};
+            QVERIFY(StoryFixture::writeDatabase(file, {config}));
+        } else {
+            TestEnvironment::writeFile(file, QByteArray(4096, 'x'));
+        }
+        FlowWorld::setTime(file, QDateTime(QDate(2026, 1, 2), QTime(9, 0)));
+        LoadGameWin *win = open();
+        QCOMPARE(rowNames(win), QStringList({"damaged.sqlite", "slot2.sqlite", "slot1.sqlite", "slot0.sqlite"}));
+        QStringList texts;
+        for (QQuickItem *t : win->row("damaged.sqlite")->childItems())
+            if (t->inherits("QQuickText"))
+                texts << t->property("text").toString();
+        QCOMPARE(texts, QStringList({"剧情", "年代", "国家", "时间", "", "0.00.00", "", ""}));
+        w.click(win->row("damaged.sqlite"));
+        QCOMPARE(FlowWorld::message(), LoadGameWin::DAMAGED);
+        w.answer();
+        QCOMPARE(StandInMap::opened, 0);
+        w.hold(FlowWorld::centre(win->row("damaged.sqlite")), 1200);
+        QCOMPARE(FlowWorld::message(), QStringLiteral("是否删除存档“damaged.sqlite”（已损坏）？"));
+        w.answer(true);
+        QCOMPARE(FlowWorld::message(), QStringLiteral("删除成功"));
+        QVERIFY(!QFile::exists(file));
+        w.answer();
+        for (int i = 0; i < 6; ++i)
+            Clock::instance().advance(100);
+        QCOMPARE(rowNames(win), QStringList({"slot2.sqlite", "slot1.sqlite", "slot0.sqlite"}));
+    }
+
     // Loading a slot ends the title and every window and opens the map on the save.
     void loadHandsOverToMap()
     {
@@ -152,24 +198,37 @@ private slots:
         QCOMPARE(FlowWorld::count(GlobalConstant::objContainer), 1);
     }
 
-    // A save that lists but does not load, or a broken auto save, keeps the screen as it is.
+    // A save that lists but does not load, or a broken auto save, keeps the screen as it is:
+    // no map is made of it.
     void brokenSaveKeepsScreen_data()
     {
-        QTest::addColumn<bool>("autoSave");
-        QTest::newRow("slot without its tables") << false;
-        QTest::newRow("auto save") << true;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("slot without its tables") << "tables";
+        QTest::newRow("auto save") << "auto";
+        QTest::newRow("slot whose map is larger than its tiles") << "UPDATE config SET MapRows = 96";
+        QTest::newRow("slot with one army ID twice")
+            << "CREATE TABLE t2 AS SELECT * FROM army; DROP TABLE army; ALTER TABLE t2 RENAME TO army;"
+               " INSERT INTO army SELECT * FROM army LIMIT 1";
     }
     void brokenSaveKeepsScreen()
     {
-        QFETCH(bool, autoSave);
+        QFETCH(QString, kind);
         FlowWorld w;
         makeSaves(w);
         new FrontCoverWin(GlobalConstant::openningContainer);
         StoryInfo *running = GlobalConstant::dataStoryInfo;
-        StoryFixture::Table config{"config", {"StoryName", "InfluenceID", "Year", "Month", "Day"}, {{"残缺", "C1", 1939, 1, 1}}, {}};
-        StoryFixture::Table influence{"influence", {"ID", "InfluenceName"}, {{"C1", "北岚联邦"}}, {}};
+        const bool autoSave = kind == "auto";
         const QString broken = autoSave ? w.env.dataFolder() + "/AutoGame.sqlite" : w.saveFolder() + "/broken.sqlite";
-        QVERIFY(StoryFixture::writeDatabase(broken, {config, influence}));
+        if (kind == "tables" || autoSave) {
+            StoryFixture::Table config{"config", {"StoryName", "InfluenceID", "Year", "Month", "Day"}, {{"残缺", "C1", 1939, 1, 1}}, {}};
+            StoryFixture::Table influence{"influence", {"ID", "InfluenceName"}, {{"C1", "北岚联邦"}}, {}};
+            QVERIFY(StoryFixture::writeDatabase(broken, {config, influence}));
+        } else {
+            QVERIFY(QFile::copy(w.saveFolder() + "/slot0.sqlite", broken));
+            SqliteDatabase db;
+            QVERIFY(db.open(broken, QString(), SqliteDatabase::ReadWrite));
+            QVERIFY2(db.execScript(kind), qPrintable(db.lastError()));
+        }
         if (!autoSave)
             FlowWorld::setTime(broken, QDateTime(QDate(2026, 1, 2), QTime(9, 0)));
         LoadGameWin *win = open();
@@ -186,6 +245,28 @@ private slots:
         QCOMPARE(GlobalConstant::dataStoryInfo, running);
         QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 1);
         QCOMPARE(FlowWorld::count(GlobalConstant::openningContainer), 1);
+        QCOMPARE(FlowWorld::count(GlobalConstant::objContainer), 0);
+    }
+
+    // A save whose header the map could not take is listed as a damaged slot, never loaded.
+    void saveTheMapCannotTakeIsDamaged()
+    {
+        FlowWorld w;
+        makeSaves(w);
+        const QString broken = w.saveFolder() + "/huge.sqlite";
+        QVERIFY(QFile::copy(w.saveFolder() + "/slot0.sqlite", broken));
+        {
+            SqliteDatabase db;
+            QVERIFY(db.open(broken, QString(), SqliteDatabase::ReadWrite));
+            QVERIFY(db.execScript("UPDATE config SET MapColumns = 1000000000"));
+        }
+        LoadGameWin *win = open();
+        QVERIFY(win->row("huge.sqlite"));
+        const SaveSlot *huge = win->slotList()->slotOf("huge.sqlite");
+        QVERIFY(huge && huge->damaged);
+        QVERIFY(win->row("slot0.sqlite"));
+        QVERIFY(TestEnvironment::readFile(w.env.dataFolder() + "/logs/error.log")
+                    .contains("config.MapColumns: 1000000000 is outside 0 to 4096"));
     }
 
     // Without a map screen installed neither a load nor a new game tears the screen down.

@@ -43,8 +43,9 @@ private:
     }
 
 private slots:
-    // Junk beside good saves: the scan never stops, never shows junk, logs each once, and
-    // lists the good ones newest first.
+    // Junk beside good saves: the scan never stops, lists every slot file newest first, shows
+    // the ones that are no readable save as damaged (empty texts, "0.00.00") and logs each
+    // once; files that are no slots never show.
     void folderFilterAndOrder()
     {
         FlowWorld w;
@@ -85,19 +86,26 @@ private slots:
             QVERIFY(list.isReading());
             QCOMPARE(list.shown().size(), 0);
             Clock::instance().advance(SaveSlotList::TICK_MS * 3);
-            QVERIFY(list.shown().isEmpty()); // three junk files first, one a tick
+            QCOMPARE(list.shown().size(), 3); // three junk files first, one a tick
+            for (const SaveSlot &s : list.shown()) {
+                QVERIFY(s.damaged);
+                QCOMPARE(s.story_name + s.influence_name + s.date, QString());
+                QCOMPARE(s.game_time, QStringLiteral("0.00.00"));
+            }
             Clock::instance().advance(SaveSlotList::TICK_MS);
-            QCOMPARE(list.shown().size(), 1);
+            QCOMPARE(list.shown().size(), 4);
+            QVERIFY(!list.shown().last().damaged);
             Clock::instance().advance(SaveSlotList::TICK_MS * 5);
             QVERIFY(!list.isReading());
         }
         QStringList shown;
         for (const SaveSlot &s : list.shown())
             shown << s.path;
-        QCOMPARE(shown, QStringList({"c.sqlite", "b.sqlite", "Save.20260101100000.sqlite"}));
+        QCOMPARE(shown, QStringList({"notadb.sqlite", "noconfig.sqlite", "foreign.sqlite", "c.sqlite", "b.sqlite",
+                                     "Save.20260101100000.sqlite"}));
         const QString log = QString::fromUtf8(bytes(w.env.dataFolder() + "/logs/error.log"));
         for (const char *n : {"notadb.sqlite", "noconfig.sqlite", "foreign.sqlite"})
-            QCOMPARE(log.count(QStringLiteral("save slot skipped: ") + n), 1);
+            QCOMPARE(log.count(QStringLiteral("save slot damaged: ") + n), 1);
     }
 
     void emptyOrMissingFolder()

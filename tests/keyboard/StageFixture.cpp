@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "StageFixture.h"
 
 #include "Clock.h"
@@ -123,6 +124,7 @@ void StageFixture::click(QPointF p)
 
 void StageFixture::press(QPointF p)
 {
+    PlayerPace::beforePress(m_window, p.toPoint());
     QTest::mousePress(m_window, Qt::LeftButton, {}, p.toPoint());
 }
 
@@ -172,8 +174,8 @@ void StageFixture::backKey()
 
 bool StageFixture::shot(const QString &name)
 {
-    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR", QStringLiteral("/tmp/catalog_shots"));
-    QDir().mkpath(dir);
+    // The picture is always taken (it must draw); it is kept only with KELVANOR_SHOT_DIR set.
+    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
     const QImage img = m_window->grabWindow();
-    return !img.isNull() && img.save(dir + QLatin1Char('/') + name);
+    return !img.isNull() && (dir.isEmpty() || img.save(dir + QLatin1Char('/') + name));
 }

@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "MapFixture.h"
 
 #include "Clock.h"
@@ -11,6 +12,7 @@
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
 #include "WindowRegistry.h"
+#include "StageWindow.h"
 #include "util/MultiLoader.h"
 
 #include <QQuickItem>
@@ -20,7 +22,8 @@
 MapFixture::MapFixture(TestEnvironment &env, int stageWidth, int stageHeight) : m_env(env)
 {
     StoryFixture::prepare(env);
-    m_window = new QQuickWindow();
+    // The game's own stage: its input guard, and the right button as the back key.
+    m_window = new StageWindow();
     m_window->resize(stageWidth, stageHeight);
     m_window->show();
     Game::buildLayers(m_window->contentItem());
@@ -112,6 +115,7 @@ QPointF MapFixture::stagePointOf(double mapX, double mapY) const
 
 void MapFixture::click(QPointF p, int holdMs)
 {
+    PlayerPace::beforePress(m_window, p.toPoint());
     QTest::mousePress(m_window, Qt::LeftButton, {}, p.toPoint());
     Clock::instance().advance(holdMs);
     QTest::mouseRelease(m_window, Qt::LeftButton, {}, p.toPoint());
@@ -119,6 +123,7 @@ void MapFixture::click(QPointF p, int holdMs)
 
 void MapFixture::drag(QPointF from, QPointF to, int steps)
 {
+    PlayerPace::beforePress(m_window, from.toPoint());
     QTest::mousePress(m_window, Qt::LeftButton, {}, from.toPoint());
     for (int i = 1; i <= steps; ++i) {
         const QPointF p = from + (to - from) * (double(i) / steps);

@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "WarFixture.h"
 
 #include "AlertWin.h"
@@ -137,6 +138,7 @@ QPointF WarFixture::centreOf(QQuickItem *item)
 
 void WarFixture::clickAt(const QPointF &scenePoint)
 {
+    PlayerPace::beforePress(m_window, scenePoint.toPoint());
     QTest::mouseClick(m_window, Qt::LeftButton, {}, scenePoint.toPoint());
     QCoreApplication::processEvents();
 }
@@ -221,7 +223,9 @@ int WarFixture::windowCount()
 
 QString WarFixture::grab(const QString &name)
 {
-    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR", QDir::tempPath());
+    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
+    if (dir.isEmpty())
+        return QString();
     const QString path = dir + QLatin1Char('/') + name;
     m_window->grabWindow().save(path);
     return path;

@@ -65,7 +65,7 @@ public:
     static T *top() { return qobject_cast<T *>(topWindow()); }
     static int windowCount();
 
-    // Saves a picture of the stage to the screenshot folder (KELVANOR_SHOT_DIR or /tmp).
+    // Saves a picture of the stage into KELVANOR_SHOT_DIR (nothing when it is unset); the path.
     QString grab(const QString &name);
 
 private:

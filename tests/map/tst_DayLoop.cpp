@@ -1,4 +1,5 @@
 #include "Action.h"
+#include "City.h"
 #include "Clock.h"
 #include "DayLoop.h"
 #include "GameRandom.h"
@@ -10,6 +11,7 @@
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
 
+#include <QFile>
 #include <QtTest>
 
 // The day loop as a state machine over a small running game, with the clock time given to
@@ -20,6 +22,9 @@ class tst_DayLoop : public QObject
     Q_OBJECT
 private slots:
     void ordersRunInBatchesOfAHundred();
+    void dayOrdersAsTheDayBegan();
+    void cityStageOverTicksEqualsOneGo_data();
+    void cityStageOverTicksEqualsOneGo();
     void dayWaitsTwoSecondsOfClock();
     void monthEndWaitsForTheRefresh();
     void refreshStagesTakeTheirBatches();
@@ -153,12 +158,12 @@ void tst_DayLoop::ordersRunInBatchesOfAHundred()
     setDate(fx.info(), 1936, 1, 10);
     QCOMPARE(loop.tick(2001), DayLoop::Branch::NewDay);
     QCOMPARE(fx.info()->nGameDay, 11);
-    QCOMPARE(loop.arrActionID2.size(), 250);
+    QCOMPARE(loop.dayOrders().size(), 250);
     QList<int> batches;
-    while (!loop.arrActionID2.isEmpty()) {
-        const int before = int(loop.arrActionID2.size());
+    while (loop.hasDayOrders()) {
+        const int before = int(loop.dayOrders().size());
         QCOMPARE(loop.tick(2002), DayLoop::Branch::Orders);
-        batches.append(before - int(loop.arrActionID2.size()));
+        batches.append(before - int(loop.dayOrders().size()));
     }
     QCOMPARE(batches, (QList<int>{100, 100, 50}));
     // Each order ran once: one day off and one point of its way.
@@ -168,6 +173,149 @@ void tst_DayLoop::ordersRunInBatchesOfAHundred()
     QCOMPARE(loop.tick(4001), DayLoop::Branch::Idle);
     QCOMPARE(loop.tick(4002), DayLoop::Branch::NewDay);
     GlobalConstant::myMember = nullptr;
+}
+
+// The day's list is the orders that stood when the day began: one added during the day waits
+// for the next day, one removed is not run, and a save in the middle of the day holds those
+// still to run, which a loaded game runs before its next day.
+void tst_DayLoop::dayOrdersAsTheDayBegan()
+{
+    TestEnvironment env;
+    ModelFixture fx(env);
+    QVERIFY(fx.load());
+    Member member;
+    GlobalConstant::myMember = &member;
+    QStringList ids;
+    for (int i = 0; i < 250; ++i)
+        ids.append(addMarch());
+    QString late;
+    {
+        QList<QVariantMap> queue;
+        DayLoop loop(queue);
+        finishRefresh(loop);
+        setDate(fx.info(), 1936, 1, 10);
+        QCOMPARE(loop.tick(2001), DayLoop::Branch::NewDay);
+        QCOMPARE(loop.tick(2002), DayLoop::Branch::Orders);
+        late = addMarch();
+        QVERIFY(GlobalConstant::getAction(ids.at(180)).deleteAction());
+        QStringList left = ids.mid(100);
+        left.removeAt(80);
+        QCOMPARE(loop.dayOrders(), left);
+        QCOMPARE(loop.nextDayOrders(3), left.mid(0, 3));
+        loop.writeState(fx.info()->objExtraContent);
+    }
+    QVERIFY(fx.saveAndReload());
+    QList<QVariantMap> queue;
+    DayLoop loop(queue);
+    loop.readState(fx.info()->objExtraContent);
+    finishRefresh(loop);
+    QCOMPARE(loop.dayOrders().size(), 149);
+    QCOMPARE(loop.tick(2003), DayLoop::Branch::Orders);
+    QCOMPARE(loop.tick(2004), DayLoop::Branch::Orders);
+    QVERIFY(!loop.hasDayOrders());
+    for (const QString &id : ids) {
+        if (const Action o = GlobalConstant::getAction(id))
+            QCOMPARE(o.Days(), 28);
+    }
+    QCOMPARE(GlobalConstant::getAction(late).Days(), 29);
+    QVERIFY(!GlobalConstant::getAction(ids.at(180)));
+    GlobalConstant::myMember = nullptr;
+}
+
+// What the month's city rules leave behind: every city's values and treasury, every
+// influence's treasury, the orders' contents and what the map was asked to show.
+QStringList cityStageState(const RecordingMainGame &map)
+{
+    const StoryInfo *s = GlobalConstant::dataStoryInfo;
+    QStringList out;
+    for (const RowRecordPtr &r : s->getAllCity()) {
+        const City c(r);
+        out.append(QString("%1 %2 %3 %4 %5 %6").arg(c.CityID(), c.LevelID()).arg(c.People()).arg(c.DealValue())
+                       .arg(c.getCityMoney(), 0, 'f', 2).arg(c.InfluenceID()));
+    }
+    for (const RowRecordPtr &r : s->getAllInfluence2Show())
+        out.append(QString("%1 %2").arg(r->text("ID")).arg(Influence(r).Money(), 0, 'f', 2));
+    QStringList orders;
+    for (const RowRecordPtr &r : s->getActionList())
+        orders.append(GlobalConstant::encodeJSON(r->value("ExtraContent")));
+    out += orders;
+    for (const QString &call : map.calls)
+        out.append(call.startsWith("addMapModel") ? QString("addMapModel") : call); // the IDs carry the clock
+    return out;
+}
+
+void tst_DayLoop::cityStageOverTicksEqualsOneGo_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("small story") << QString() << quint64(3);
+    QTest::newRow("large scenario") << "game/s2.sqlite" << quint64(5);
+    QTest::newRow("large scenario, other draws") << "game/s2.sqlite" << quint64(8);
+}
+
+// The city stage over the loop's ticks, a batch ending after each attack order, gives what
+// running every city's rules in one go gives, with the same draws; no tick makes two orders.
+void tst_DayLoop::cityStageOverTicksEqualsOneGo()
+{
+    QFETCH(QString, scenario);
+    QFETCH(quint64, seed);
+    if (!scenario.isEmpty() && !QFile::exists(TestEnvironment::appDir() + "/asset/" + scenario))
+        QSKIP("the scenario is not built");
+    QStringList results[2];
+    int orders = 0;
+    for (int overTicks = 0; overTicks < 2; ++overTicks) {
+        TestEnvironment env;
+        ModelFixture fx(env);
+        Member member;
+        GlobalConstant::myMember = &member;
+        std::unique_ptr<StoryInfo> shipped;
+        if (scenario.isEmpty()) {
+            QVERIFY(fx.load());
+        } else {
+            shipped = std::make_unique<StoryInfo>(scenario);
+            QVERIFY(shipped->isLoaded);
+            GlobalConstant::dataStoryInfo = shipped.get();
+            GlobalConstant::InfluenceID = shipped->nInfluenceID;
+        }
+        RecordingMainGame map;
+        GlobalConstant::myMainGame = &map;
+        Clock::instance().useManualTime(0);
+        GameRandom::seed(seed);
+        if (overTicks) {
+            QList<QVariantMap> queue;
+            DayLoop loop(queue);
+            loop.nActionStep = DayLoop::STEP_INFLUENCES; // its list empty: the next tick starts the cities
+            loop.tick(100);
+            QCOMPARE(loop.nActionStep, DayLoop::STEP_CITIES);
+            for (int guard = 0; loop.nActionStep == DayLoop::STEP_CITIES && guard < 10000; ++guard) {
+                const qsizetype before = GlobalConstant::dataStoryInfo->getActionList().size();
+                loop.tick(100);
+                QVERIFY(GlobalConstant::dataStoryInfo->getActionList().size() - before <= 1);
+            }
+            QCOMPARE(loop.nActionStep, DayLoop::STEP_ARMIES);
+        } else {
+            const qsizetype before = GlobalConstant::dataStoryInfo->getActionList().size();
+            for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getAllCity()) {
+                const City c(r);
+                c.refreshCityPeople();
+                c.refreshCityTax();
+                c.refreshCityProperty();
+                c.refreshCityLevel();
+                c.refreshAttackAction();
+            }
+            orders = int(GlobalConstant::dataStoryInfo->getActionList().size() - before);
+        }
+        results[overTicks] = cityStageState(map);
+        GlobalConstant::myMainGame = nullptr;
+        GlobalConstant::arrInformationWin.clear();
+        GlobalConstant::dataStoryInfo = nullptr;
+        GlobalConstant::myMember = nullptr;
+    }
+    if (!scenario.isEmpty())
+        QVERIFY2(orders >= 2, qPrintable(QString::number(orders))); // batches were split
+    QCOMPARE(results[1].size(), results[0].size());
+    for (int i = 0; i < results[0].size(); ++i)
+        QCOMPARE(results[1].at(i), results[0].at(i));
 }
 
 void tst_DayLoop::dayWaitsTwoSecondsOfClock()

@@ -1,12 +1,20 @@
+#include "PlayerPace.h"
 #include "City.h"
 #include "CityItem.h"
 #include "Clock.h"
+#include "Action2MapTool.h"
+#include "AttackInfoTool.h"
+#include "AttackInformation.h"
 #include "ConfirmWin.h"
+#include "DateTimeTool.h"
+#include "ThumbMapTool.h"
 #include "DisplayTree.h"
 #include "DisplayTypes.h"
 #include "GlobalConstant.h"
 #include "Influence.h"
+#include "LayoutCheck.h"
 #include "MainGame.h"
+#include "PickHint.h"
 #include "MapFixture.h"
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
@@ -35,6 +43,8 @@ private slots:
     void keysPanAlsoUnderWindows_data();
     void keysPanAlsoUnderWindows();
     void edgeScrolling();
+    void edgeScrollingOnlyOverTheBareMap_data();
+    void edgeScrollingOnlyOverTheBareMap();
     void pickModeDeliversOneCity();
     void overlappingMarkersAskWhich();
     void attackTargetPick();
@@ -163,6 +173,7 @@ void tst_MapInput::dragPansAndTapOpensCity()
     // Held too long, or moved 20 pixels: only a drag.
     opened.clear();
     f.click(over(f, other), 500);
+    PlayerPace::beforePress(f.window(), over(f, other).toPoint());
     QTest::mousePress(f.window(), Qt::LeftButton, {}, over(f, other).toPoint());
     QTest::mouseMove(f.window(), (over(f, other) + QPointF(20, 0)).toPoint());
     QTest::mouseRelease(f.window(), Qt::LeftButton, {}, (over(f, other) + QPointF(20, 0)).toPoint());
@@ -277,6 +288,75 @@ void tst_MapInput::edgeScrolling()
     Clock::instance().advance(2000);
 }
 
+void tst_MapInput::edgeScrollingOnlyOverTheBareMap_data()
+{
+    QTest::addColumn<QString>("under");
+    for (const char *t : {"date bar", "run button", "minimap handle", "banner"})
+        QTest::newRow(t) << QString(t);
+}
+
+void tst_MapInput::edgeScrollingOnlyOverTheBareMap()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    QFETCH(QString, under);
+    TestEnvironment env;
+    MapFixture f(env);
+    QVERIFY(f.loadStory("game/s2.sqlite", false));
+    f.story()->nMapX = -3000;
+    f.story()->nMapY = -2000;
+    MainGame *game = f.openMap(true);
+    QVERIFY(game);
+    const int w = GlobalConstant::myStageWidth, h = GlobalConstant::myStageHeight;
+    if (under == "banner") {
+        game->addAttackInfo("【甲城】起兵攻打【乙城】", playerCapital().CityID(), GlobalConstant::InfluenceID);
+        Clock::instance().advance(800);
+    }
+    // A point on the tool, in the edge band, and a point of the bare map at the same edge.
+    auto sceneRect = [](QQuickItem *item) { return DisplayTree::bounds(item, GlobalConstant::mainContainer); };
+    QPointF onTool, bare;
+    if (under == "date bar") {
+        const QRectF r = sceneRect(game->nDateTimeTool->skin());
+        onTool = QPointF(r.center().x(), r.top() + std::min(30.0, r.height() / 2));
+        bare = QPointF(r.left() / 2, 30);
+    } else if (under == "run button") {
+        const QRectF r = sceneRect(game->nAction2MapTool->skin());
+        onTool = QPointF(r.right() - 15, r.center().y());
+        bare = QPointF(w - 15, r.top() - 60);
+    } else if (under == "minimap handle") {
+        const QRectF r = sceneRect(game->nThumbMapTool->part("show_tool"));
+        onTool = QPointF(std::max(5.0, r.left() + 10), r.center().y());
+        bare = QPointF(onTool.x(), h * 0.3);
+    } else {
+        QCOMPARE(game->nAttackInfoTool->banners().size(), 1);
+        const QRectF r = sceneRect(game->nAttackInfoTool->banners().first());
+        onTool = QPointF(r.right() - 15, r.center().y());
+        bare = QPointF(w - 15, r.bottom() + 80);
+    }
+    const bool inBand = onTool.x() < MainGame::EDGE_MOVE || onTool.x() > w - MainGame::EDGE_MOVE
+                        || onTool.y() < MainGame::EDGE_MOVE || onTool.y() > h - MainGame::EDGE_MOVE;
+    QVERIFY2(inBand, qPrintable(QString("%1,%2").arg(onTool.x()).arg(onTool.y())));
+    QVERIFY(!game->isBareMapAt(onTool));
+    QVERIFY(game->isBareMapAt(bare));
+    // Resting on the tool: the map stays where it is.
+    f.hover(QPointF(w / 2.0, h / 2.0));
+    f.hover(onTool);
+    const QPointF start = game->offset();
+    Clock::instance().advance(1600);
+    QCOMPARE(game->offset(), start);
+    QVERIFY(!game->isEdgeScrolling());
+    // On the bare map at that edge it scrolls.
+    f.hover(bare);
+    Clock::instance().advance(1100);
+    QVERIFY(game->offset() != start);
+    // And back on the tool it stops.
+    f.hover(onTool);
+    Clock::instance().advance(100);
+    const QPointF stopped = game->offset();
+    Clock::instance().advance(1100);
+    QCOMPARE(game->offset(), stopped);
+}
+
 void tst_MapInput::pickModeDeliversOneCity()
 {
     if (!haveScenario())
@@ -367,12 +447,22 @@ void tst_MapInput::attackTargetPick()
     QQuickItem *regions = game->mapLayer(0);
     QCOMPARE(DisplayTree::find(regions, own.CityID())->opacity(), 0.5);
     QCOMPARE(DisplayTree::find(regions, target.CityID())->opacity(), 0.5);
+    // A plate under the date bar says what to tap; it shows whole on the stage.
+    auto *hint = qobject_cast<PickHint *>(DisplayTree::find(game, "pick_hint"));
+    QVERIFY(hint);
+    QCOMPARE(hint->text(), PickHint::ATTACK_TARGET);
+    LayoutCheck check(hint, "pick hint");
+    check.setPanel(hint);
+    QVERIFY2(check.passes(), qPrintable(check.report()));
+    if (const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR"); !dir.isEmpty())
+        f.window()->grabWindow().save(dir + "/map_attack_pick.png");
     // Panning keeps the mode; a tap on empty sea ends it, the affairs window comes back.
     f.drag(QPointF(900, 400), QPointF(850, 380));
     QVERIFY(GlobalConstant::isMovingSelection);
     game->setMapPosition3(100, 100);
     f.click(QPointF(30, 200));
     QVERIFY(!GlobalConstant::isMovingSelection);
+    QVERIFY(!DisplayTree::find(game, "pick_hint"));
     QVERIFY(GlobalConstant::winContainer->isVisible());
     QCOMPARE(MapFixture::childCount("win"), 1);
     QCOMPARE(DisplayTree::find(regions, target.CityID())->opacity(), 0.8);
@@ -408,6 +498,7 @@ void tst_MapInput::pinchZoomsOnPhones()
     QCOMPARE(game->MapScale(), 1.0); // phones start at zoom 1
     static QPointingDevice *touch = QTest::createTouchDevice();
     // Fingers 200 px apart, then 300: the zoom grows by half.
+    PlayerPace::beforePress(f.window(), QPointF(300, 600));
     QTest::touchEvent(f.window(), touch).press(0, QPoint(300, 600)).press(1, QPoint(500, 600));
     QTest::touchEvent(f.window(), touch).move(0, QPoint(250, 600)).move(1, QPoint(550, 600));
     QVERIFY2(std::abs(game->MapScale() - 1.5) < 1e-6, qPrintable(QString::number(game->MapScale())));

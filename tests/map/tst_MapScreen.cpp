@@ -240,7 +240,8 @@ void tst_MapScreen::screenshots()
         QCoreApplication::processEvents();
         const QImage img = f.window()->grabWindow();
         QVERIFY(!img.isNull());
-        img.save("/tmp/map_" + tag + "_" + name + ".png");
+        if (const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR"); !dir.isEmpty())
+            img.save(dir + "/map_" + tag + "_" + name + ".png");
     };
     MapFixture::closeAllWindows(); // the help pages of a new game (not built yet: a notice)
     grab("start");

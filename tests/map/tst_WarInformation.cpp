@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "Action.h"
 #include "City.h"
 #include "DisplayTree.h"
@@ -239,6 +240,7 @@ private slots:
         WarFixture::settle();
         QQuickItem *b = w->part(button);
         const QPoint at = WarFixture::centreOf(b).toPoint();
+        PlayerPace::beforePress(f.window(), at);
         QTest::mousePress(f.window(), Qt::LeftButton, {}, at);
         QCOMPARE(b->opacity(), pressed);
         QTest::mouseRelease(f.window(), Qt::LeftButton, {}, QPoint(2, 2)); // away: no tap

@@ -5,6 +5,7 @@
 #include "Influence.h"
 #include "ModelFixture.h"
 #include "RecordingMainGame.h"
+#include "StoryInfo.h"
 #include "TestEnvironment.h"
 
 #include <QtTest>
@@ -23,6 +24,8 @@ private slots:
     void taxRoundsUp();
     void growthRoundsToNearest_data();
     void growthRoundsToNearest();
+    void ownerWithoutTechnology_data();
+    void ownerWithoutTechnology();
     void collection();
     void playerDevelopmentFollowsTreasury();
     void otherDevelopmentDriftsByDraw();
@@ -199,6 +202,52 @@ void tst_CityRules::growthRoundsToNearest()
     QVERIFY(f.saveAndReload());
     QCOMPARE(GlobalConstant::getCity("CN1").People(), expected);
     QCOMPARE(GlobalConstant::getInfluence("C1").getManagementValue("tech_lv"), tech);
+}
+
+// An owner whose technology level is missing, 0 or not a number counts as level 0 in the
+// growth and with the factor 1 in the tax, for the player's city and a computer city alike.
+void tst_CityRules::ownerWithoutTechnology_data()
+{
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QVariant>("management"); // the owner's decoded management record, invalid: none
+    QTest::newRow("player, no management record") << "CN1" << "C1" << QVariant();
+    QTest::newRow("player, no tech_lv") << "CN1" << "C1" << QVariant(QVariantMap{{"other", 3}});
+    QTest::newRow("player, tech_lv 0") << "CN1" << "C1" << QVariant(QVariantMap{{"tech_lv", 0}});
+    QTest::newRow("player, tech_lv a text") << "CN1" << "C1" << QVariant(QVariantMap{{"tech_lv", "high"}});
+    QTest::newRow("computer, no tech_lv") << "CN5" << "C2" << QVariant(QVariantMap{});
+    QTest::newRow("computer, tech_lv 0") << "CN5" << "C2" << QVariant(QVariantMap{{"tech_lv", 0.0}});
+}
+
+void tst_CityRules::ownerWithoutTechnology()
+{
+    QFETCH(QString, city);
+    QFETCH(QString, owner);
+    QFETCH(QVariant, management);
+    TestEnvironment env;
+    ModelFixture f(env);
+    QVERIFY(f.load());
+    const RowRecordPtr row = f.info()->getInfluence(owner);
+    QVERIFY(row);
+    if (management.isValid())
+        row->insert("ExtraManagement", management);
+    else
+        row->remove("ExtraManagement");
+    const City c = GlobalConstant::getCity(city);
+    setProduction(c, 10000, 100, 100, 100);
+    c.setLevelID("L3");
+    // Tax: ceil(100 + 100 x 350 x (1 + 1)); growth: round(300 x 1.1 - 100).
+    QCOMPARE(c.getCityTax(), 70100.0);
+    c.refreshCityPeople();
+    QCOMPARE(c.People(), 10230.0);
+    // Collected at the new size: ceil(102.3 + 101.1435 x 350 x 2) = 70903, into the player
+    // city's treasury or the computer's.
+    const double money = GlobalConstant::getInfluence(owner).Money();
+    c.refreshCityTax();
+    if (c.isCity2Player())
+        QCOMPARE(c.getCityMoney(), 70903.0);
+    else
+        QCOMPARE(GlobalConstant::getInfluence(owner).Money(), money + 70903.0);
 }
 
 void tst_CityRules::collection()

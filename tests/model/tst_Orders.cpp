@@ -309,6 +309,9 @@ void tst_Orders::attackDecision()
     QCOMPARE(map.count("addAttackInfo"), target == "CN1" ? 1 : 0);
     if (target == "CN1")
         QVERIFY(map.calls.contains("addAttackInfo 【南港】起兵攻打【北城】 CN1 C2"));
+    // The rule uses the best route alone and asks the map for that one only.
+    QVERIFY(!map.routeSearches.isEmpty());
+    QCOMPARE(map.routeSearches, QList<int>(map.routeSearches.size(), 1));
     // one attack under way at a time; other cities of the influence stop too
     QVERIFY(!tryAttack("CN3", 100));
     QVERIFY(!tryAttack("CN5", 100));

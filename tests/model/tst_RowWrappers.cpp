@@ -96,7 +96,8 @@ void tst_RowWrappers::clampedSetters_data()
     QTest::newRow("hero control 0") << "Control" << 0.0 << 1.0;
     QTest::newRow("hero credit negative") << "Credit" << -3.0 << 0.0;
     QTest::newRow("army morale") << "Morale" << 120.0 << 100.0;
-    QTest::newRow("army count unclamped") << "ArmyCount" << -7.0 << -7.0;
+    QTest::newRow("army count below 0") << "ArmyCount" << -7.0 << 0.0;
+    QTest::newRow("army count above a whole int") << "ArmyCount" << 1.0e12 << 2147483647.0;
     QTest::newRow("order days negative") << "Days" << -2.0 << 0.0;
 }
 

@@ -2,6 +2,7 @@
 #include "TextFields.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QtTest>
 
 class tst_TextFields : public QObject
@@ -12,6 +13,8 @@ private slots:
     void createGrowsButNeverShrinks();
     void formatIsApplied();
     void fillKeepsWhatIsNotGiven();
+    void longTextKeepsInItsWidth_data();
+    void longTextKeepsInItsWidth();
     void fontTag_data();
     void fontTag();
 };
@@ -92,6 +95,44 @@ void tst_TextFields::fillKeepsWhatIsNotGiven()
     QCOMPARE(field->height(), h);
     TextFields::fill(nullptr, QStringLiteral("x"), change, true); // nothing happens
     delete field;
+}
+
+void tst_TextFields::longTextKeepsInItsWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("fits") << QStringLiteral("海峡前哨战") << false << false;
+    QTest::newRow("drawn smaller") << QStringLiteral("大陆风云：铁与火的年代") << true << false;
+    QTest::newRow("shortened beyond the smallest size") << QStringLiteral("大陆风云：铁与火的年代大陆风云：铁与火的年代") << true << true;
+}
+
+// A single-line field never draws beyond its width: a long text is drawn smaller on the same
+// baseline, a far too long one shortened; the next fill starts from the field's own size.
+void tst_TextFields::longTextKeepsInItsWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, smaller);
+    QFETCH(bool, elided);
+    TextFormat f;
+    f.size = 28;
+    QQuickItem parent;
+    QQuickItem *field = TextFields::create(QString(), 230, 36, 90, 24, f, false, false, &parent);
+    const double baseline = field->property("topPadding").toDouble() + QFontMetricsF(field->property("font").value<QFont>()).ascent();
+    TextFields::fill(field, text, TextFormat(), false);
+    const int size = field->property("font").value<QFont>().pixelSize();
+    QCOMPARE(size < 28, smaller);
+    QVERIFY(size >= qRound(28 * TextFields::FIT_SHARE));
+    QCOMPARE(field->property("truncated").toBool(), elided);
+    QVERIFY(TextFields::textWidth(field) <= 230.5);
+    QCOMPARE(TextFields::formatOf(field).size.value_or(0), 28.0);
+    const double nowBaseline = field->property("topPadding").toDouble() + QFontMetricsF(field->property("font").value<QFont>()).ascent();
+    QVERIFY(std::abs(nowBaseline - baseline) < 1.0);
+    // A short text again: the field's own size, padding and no ellipsis.
+    TextFields::fill(field, QStringLiteral("北岚联邦"), TextFormat(), false);
+    QCOMPARE(field->property("font").value<QFont>().pixelSize(), 28);
+    QCOMPARE(field->property("topPadding").toDouble(), 0.0);
+    QVERIFY(!field->property("truncated").toBool());
 }
 
 void tst_TextFields::fontTag_data()

@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "ShellFixture.h"
 
 #include "Game.h"
@@ -81,5 +82,6 @@ QPoint ShellFixture::stagePoint(const QQuickItem *item, const QPointF &local)
 
 void ShellFixture::click(const QPoint &stagePos)
 {
+    PlayerPace::beforePress(m_window, stagePos);
     QTest::mouseClick(m_window, Qt::LeftButton, {}, stagePos);
 }

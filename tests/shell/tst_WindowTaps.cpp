@@ -1,3 +1,4 @@
+#include "PlayerPace.h"
 #include "Backdrop.h"
 #include "Clock.h"
 #include "DisplayTypes.h"
@@ -18,6 +19,12 @@ class PlainWin : public GameWin
 {
 public:
     explicit PlainWin(QQuickItem *container) : GameWin(container, QStringLiteral("swfs/win/confirm")) { startWindow(); }
+};
+
+class MissingSkinWin : public GameWin
+{
+public:
+    explicit MissingSkinWin(QQuickItem *container) : GameWin(container, QStringLiteral("swfs/win/nosuchskin")) { startWindow(); }
 };
 
 QVariantList names(int n)
@@ -111,6 +118,7 @@ private slots:
         }
         // A press on the skin released outside it is no backdrop tap either.
         const QPoint in = ShellFixture::stagePoint(skin, QPointF(box.right() - 2, box.center().y()));
+        PlayerPace::beforePress(fx.window(), in);
         QTest::mousePress(fx.window(), Qt::LeftButton, {}, in);
         QTest::mouseRelease(fx.window(), Qt::LeftButton, {}, in + QPoint(6, 0));
         QVERIFY(win && win->parentItem());
@@ -118,15 +126,22 @@ private slots:
         QVERIFY(!win || !win->parentItem());
     }
 
+    // Before its skin arrives a window takes no press (the player cannot see it yet); a
+    // window whose skin is missing is all backdrop and closes on a tap anywhere.
     void frameWithoutSkinClosesAnywhere()
     {
         TestEnvironment env;
         ShellFixture fx(env.dataRoot());
         QVERIFY(fx.show());
         QPointer<GameWin> win = new PlainWin(GlobalConstant::winContainer);
-        // The skin has not arrived yet: the whole stage is backdrop.
+        QTest::mouseClick(fx.window(), Qt::LeftButton, {}, QPoint(840, 525));
+        QVERIFY(win && win->parentItem());
+        win->Dispose();
+        QPointer<GameWin> bare = new MissingSkinWin(GlobalConstant::winContainer);
+        Clock::instance().advance(10);
+        QVERIFY(bare && bare->isSkinMissing());
         fx.click(QPoint(840, 525));
-        QVERIFY(!win || !win->parentItem());
+        QVERIFY(!bare || !bare->parentItem());
     }
 
     // A long list: a click on the scroll bar and a drag of it never pick, the drag scrolls;
@@ -167,6 +182,7 @@ private slots:
 
         // A drag of the bar, released over a row.
         const QPoint from = ShellFixture::stagePoint(bar, QPointF(15, 40));
+        PlayerPace::beforePress(fx.window(), from);
         QTest::mousePress(fx.window(), Qt::LeftButton, {}, from);
         for (int step = 1; step <= 6; ++step) {
             QTest::mouseMove(fx.window(), from + QPoint(0, step * 40));
@@ -228,6 +244,7 @@ private slots:
         Clock::instance().advance(10);
         // Near the bottom of row 2, so 19 px down lands on row 3.
         const QPoint at = ShellFixture::stagePoint(win->row(2), QPointF(300, 60));
+        PlayerPace::beforePress(fx.window(), at);
         QTest::mousePress(fx.window(), Qt::LeftButton, {}, at);
         QTest::mouseMove(fx.window(), at + QPoint(dx, dy));
         Clock::instance().advance(heldMs);

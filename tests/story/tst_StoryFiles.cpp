@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -87,6 +88,79 @@ private slots:
         }
         const QByteArray log = TestEnvironment::readFile(env.dataFolder() + "/logs/error.log");
         QVERIFY(log.contains("story load failed"));
+    }
+
+    // A cut file with a journal or log beside it that holds nothing is still cut: only a
+    // journal the engine would roll back, or a log with pages, lets a short file count as
+    // whole.
+    void cutFileBesideAnEmptyJournal_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty journal") << "-journal" << QByteArray();
+        QTest::newRow("journal with a zeroed header") << "-journal" << QByteArray(512, '\0');
+        QTest::newRow("journal of garbage") << "-journal" << QByteArray(512, 'x');
+        QTest::newRow("empty log") << "-wal" << QByteArray();
+        QTest::newRow("log with only its header") << "-wal" << QByteArray::fromHex("377f0682002de218000004000000000000000000000000000000000000000000");
+    }
+
+    void cutFileBesideAnEmptyJournal()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, content);
+        TestEnvironment env;
+        StoryInfo s(StoryFixture::install(env));
+        GlobalConstant::InfluenceID = "C1";
+        const QString path = GlobalConstant::getSavePath("Save.journal.sqlite");
+        QVERIFY(save(s, path));
+        QFile f(path);
+        QVERIFY(f.resize((f.size() / 1024 / 2) * 1024));
+        TestEnvironment::writeFile(path + suffix, content);
+        for (const bool full : {true, false}) {
+            StoryInfo back(path, full);
+            QVERIFY(!back.isLoaded);
+            QVERIFY2(back.loadError.contains("file cut short"), qPrintable(back.loadError));
+        }
+        // A whole file beside the same leftover loads.
+        QVERIFY(save(s, path));
+        TestEnvironment::writeFile(path + suffix, content);
+        QVERIFY(StoryInfo(path).isLoaded);
+    }
+
+    // A save whose writer died inside a transaction leaves a hot journal: the file is not
+    // judged by its size then, and it is never read half-changed.
+    void hotJournalIsNotTakenForACutFile()
+    {
+        TestEnvironment env;
+        StoryInfo s(StoryFixture::install(env));
+        GlobalConstant::InfluenceID = "C1";
+        const QString path = GlobalConstant::getSavePath("Save.hot.sqlite");
+        QVERIFY(save(s, path));
+        QVERIFY(StoryInfo(path).isLoaded);
+        // A writer that changes the file and dies before its commit.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            SqliteDatabase db;
+            bool ok = db.open(path, QString(), SqliteDatabase::ReadWrite)
+                && db.execScript("PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; BEGIN;"
+                                 " UPDATE city SET Introduction = hex(randomblob(600));"
+                                 " UPDATE hero SET Introduction = hex(randomblob(600));");
+            ::_exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 0);
+        const QByteArray journal = TestEnvironment::readFile(path + "-journal");
+        QVERIFY(journal.startsWith(QByteArray::fromHex("d9d505f920a163d7")));
+        // The file's own pages are half changed now; the load rolls the change back and
+        // reads the file as it was last committed.
+        StoryInfo back(path);
+        QVERIFY2(back.isLoaded, qPrintable(back.loadError));
+        QCOMPARE(back.getAllCity().size(), 6);
+        for (const RowRecordPtr &c : back.getAllCity())
+            QVERIFY(c->text("Introduction").size() < 600);
+        QVERIFY(!QFileInfo::exists(path + "-journal"));
+        QVERIFY(TestEnvironment::readFile(env.dataFolder() + "/logs/error.log").contains("rolled back"));
     }
 
     // A page whose contents were overwritten: the engine's quick check finds it in a file

@@ -53,7 +53,7 @@ private slots:
         QVERIFY(!s.getArmy("A3")->value("ExtraContent").isValid());   // bad JSON: no value
         QCOMPARE(s.getArmy("A3")->text("Content"), QString("{not json"));
         QCOMPARE(s.table("influence_data")->get("24")->value("ExtraContent").toMap().value("a").toInt(), 2);
-        QCOMPARE(s.getMapPath().size(), 3);
+        QCOMPARE(s.getMapPath().size(), 6);
         QCOMPARE(s.getInfluenceTechnology("T1")->value("ExtraAction").toMap().value("army_style").toList().size(), 1);
         // rule tables
         QCOMPARE(s.getArmyStyle("AS1")->text("Style"), QString("步兵"));

@@ -215,6 +215,9 @@ private slots:
         QTest::newRow("more than there are") << 37u << 12 << 1 << 4 << QString() << 1 << 4 << 50;
         QTest::newRow("five legs") << 41u << 18 << 1 << 4 << QString() << 0 << 5 << 2;
         QTest::newRow("one leg") << 43u << 18 << 1 << 4 << QString() << 0 << 1 << 1;
+        QTest::newRow("six legs, many ties") << 53u << 30 << 0 << 2 << QString() << 0 << 6 << 1;
+        QTest::newRow("six legs, land") << 57u << 30 << 1 << 4 << QString() << 1 << 6 << 1;
+        QTest::newRow("own cities, five legs") << 59u << 24 << 1 << 3 << "C1" << 0 << 5 << 1;
         QTest::newRow("no kind") << 47u << 18 << 1 << 4 << QString() << 5 << 4 << 1;
     }
 

@@ -615,7 +615,7 @@ bool ContentBuilder::writeIcons(QString *error)
         for (int s = 0; s < styles.rows.size(); ++s)
             if (styles.value(s, QStringLiteral("ID")) == first)
                 type = styles.value(s, QStringLiteral("Type"));
-        if (!save(IconPainter::technologyPicture(silhouetteOfType(type), tech.value(r, QStringLiteral("Name")), tech.value(r, QStringLiteral("Level")).toInt()),
+        if (!save(IconPainter::technologyPicture(silhouetteOfType(type), tech.value(r, QStringLiteral("Level")).toInt()),
                   QStringLiteral("images/technology/%1.png").arg(tech.value(r, QStringLiteral("ID"))), error))
             return false;
     }

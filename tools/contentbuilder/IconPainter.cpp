@@ -236,7 +236,7 @@ QImage IconPainter::skillIcon(const QString &kind, const QString &glyph, int see
     return img;
 }
 
-QImage IconPainter::technologyPicture(const QString &kind, const QString &name, int level)
+QImage IconPainter::technologyPicture(const QString &kind, int level)
 {
     QImage img(200, 150, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -259,18 +259,9 @@ QImage IconPainter::technologyPicture(const QString &kind, const QString &name, 
         p.drawLine(0, y, 200, y);
     silhouette(p, kind, QPointF(100, 62), 120, QColor(235, 240, 245));
     p.setClipping(false);
+    // A dark band under the name, which the technology grid writes over it (with the level
+    // beside it): the picture itself carries neither.
     p.fillRect(QRectF(3, 112, 194, 35), QColor(0, 0, 0, 110));
-    drawText(p, QRectF(6, 112, 188, 34), name, 20, Qt::white, Qt::AlignCenter);
-    for (int i = 0; i < level; ++i) {
-        QPolygonF star;
-        for (int k = 0; k < 10; ++k) {
-            const double r = k % 2 ? 3.5 : 8, a = -M_PI / 2 + k * M_PI / 5;
-            star << QPointF(16 + i * 18 + std::cos(a) * r, 18 + std::sin(a) * r);
-        }
-        p.setPen(QPen(QColor(0x7A5A00), 1));
-        p.setBrush(QColor(0xFFD54A));
-        p.drawPolygon(star);
-    }
     p.setPen(QPen(QColor(0xE8D08A), 3));
     p.setBrush(Qt::NoBrush);
     p.drawPath(card);

@@ -23,8 +23,9 @@ public:
     // 128 x 128 round badge; kind one of "trap", "heal", "rally", "again", "fortify",
     // "strike", "demoralise", "withdraw".
     static QImage skillIcon(const QString &kind, const QString &glyph, int seed);
-    // 200 x 150 card with the silhouette of what the technology grants.
-    static QImage technologyPicture(const QString &kind, const QString &name, int level);
+    // 200 x 150 card with the silhouette of what the technology grants, coloured by its level;
+    // its name and level are the grid's texts, not part of the picture.
+    static QImage technologyPicture(const QString &kind, int level);
     // 96 x 120 medal on a ribbon, level 1 (highest) to 5.
     static QImage medalBadge(int level, const QColor &ribbon);
     // Battle ground: sky, distant hills and ground of the area's kind.

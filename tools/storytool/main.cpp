@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -58,40 +57,6 @@ QString saveInto(StoryInfo &s, const QString &file)
     return failText.isEmpty() ? QStringLiteral("the file could not be written") : failText;
 }
 
-// What the save writer refuses of the tile table: a tile number must be a whole number, and
-// one tile number names one tile.
-void checkTiles(SqliteDatabase &db, QStringList &problems)
-{
-    bool ok = false;
-    const SqliteResult r = db.query(QStringLiteral("SELECT ID FROM map"), {}, &ok);
-    if (!ok)
-        return;
-    static const QRegularExpression whole(QStringLiteral("^[+-]?\\d{1,18}$"));
-    QHash<qint64, int> seen;
-    for (const QVariantList &row : r.rows) {
-        const QVariant v = row.value(0);
-        qint64 id = 0;
-        bool isWhole = false;
-        if (v.typeId() == QMetaType::LongLong) {
-            id = v.toLongLong();
-            isWhole = true;
-        } else if (v.typeId() == QMetaType::Double) {
-            const double d = v.toDouble();
-            isWhole = std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15;
-            id = isWhole ? qint64(d) : 0;
-        } else if (v.typeId() == QMetaType::QString && whole.match(v.toString().trimmed()).hasMatch()) {
-            id = v.toString().trimmed().toLongLong(&isWhole);
-        }
-        if (!isWhole) {
-            problems << QStringLiteral("map: tile ID %1 is not a whole number")
-                            .arg(v.isNull() ? QStringLiteral("NULL") : QLatin1Char('"') + v.toString() + QLatin1Char('"'));
-            continue;
-        }
-        if (++seen[id] == 2)
-            problems << QStringLiteral("map: tile ID %1 is used more than once").arg(id);
-    }
-}
-
 int check(const QString &file)
 {
     QStringList problems;
@@ -107,7 +72,6 @@ int check(const QString &file)
         out() << path << ": " << error << "\n";
         return 1;
     }
-    checkTiles(db, problems);
     for (const StorySchema::Table &t : StorySchema::storyTables()) {
         if (!db.hasTable(t.name)) {
             problems << QStringLiteral("missing table ") + t.name;
@@ -129,9 +93,12 @@ int check(const QString &file)
         return 1;
     }
 
+    // The load itself refuses what would lose a row or what the map and the calendar
+    // cannot take, and brings clamped values into range: the check says what it said.
     StoryInfo s(path);
     if (!s.isLoaded) {
-        out() << path << ": " << s.loadError << "\n";
+        for (const QString &p : s.loadError.split(QStringLiteral("; ")))
+            out() << path << ": " << p << "\n";
         return 1;
     }
     for (const QString &w : s.loadWarnings)

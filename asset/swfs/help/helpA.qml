@@ -12,7 +12,7 @@ Movie {
         Rectangle { x: 60; y: 140; width: 1680; height: 3; color: "#c9a44c" }
         Column { x: 80; y: 170; width: 1640; spacing: 46
             Text { width: 1640; wrapMode: Text.Wrap; color: "#f0e6d2"; font.pixelSize: 46; lineHeight: 1.25; text: "你将执掌一个势力，在战略地图上日复一日地经营城市、统领三军。" }
-            Text { width: 1640; wrapMode: Text.Wrap; color: "#f0e6d2"; font.pixelSize: 46; lineHeight: 1.25; text: "地图左下角的运行按钮开始或暂停时间；打开任何窗口时时间都会暂停。" }
+            Text { width: 1640; wrapMode: Text.Wrap; color: "#f0e6d2"; font.pixelSize: 46; lineHeight: 1.25; text: "地图右侧边缘中间的运行按钮开始或暂停时间；打开任何窗口时时间都会暂停。" }
             Text { width: 1640; wrapMode: Text.Wrap; color: "#f0e6d2"; font.pixelSize: 46; lineHeight: 1.25; text: "每到月末，城市结算税收、人口与发展，电脑势力也会决定它们的进攻。" }
         }
         Rectangle { x: 60; y: 800; width: 1680; height: 140; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3

@@ -436,209 +436,214 @@ Item {
         color: "#33e9c86a"; border.color: "#e9c86a"; border.width: 3
         Text { anchors.centerIn: parent; color: "#e9c86a"; font.pixelSize: 56; font.bold: true; text: "+" }
     }
-    Rectangle { x: 20; y: 10; width: 113; height: 130; radius: 10; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Item { objectName: "player_leader_icon"; x: 24; y: 14; width: 284; height: 332; scale: 0.37; transformOrigin: Item.TopLeft }
-    Text { objectName: "player_leader_name"; x: 150; y: 14; width: 360; color: "#e9c86a"; font.pixelSize: 40; font.bold: true; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
-    Text { x: 150; y: 66; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
-    Text { objectName: "player_armycount"; x: 220; y: 66; width: 150; color: "#f0e6d2"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
-    Text { x: 380; y: 66; color: "#9aa7b5"; font.pixelSize: 32; text: "预备队" }
-    Text { objectName: "player_reserve"; x: 480; y: 66; width: 80; color: "#f0e6d2"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
-    Text { x: 150; y: 104; color: "#9aa7b5"; font.pixelSize: 24; text: "策略" }
-    Rectangle { x: 207; y: 105; width: 306; height: 24; radius: 8; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 2 }
-    Movie {
-        objectName: "player_stratagem"
-        x: 210; y: 108; width: 300; height: 18
-        Repeater {
-            model: 100
-            Frame { Rectangle { width: 300 * (1 - index / 99); height: 18; radius: 6; color: "#3d8fd6" } }
-        }
-    }
-    Rectangle { x: 1867; y: 10; width: 113; height: 130; radius: 10; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Item { objectName: "enermy_leader_icon"; x: 1871; y: 14; width: 284; height: 332; scale: 0.37; transformOrigin: Item.TopLeft }
-    Text { objectName: "enermy_leader_name"; x: 1490; y: 14; width: 360; color: "#e9c86a"; font.pixelSize: 40; font.bold: true; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: "" }
-    Text { objectName: "enermy_armycount"; x: 1690; y: 66; width: 160; color: "#f0e6d2"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
-    Text { x: 1618; y: 66; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
-    Text { objectName: "enermy_reserve"; x: 1380; y: 66; width: 200; color: "#9aa7b5"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: "" }
-    Rectangle { x: 930; y: 104; width: 98; height: 34; radius: 8; color: "#7a2a24" }
-    Text { objectName: "enermy_skill1"; x: 934; y: 108; width: 90; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: "" }
-    Rectangle { x: 1036; y: 104; width: 98; height: 34; radius: 8; color: "#7a2a24" }
-    Text { objectName: "enermy_skill2"; x: 1040; y: 108; width: 90; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: "" }
-    Rectangle { x: 1142; y: 104; width: 98; height: 34; radius: 8; color: "#7a2a24" }
-    Text { objectName: "enermy_skill3"; x: 1146; y: 108; width: 90; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: "" }
-    Rectangle { x: 1248; y: 104; width: 98; height: 34; radius: 8; color: "#7a2a24" }
-    Text { objectName: "enermy_skill4"; x: 1252; y: 108; width: 90; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: "" }
-    Rectangle { x: 1354; y: 104; width: 98; height: 34; radius: 8; color: "#7a2a24" }
-    Text { objectName: "enermy_skill5"; x: 1358; y: 108; width: 90; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: "" }
-    Text { x: 760; y: 20; width: 480; horizontalAlignment: Text.AlignHCenter; color: "#e9c86a"; font.pixelSize: 52; font.bold: true; text: "战役" }
-    Rectangle { x: 21; y: 1141; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Rectangle { objectName: "player_skill1"; x: 24; y: 1144; width: 124; height: 124; radius: 12; color: "#1b2633" }
-    Rectangle { x: 157; y: 1141; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Rectangle { objectName: "player_skill2"; x: 160; y: 1144; width: 124; height: 124; radius: 12; color: "#1b2633" }
-    Rectangle { x: 293; y: 1141; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Rectangle { objectName: "player_skill3"; x: 296; y: 1144; width: 124; height: 124; radius: 12; color: "#1b2633" }
-    Rectangle { x: 429; y: 1141; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Rectangle { objectName: "player_skill4"; x: 432; y: 1144; width: 124; height: 124; radius: 12; color: "#1b2633" }
-    Rectangle { x: 565; y: 1141; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Rectangle { objectName: "player_skill5"; x: 568; y: 1144; width: 124; height: 124; radius: 12; color: "#1b2633" }
-    Movie {
-        objectName: "game_speed"
-        x: 730; y: 1154; width: 200; height: 104
-        Frame {
-            Rectangle {
-                width: 200; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; text: "速度×1" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 200; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; text: "速度×1.5" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 200; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; text: "速度×2" }
-            }
-        }
-    }
-    Movie {
-        objectName: "battle_target"
-        x: 946; y: 1154; width: 230; height: 104
-        Frame {
-            Rectangle {
-                width: 230; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; text: "远端优先" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 230; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; text: "高攻优先" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 230; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; text: "高防优先" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 230; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; text: "残血优先" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 230; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; text: "近端优先" }
-            }
-        }
-    }
-    Movie {
-        objectName: "auto_battle"
-        x: 1192; y: 1154; width: 240; height: 104
-        Frame {
-            Rectangle {
-                width: 240; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; text: "自动：关" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 240; height: 104; radius: 16; border.color: "#e9c86a"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#3f6b3a" } GradientStop { position: 1.0; color: "#24401f" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; text: "自动：开" }
-            }
-        }
-    }
-    Rectangle {
-        objectName: "call_air"
-        x: 1448; y: 1154; width: 160; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
-        gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-        Text { objectName: "txtContent"; anchors.centerIn: parent; color: "#fff6e0"; font.pixelSize: 40; font.bold: true; text: "空袭" }
-    }
-    Rectangle {
-        objectName: "quick_game"
-        x: 1624; y: 1154; width: 160; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
-        gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-        Text { objectName: "txtContent"; anchors.centerIn: parent; color: "#fff6e0"; font.pixelSize: 40; font.bold: true; text: "速战" }
-    }
-    Movie {
-        objectName: "game_action"
-        x: 1800; y: 1154; width: 190; height: 104
-        Frame {
-            Rectangle {
-                width: 190; height: 104; radius: 16; border.color: "#e9c86a"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#b8432f" } GradientStop { position: 1.0; color: "#7a2419" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; text: "结束阶段" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 190; height: 104; radius: 16; border.color: "#e9c86a"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#b8432f" } GradientStop { position: 1.0; color: "#7a2419" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; text: "进行中" }
-            }
-        }
-    }
-    Rectangle {
-        objectName: "player_info"
-        x: 147; y: 170; width: 360; height: 330; radius: 18; visible: false; opacity: 0
-        color: "#e6101822"; border.color: "#c9a44c"; border.width: 3
-        Text { x: 24; y: 22; color: "#9aa7b5"; font.pixelSize: 30; text: "攻击" }
-        Text { objectName: "attack"; x: 110; y: 22; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 70; color: "#9aa7b5"; font.pixelSize: 30; text: "防御" }
-        Text { objectName: "defense"; x: 110; y: 70; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 118; color: "#9aa7b5"; font.pixelSize: 30; text: "兵力" }
-        Text { objectName: "blood"; x: 110; y: 118; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 166; color: "#9aa7b5"; font.pixelSize: 30; text: "士气" }
-        Text { objectName: "morale"; x: 110; y: 166; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 214; color: "#9aa7b5"; font.pixelSize: 30; text: "战绩" }
-        Text { objectName: "kill"; x: 110; y: 214; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 262; color: "#9aa7b5"; font.pixelSize: 30; text: "攻速" }
-        Text { objectName: "attack_speed"; x: 110; y: 262; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
+    // Everything around the field, drawn over the unit models, the effects and the planes.
+    Item {
+        objectName: "hud"
+        x: 0; y: 0; width: 2000; height: 1290; z: 30
+        Rectangle { x: 20; y: 10; width: 113; height: 130; radius: 10; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Item { objectName: "player_leader_icon"; x: 24; y: 14; width: 284; height: 332; scale: 0.370; transformOrigin: Item.TopLeft }
+        Text { objectName: "player_leader_name"; x: 150; y: 12; width: 400; color: "#e9c86a"; font.pixelSize: 40; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "" }
+        Text { x: 150; y: 64; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
+        Text { objectName: "player_armycount"; x: 220; y: 64; width: 150; color: "#f0e6d2"; font.pixelSize: 32; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16; text: "" }
+        Text { x: 380; y: 64; color: "#9aa7b5"; font.pixelSize: 32; text: "预备队" }
+        Text { objectName: "player_reserve"; x: 480; y: 64; width: 80; color: "#f0e6d2"; font.pixelSize: 32; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16; text: "" }
+        Text { x: 150; y: 104; color: "#9aa7b5"; font.pixelSize: 24; text: "策略" }
+        Rectangle { x: 207; y: 105; width: 306; height: 24; radius: 8; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 2 }
         Movie {
-            objectName: "strength"
-            x: 250; y: 22; width: 100; height: 36; visible: false; opacity: 0
-            Frame { Text { color: "#e9c86a"; font.pixelSize: 28; text: "★" } }
-            Frame { Text { color: "#e9c86a"; font.pixelSize: 28; text: "★★" } }
-            Frame { Text { color: "#e9c86a"; font.pixelSize: 28; text: "★★★" } }
-            Frame { Text { color: "#e9c86a"; font.pixelSize: 28; text: "★★★★" } }
-            Frame { Text { color: "#e9c86a"; font.pixelSize: 28; text: "★★★★★" } }
+            objectName: "player_stratagem"
+            x: 210; y: 108; width: 300; height: 18
+            Repeater {
+                model: 100
+                Frame { Rectangle { width: 300 * (1 - index / 99); height: 18; radius: 6; color: "#3d8fd6" } }
+            }
         }
-    }
-    Rectangle {
-        objectName: "enermy_info"
-        x: 1493; y: 170; width: 360; height: 330; radius: 18; visible: false; opacity: 0
-        color: "#e6101822"; border.color: "#c9a44c"; border.width: 3
-        Text { x: 24; y: 22; color: "#9aa7b5"; font.pixelSize: 30; text: "攻击" }
-        Text { objectName: "attack"; x: 110; y: 22; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 70; color: "#9aa7b5"; font.pixelSize: 30; text: "防御" }
-        Text { objectName: "defense"; x: 110; y: 70; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 118; color: "#9aa7b5"; font.pixelSize: 30; text: "兵力" }
-        Text { objectName: "blood"; x: 110; y: 118; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 166; color: "#9aa7b5"; font.pixelSize: 30; text: "士气" }
-        Text { objectName: "morale"; x: 110; y: 166; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 214; color: "#9aa7b5"; font.pixelSize: 30; text: "射程" }
-        Text { objectName: "attack_range"; x: 110; y: 214; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 262; color: "#9aa7b5"; font.pixelSize: 30; text: "攻速" }
-        Text { objectName: "attack_speed"; x: 110; y: 262; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-    }
-    Rectangle {
-        objectName: "turn_tips"
-        x: 580; y: 550; width: 840; height: 150; radius: 22; opacity: 0
-        color: "#e6101822"; border.color: "#e9c86a"; border.width: 4
-        Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 44; font.bold: true; text: "部署阶段：点击【结束阶段】开战" }
+        Rectangle { x: 1867; y: 10; width: 113; height: 130; radius: 10; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Item { objectName: "enermy_leader_icon"; x: 1871; y: 14; width: 284; height: 332; scale: 0.370; transformOrigin: Item.TopLeft }
+        Text { objectName: "enermy_leader_name"; x: 1450; y: 12; width: 400; color: "#e9c86a"; font.pixelSize: 40; font.bold: true; horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "" }
+        Text { objectName: "enermy_reserve"; x: 1378; y: 64; width: 222; color: "#9aa7b5"; font.pixelSize: 32; horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16; text: "" }
+        Text { x: 1618; y: 64; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
+        Text { objectName: "enermy_armycount"; x: 1690; y: 64; width: 160; color: "#f0e6d2"; font.pixelSize: 32; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16; text: "" }
+        Rectangle { x: 1374; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
+        Text { objectName: "enermy_skill1"; x: 1378; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { x: 1470; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
+        Text { objectName: "enermy_skill2"; x: 1474; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { x: 1566; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
+        Text { objectName: "enermy_skill3"; x: 1570; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { x: 1662; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
+        Text { objectName: "enermy_skill4"; x: 1666; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { x: 1758; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
+        Text { objectName: "enermy_skill5"; x: 1762; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Text { x: 700; y: 8; width: 600; color: "#e9c86a"; font.pixelSize: 48; font.bold: true; horizontalAlignment: Text.AlignHCenter; text: "战役" }
+        Rectangle {
+            objectName: "turn_tips"
+            x: 580; y: 70; width: 780; height: 72; radius: 18; opacity: 0
+            color: "#e6101822"; border.color: "#e9c86a"; border.width: 3
+            Text { anchors.centerIn: parent; width: 756; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 36; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 22; text: "部署阶段：点击【结束阶段】开战" }
+        }
+        Rectangle {
+            objectName: "player_info"
+            x: 132; y: 946; width: 380; height: 178; radius: 18; visible: false; opacity: 0
+            color: "#e6101822"; border.color: "#c9a44c"; border.width: 3
+            Text { x: 14; y: 10; color: "#9aa7b5"; font.pixelSize: 26; text: "攻击" }
+            Text { objectName: "attack"; x: 70; y: 10; width: 156; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 240; y: 10; color: "#9aa7b5"; font.pixelSize: 26; text: "防御" }
+            Text { objectName: "defense"; x: 298; y: 10; width: 70; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 14; y: 50; color: "#9aa7b5"; font.pixelSize: 26; text: "兵力" }
+            Text { objectName: "blood"; x: 70; y: 50; width: 156; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 240; y: 50; color: "#9aa7b5"; font.pixelSize: 26; text: "士气" }
+            Text { objectName: "morale"; x: 298; y: 50; width: 70; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 14; y: 90; color: "#9aa7b5"; font.pixelSize: 26; text: "战绩" }
+            Text { objectName: "kill"; x: 70; y: 90; width: 156; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 240; y: 90; color: "#9aa7b5"; font.pixelSize: 26; text: "攻速" }
+            Text { objectName: "attack_speed"; x: 298; y: 90; width: 70; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Movie {
+                objectName: "strength"
+                x: 16; y: 132; width: 200; height: 36; visible: false; opacity: 0
+                Frame { Text { width: 200; height: 36; verticalAlignment: Text.AlignVCenter; color: "#e9c86a"; font.pixelSize: 28; text: "★" } }
+                Frame { Text { width: 200; height: 36; verticalAlignment: Text.AlignVCenter; color: "#e9c86a"; font.pixelSize: 28; text: "★★" } }
+                Frame { Text { width: 200; height: 36; verticalAlignment: Text.AlignVCenter; color: "#e9c86a"; font.pixelSize: 28; text: "★★★" } }
+                Frame { Text { width: 200; height: 36; verticalAlignment: Text.AlignVCenter; color: "#e9c86a"; font.pixelSize: 28; text: "★★★★" } }
+                Frame { Text { width: 200; height: 36; verticalAlignment: Text.AlignVCenter; color: "#e9c86a"; font.pixelSize: 28; text: "★★★★★" } }
+            }
+        }
+        Rectangle {
+            objectName: "enermy_info"
+            x: 1488; y: 946; width: 380; height: 178; radius: 18; visible: false; opacity: 0
+            color: "#e6101822"; border.color: "#c9a44c"; border.width: 3
+            Text { x: 14; y: 10; color: "#9aa7b5"; font.pixelSize: 26; text: "攻击" }
+            Text { objectName: "attack"; x: 70; y: 10; width: 156; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 240; y: 10; color: "#9aa7b5"; font.pixelSize: 26; text: "防御" }
+            Text { objectName: "defense"; x: 298; y: 10; width: 70; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 14; y: 50; color: "#9aa7b5"; font.pixelSize: 26; text: "兵力" }
+            Text { objectName: "blood"; x: 70; y: 50; width: 156; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 240; y: 50; color: "#9aa7b5"; font.pixelSize: 26; text: "士气" }
+            Text { objectName: "morale"; x: 298; y: 50; width: 70; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 14; y: 90; color: "#9aa7b5"; font.pixelSize: 26; text: "射程" }
+            Text { objectName: "attack_range"; x: 70; y: 90; width: 156; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 240; y: 90; color: "#9aa7b5"; font.pixelSize: 26; text: "攻速" }
+            Text { objectName: "attack_speed"; x: 298; y: 90; width: 70; color: "#f0e6d2"; font.pixelSize: 26; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        }
+        Rectangle { x: 21; y: 1141; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Rectangle { objectName: "player_skill1"; x: 24; y: 1144; width: 124; height: 124; radius: 12; color: "#1b2633" }
+        Rectangle { x: 157; y: 1141; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Rectangle { objectName: "player_skill2"; x: 160; y: 1144; width: 124; height: 124; radius: 12; color: "#1b2633" }
+        Rectangle { x: 293; y: 1141; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Rectangle { objectName: "player_skill3"; x: 296; y: 1144; width: 124; height: 124; radius: 12; color: "#1b2633" }
+        Rectangle { x: 429; y: 1141; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Rectangle { objectName: "player_skill4"; x: 432; y: 1144; width: 124; height: 124; radius: 12; color: "#1b2633" }
+        Rectangle { x: 565; y: 1141; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Rectangle { objectName: "player_skill5"; x: 568; y: 1144; width: 124; height: 124; radius: 12; color: "#1b2633" }
+        Movie {
+            objectName: "game_speed"
+            x: 718; y: 1154; width: 196; height: 104
+            Frame {
+                Rectangle {
+                    width: 196; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 180; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "速度×1" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 196; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 180; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "速度×1.5" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 196; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 180; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "速度×2" }
+                }
+            }
+        }
+        Movie {
+            objectName: "battle_target"
+            x: 926; y: 1154; width: 226; height: 104
+            Frame {
+                Rectangle {
+                    width: 226; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 210; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "远端优先" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 226; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 210; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "高攻优先" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 226; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 210; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "高防优先" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 226; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 210; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "残血优先" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 226; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 210; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "近端优先" }
+                }
+            }
+        }
+        Movie {
+            objectName: "auto_battle"
+            x: 1164; y: 1154; width: 236; height: 104
+            Frame {
+                Rectangle {
+                    width: 236; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 220; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "自动：关" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 236; height: 104; radius: 16; border.color: "#e9c86a"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#3f6b3a" } GradientStop { position: 1.0; color: "#24401f" } }
+                    Text { anchors.centerIn: parent; width: 220; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "自动：开" }
+                }
+            }
+        }
+        Rectangle {
+            objectName: "call_air"
+            x: 1412; y: 1154; width: 176; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
+            gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+            Text { objectName: "txtContent"; anchors.centerIn: parent; color: "#fff6e0"; font.pixelSize: 40; font.bold: true; text: "空袭" }
+        }
+        Rectangle {
+            objectName: "quick_game"
+            x: 1600; y: 1154; width: 176; height: 104; radius: 16; border.color: "#8e9aa8"; border.width: 3
+            gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+            Text { objectName: "txtContent"; anchors.centerIn: parent; color: "#fff6e0"; font.pixelSize: 40; font.bold: true; text: "速战" }
+        }
+        Movie {
+            objectName: "game_action"
+            x: 1788; y: 1154; width: 196; height: 104
+            Frame {
+                Rectangle {
+                    width: 196; height: 104; radius: 16; border.color: "#e9c86a"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#b8432f" } GradientStop { position: 1.0; color: "#7a2419" } }
+                    Text { anchors.centerIn: parent; width: 180; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "结束阶段" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 196; height: 104; radius: 16; border.color: "#e9c86a"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#b8432f" } GradientStop { position: 1.0; color: "#7a2419" } }
+                    Text { anchors.centerIn: parent; width: 180; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 40; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "进行中" }
+                }
+            }
+        }
     }
 }

@@ -436,207 +436,212 @@ Item {
         color: "#33e9c86a"; border.color: "#e9c86a"; border.width: 3
         Text { anchors.centerIn: parent; color: "#e9c86a"; font.pixelSize: 56; font.bold: true; text: "+" }
     }
-    Rectangle { x: 20; y: 10; width: 127; height: 147; radius: 10; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Item { objectName: "enermy_leader_icon"; x: 24; y: 14; width: 284; height: 332; scale: 0.42; transformOrigin: Item.TopLeft }
-    Text { objectName: "enermy_leader_name"; x: 160; y: 16; width: 420; color: "#e9c86a"; font.pixelSize: 40; font.bold: true; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
-    Text { x: 160; y: 66; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
-    Text { objectName: "enermy_armycount"; x: 230; y: 66; width: 190; color: "#f0e6d2"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
-    Text { objectName: "enermy_reserve"; x: 430; y: 66; width: 260; color: "#9aa7b5"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
-    Rectangle { x: 160; y: 110; width: 102; height: 40; radius: 8; color: "#7a2a24" }
-    Text { objectName: "enermy_skill1"; x: 164; y: 116; width: 94; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: "" }
-    Rectangle { x: 270; y: 110; width: 102; height: 40; radius: 8; color: "#7a2a24" }
-    Text { objectName: "enermy_skill2"; x: 274; y: 116; width: 94; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: "" }
-    Rectangle { x: 380; y: 110; width: 102; height: 40; radius: 8; color: "#7a2a24" }
-    Text { objectName: "enermy_skill3"; x: 384; y: 116; width: 94; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: "" }
-    Rectangle { x: 490; y: 110; width: 102; height: 40; radius: 8; color: "#7a2a24" }
-    Text { objectName: "enermy_skill4"; x: 494; y: 116; width: 94; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: "" }
-    Rectangle { x: 600; y: 110; width: 102; height: 40; radius: 8; color: "#7a2a24" }
-    Text { objectName: "enermy_skill5"; x: 604; y: 116; width: 94; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: "" }
-    Rectangle { x: 20; y: 1928; width: 127; height: 147; radius: 10; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Item { objectName: "player_leader_icon"; x: 24; y: 1932; width: 284; height: 332; scale: 0.42; transformOrigin: Item.TopLeft }
-    Text { objectName: "player_leader_name"; x: 160; y: 1932; width: 400; color: "#e9c86a"; font.pixelSize: 40; font.bold: true; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
-    Text { x: 160; y: 1982; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
-    Text { objectName: "player_armycount"; x: 230; y: 1982; width: 180; color: "#f0e6d2"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
-    Text { objectName: "player_reserve"; x: 420; y: 1982; width: 260; color: "#9aa7b5"; font.pixelSize: 32; font.bold: false; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: "" }
-    Text { x: 160; y: 2028; color: "#9aa7b5"; font.pixelSize: 24; text: "策略" }
-    Rectangle { x: 217; y: 2029; width: 306; height: 24; radius: 8; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 2 }
-    Movie {
-        objectName: "player_stratagem"
-        x: 220; y: 2032; width: 300; height: 18
-        Repeater {
-            model: 100
-            Frame { Rectangle { width: 300 * (1 - index / 99); height: 18; radius: 6; color: "#3d8fd6" } }
-        }
-    }
-    Rectangle { x: 557; y: 1929; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Rectangle { objectName: "player_skill1"; x: 560; y: 1932; width: 124; height: 124; radius: 12; color: "#1b2633" }
-    Rectangle { x: 691; y: 1929; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Rectangle { objectName: "player_skill2"; x: 694; y: 1932; width: 124; height: 124; radius: 12; color: "#1b2633" }
-    Rectangle { x: 825; y: 1929; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Rectangle { objectName: "player_skill3"; x: 828; y: 1932; width: 124; height: 124; radius: 12; color: "#1b2633" }
-    Rectangle { x: 959; y: 1929; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Rectangle { objectName: "player_skill4"; x: 962; y: 1932; width: 124; height: 124; radius: 12; color: "#1b2633" }
-    Rectangle { x: 1093; y: 1929; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
-    Rectangle { objectName: "player_skill5"; x: 1096; y: 1932; width: 124; height: 124; radius: 12; color: "#1b2633" }
-    Movie {
-        objectName: "game_speed"
-        x: 24; y: 2078; width: 180; height: 84
-        Frame {
-            Rectangle {
-                width: 180; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; text: "速度×1" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 180; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; text: "速度×1.5" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 180; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; text: "速度×2" }
-            }
-        }
-    }
-    Movie {
-        objectName: "battle_target"
-        x: 216; y: 2078; width: 196; height: 84
-        Frame {
-            Rectangle {
-                width: 196; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; text: "远端优先" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 196; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; text: "高攻优先" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 196; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; text: "高防优先" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 196; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; text: "残血优先" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 196; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; text: "近端优先" }
-            }
-        }
-    }
-    Movie {
-        objectName: "auto_battle"
-        x: 424; y: 2078; width: 200; height: 84
-        Frame {
-            Rectangle {
-                width: 200; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; text: "自动：关" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 200; height: 84; radius: 16; border.color: "#e9c86a"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#3f6b3a" } GradientStop { position: 1.0; color: "#24401f" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; text: "自动：开" }
-            }
-        }
-    }
-    Rectangle {
-        objectName: "call_air"
-        x: 636; y: 2078; width: 160; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
-        gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-        Text { objectName: "txtContent"; anchors.centerIn: parent; color: "#fff6e0"; font.pixelSize: 35; font.bold: true; text: "空袭" }
-    }
-    Rectangle {
-        objectName: "quick_game"
-        x: 808; y: 2078; width: 160; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
-        gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
-        Text { objectName: "txtContent"; anchors.centerIn: parent; color: "#fff6e0"; font.pixelSize: 35; font.bold: true; text: "速战" }
-    }
-    Movie {
-        objectName: "game_action"
-        x: 980; y: 2078; width: 236; height: 84
-        Frame {
-            Rectangle {
-                width: 236; height: 84; radius: 16; border.color: "#e9c86a"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#b8432f" } GradientStop { position: 1.0; color: "#7a2419" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; text: "结束阶段" }
-            }
-        }
-        Frame {
-            Rectangle {
-                width: 236; height: 84; radius: 16; border.color: "#e9c86a"; border.width: 3
-                gradient: Gradient { GradientStop { position: 0.0; color: "#b8432f" } GradientStop { position: 1.0; color: "#7a2419" } }
-                Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; text: "进行中" }
-            }
-        }
-    }
-    Rectangle {
-        objectName: "player_info"
-        x: 150; y: 1436; width: 360; height: 330; radius: 18; visible: false; opacity: 0
-        color: "#e6101822"; border.color: "#c9a44c"; border.width: 3
-        Text { x: 24; y: 22; color: "#9aa7b5"; font.pixelSize: 30; text: "攻击" }
-        Text { objectName: "attack"; x: 110; y: 22; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 70; color: "#9aa7b5"; font.pixelSize: 30; text: "防御" }
-        Text { objectName: "defense"; x: 110; y: 70; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 118; color: "#9aa7b5"; font.pixelSize: 30; text: "兵力" }
-        Text { objectName: "blood"; x: 110; y: 118; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 166; color: "#9aa7b5"; font.pixelSize: 30; text: "士气" }
-        Text { objectName: "morale"; x: 110; y: 166; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 214; color: "#9aa7b5"; font.pixelSize: 30; text: "战绩" }
-        Text { objectName: "kill"; x: 110; y: 214; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 262; color: "#9aa7b5"; font.pixelSize: 30; text: "攻速" }
-        Text { objectName: "attack_speed"; x: 110; y: 262; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
+    // Everything around the field, drawn over the unit models, the effects and the planes.
+    Item {
+        objectName: "hud"
+        x: 0; y: 0; width: 1240; height: 2190; z: 30
+        Rectangle { x: 20; y: 10; width: 127; height: 147; radius: 10; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Item { objectName: "enermy_leader_icon"; x: 24; y: 14; width: 284; height: 332; scale: 0.419; transformOrigin: Item.TopLeft }
+        Text { objectName: "enermy_leader_name"; x: 160; y: 12; width: 640; color: "#e9c86a"; font.pixelSize: 40; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "" }
+        Text { x: 160; y: 62; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
+        Text { objectName: "enermy_armycount"; x: 230; y: 62; width: 220; color: "#f0e6d2"; font.pixelSize: 32; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16; text: "" }
+        Text { objectName: "enermy_reserve"; x: 460; y: 62; width: 300; color: "#9aa7b5"; font.pixelSize: 32; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16; text: "" }
+        Rectangle { x: 160; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
+        Text { objectName: "enermy_skill1"; x: 164; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { x: 292; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
+        Text { objectName: "enermy_skill2"; x: 296; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { x: 424; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
+        Text { objectName: "enermy_skill3"; x: 428; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { x: 556; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
+        Text { objectName: "enermy_skill4"; x: 560; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { x: 688; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
+        Text { objectName: "enermy_skill5"; x: 692; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { x: 20; y: 1928; width: 127; height: 147; radius: 10; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Item { objectName: "player_leader_icon"; x: 24; y: 1932; width: 284; height: 332; scale: 0.419; transformOrigin: Item.TopLeft }
+        Text { objectName: "player_leader_name"; x: 160; y: 1928; width: 380; color: "#e9c86a"; font.pixelSize: 40; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "" }
+        Text { x: 160; y: 1978; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
+        Text { objectName: "player_armycount"; x: 230; y: 1978; width: 160; color: "#f0e6d2"; font.pixelSize: 32; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16; text: "" }
+        Text { objectName: "player_reserve"; x: 400; y: 1978; width: 150; color: "#9aa7b5"; font.pixelSize: 32; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16; text: "" }
+        Text { x: 160; y: 2028; color: "#9aa7b5"; font.pixelSize: 24; text: "策略" }
+        Rectangle { x: 217; y: 2029; width: 306; height: 24; radius: 8; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 2 }
         Movie {
-            objectName: "strength"
-            x: 250; y: 22; width: 100; height: 36; visible: false; opacity: 0
-            Frame { Text { color: "#e9c86a"; font.pixelSize: 28; text: "★" } }
-            Frame { Text { color: "#e9c86a"; font.pixelSize: 28; text: "★★" } }
-            Frame { Text { color: "#e9c86a"; font.pixelSize: 28; text: "★★★" } }
-            Frame { Text { color: "#e9c86a"; font.pixelSize: 28; text: "★★★★" } }
-            Frame { Text { color: "#e9c86a"; font.pixelSize: 28; text: "★★★★★" } }
+            objectName: "player_stratagem"
+            x: 220; y: 2032; width: 300; height: 18
+            Repeater {
+                model: 100
+                Frame { Rectangle { width: 300 * (1 - index / 99); height: 18; radius: 6; color: "#3d8fd6" } }
+            }
         }
-    }
-    Rectangle {
-        objectName: "enermy_info"
-        x: 730; y: 310; width: 360; height: 330; radius: 18; visible: false; opacity: 0
-        color: "#e6101822"; border.color: "#c9a44c"; border.width: 3
-        Text { x: 24; y: 22; color: "#9aa7b5"; font.pixelSize: 30; text: "攻击" }
-        Text { objectName: "attack"; x: 110; y: 22; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 70; color: "#9aa7b5"; font.pixelSize: 30; text: "防御" }
-        Text { objectName: "defense"; x: 110; y: 70; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 118; color: "#9aa7b5"; font.pixelSize: 30; text: "兵力" }
-        Text { objectName: "blood"; x: 110; y: 118; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 166; color: "#9aa7b5"; font.pixelSize: 30; text: "士气" }
-        Text { objectName: "morale"; x: 110; y: 166; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 214; color: "#9aa7b5"; font.pixelSize: 30; text: "射程" }
-        Text { objectName: "attack_range"; x: 110; y: 214; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-        Text { x: 24; y: 262; color: "#9aa7b5"; font.pixelSize: 30; text: "攻速" }
-        Text { objectName: "attack_speed"; x: 110; y: 262; width: 230; color: "#f0e6d2"; font.pixelSize: 30; font.bold: true; text: "" }
-    }
-    Rectangle {
-        objectName: "turn_tips"
-        x: 180; y: 970; width: 880; height: 150; radius: 22; opacity: 0
-        color: "#e6101822"; border.color: "#e9c86a"; border.width: 4
-        Text { anchors.centerIn: parent; color: "#f0e6d2"; font.pixelSize: 44; font.bold: true; text: "部署阶段：点击【结束阶段】开战" }
+        Rectangle { x: 557; y: 1929; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Rectangle { objectName: "player_skill1"; x: 560; y: 1932; width: 124; height: 124; radius: 12; color: "#1b2633" }
+        Rectangle { x: 691; y: 1929; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Rectangle { objectName: "player_skill2"; x: 694; y: 1932; width: 124; height: 124; radius: 12; color: "#1b2633" }
+        Rectangle { x: 825; y: 1929; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Rectangle { objectName: "player_skill3"; x: 828; y: 1932; width: 124; height: 124; radius: 12; color: "#1b2633" }
+        Rectangle { x: 959; y: 1929; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Rectangle { objectName: "player_skill4"; x: 962; y: 1932; width: 124; height: 124; radius: 12; color: "#1b2633" }
+        Rectangle { x: 1093; y: 1929; width: 130; height: 130; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
+        Rectangle { objectName: "player_skill5"; x: 1096; y: 1932; width: 124; height: 124; radius: 12; color: "#1b2633" }
+        Rectangle {
+            objectName: "enermy_info"
+            x: 136; y: 298; width: 968; height: 105; radius: 18; visible: false; opacity: 0
+            color: "#e6101822"; border.color: "#c9a44c"; border.width: 3
+            Text { x: 20; y: 8; color: "#9aa7b5"; font.pixelSize: 28; text: "攻击" }
+            Text { objectName: "attack"; x: 80; y: 8; width: 220; color: "#f0e6d2"; font.pixelSize: 28; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 340; y: 8; color: "#9aa7b5"; font.pixelSize: 28; text: "防御" }
+            Text { objectName: "defense"; x: 400; y: 8; width: 220; color: "#f0e6d2"; font.pixelSize: 28; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 660; y: 8; color: "#9aa7b5"; font.pixelSize: 28; text: "兵力" }
+            Text { objectName: "blood"; x: 720; y: 8; width: 90; color: "#f0e6d2"; font.pixelSize: 28; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 20; y: 54; color: "#9aa7b5"; font.pixelSize: 28; text: "士气" }
+            Text { objectName: "morale"; x: 80; y: 54; width: 220; color: "#f0e6d2"; font.pixelSize: 28; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 340; y: 54; color: "#9aa7b5"; font.pixelSize: 28; text: "射程" }
+            Text { objectName: "attack_range"; x: 400; y: 54; width: 220; color: "#f0e6d2"; font.pixelSize: 28; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 660; y: 54; color: "#9aa7b5"; font.pixelSize: 28; text: "攻速" }
+            Text { objectName: "attack_speed"; x: 720; y: 54; width: 90; color: "#f0e6d2"; font.pixelSize: 28; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        }
+        Rectangle {
+            objectName: "player_info"
+            x: 136; y: 1683; width: 968; height: 105; radius: 18; visible: false; opacity: 0
+            color: "#e6101822"; border.color: "#c9a44c"; border.width: 3
+            Text { x: 20; y: 8; color: "#9aa7b5"; font.pixelSize: 28; text: "攻击" }
+            Text { objectName: "attack"; x: 80; y: 8; width: 220; color: "#f0e6d2"; font.pixelSize: 28; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 340; y: 8; color: "#9aa7b5"; font.pixelSize: 28; text: "防御" }
+            Text { objectName: "defense"; x: 400; y: 8; width: 220; color: "#f0e6d2"; font.pixelSize: 28; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 660; y: 8; color: "#9aa7b5"; font.pixelSize: 28; text: "兵力" }
+            Text { objectName: "blood"; x: 720; y: 8; width: 90; color: "#f0e6d2"; font.pixelSize: 28; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 20; y: 54; color: "#9aa7b5"; font.pixelSize: 28; text: "士气" }
+            Text { objectName: "morale"; x: 80; y: 54; width: 220; color: "#f0e6d2"; font.pixelSize: 28; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 340; y: 54; color: "#9aa7b5"; font.pixelSize: 28; text: "战绩" }
+            Text { objectName: "kill"; x: 400; y: 54; width: 220; color: "#f0e6d2"; font.pixelSize: 28; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Text { x: 660; y: 54; color: "#9aa7b5"; font.pixelSize: 28; text: "攻速" }
+            Text { objectName: "attack_speed"; x: 720; y: 54; width: 90; color: "#f0e6d2"; font.pixelSize: 28; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+            Movie {
+                objectName: "strength"
+                x: 780; y: 54; width: 170; height: 40; visible: false; opacity: 0
+                Frame { Text { width: 170; height: 40; verticalAlignment: Text.AlignVCenter; color: "#e9c86a"; font.pixelSize: 30; text: "★" } }
+                Frame { Text { width: 170; height: 40; verticalAlignment: Text.AlignVCenter; color: "#e9c86a"; font.pixelSize: 30; text: "★★" } }
+                Frame { Text { width: 170; height: 40; verticalAlignment: Text.AlignVCenter; color: "#e9c86a"; font.pixelSize: 30; text: "★★★" } }
+                Frame { Text { width: 170; height: 40; verticalAlignment: Text.AlignVCenter; color: "#e9c86a"; font.pixelSize: 30; text: "★★★★" } }
+                Frame { Text { width: 170; height: 40; verticalAlignment: Text.AlignVCenter; color: "#e9c86a"; font.pixelSize: 30; text: "★★★★★" } }
+            }
+        }
+        Rectangle {
+            objectName: "turn_tips"
+            x: 136; y: 1683; width: 968; height: 105; radius: 18; opacity: 0
+            color: "#e6101822"; border.color: "#e9c86a"; border.width: 3
+            Text { anchors.centerIn: parent; width: 944; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 44; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 22; text: "部署阶段：点击【结束阶段】开战" }
+        }
+        Movie {
+            objectName: "game_speed"
+            x: 24; y: 2078; width: 180; height: 84
+            Frame {
+                Rectangle {
+                    width: 180; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 164; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "速度×1" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 180; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 164; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "速度×1.5" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 180; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 164; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "速度×2" }
+                }
+            }
+        }
+        Movie {
+            objectName: "battle_target"
+            x: 216; y: 2078; width: 196; height: 84
+            Frame {
+                Rectangle {
+                    width: 196; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 180; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "远端优先" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 196; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 180; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "高攻优先" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 196; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 180; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "高防优先" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 196; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 180; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "残血优先" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 196; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 180; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "近端优先" }
+                }
+            }
+        }
+        Movie {
+            objectName: "auto_battle"
+            x: 424; y: 2078; width: 200; height: 84
+            Frame {
+                Rectangle {
+                    width: 200; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+                    Text { anchors.centerIn: parent; width: 184; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "自动：关" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 200; height: 84; radius: 16; border.color: "#e9c86a"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#3f6b3a" } GradientStop { position: 1.0; color: "#24401f" } }
+                    Text { anchors.centerIn: parent; width: 184; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "自动：开" }
+                }
+            }
+        }
+        Rectangle {
+            objectName: "call_air"
+            x: 636; y: 2078; width: 160; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
+            gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+            Text { objectName: "txtContent"; anchors.centerIn: parent; color: "#fff6e0"; font.pixelSize: 35; font.bold: true; text: "空袭" }
+        }
+        Rectangle {
+            objectName: "quick_game"
+            x: 808; y: 2078; width: 160; height: 84; radius: 16; border.color: "#8e9aa8"; border.width: 3
+            gradient: Gradient { GradientStop { position: 0.0; color: "#4b5b6d" } GradientStop { position: 1.0; color: "#2a3542" } }
+            Text { objectName: "txtContent"; anchors.centerIn: parent; color: "#fff6e0"; font.pixelSize: 35; font.bold: true; text: "速战" }
+        }
+        Movie {
+            objectName: "game_action"
+            x: 980; y: 2078; width: 236; height: 84
+            Frame {
+                Rectangle {
+                    width: 236; height: 84; radius: 16; border.color: "#e9c86a"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#b8432f" } GradientStop { position: 1.0; color: "#7a2419" } }
+                    Text { anchors.centerIn: parent; width: 220; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "结束阶段" }
+                }
+            }
+            Frame {
+                Rectangle {
+                    width: 236; height: 84; radius: 16; border.color: "#e9c86a"; border.width: 3
+                    gradient: Gradient { GradientStop { position: 0.0; color: "#b8432f" } GradientStop { position: 1.0; color: "#7a2419" } }
+                    Text { anchors.centerIn: parent; width: 220; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 35; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "进行中" }
+                }
+            }
+        }
     }
 }

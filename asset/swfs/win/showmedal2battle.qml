@@ -20,15 +20,15 @@ Item {
     Rectangle { x: 60; y: 130; width: 1340; height: 3; color: "#c9a44c" }
     Rectangle { x: 56; y: 150; width: 480; height: 760; radius: 12; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 2 }
     Item { objectName: "medal"; x: 60; y: 170; width: 410; height: 256 }
-    Text { objectName: "army_name"; x: 76; y: 450; width: 440; height: 60; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 36; elide: Text.ElideRight; text: "" }
-    Text { objectName: "army_name2"; x: 76; y: 520; width: 440; height: 60; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 44; font.bold: true; elide: Text.ElideRight; text: "本战未授勋章" }
-    Text { objectName: "army_medal"; x: 76; y: 590; width: 440; height: 60; horizontalAlignment: Text.AlignHCenter; color: "#e9c86a"; font.pixelSize: 44; font.bold: true; elide: Text.ElideRight; text: "" }
+    Text { objectName: "army_name"; x: 76; y: 450; width: 440; height: 60; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 36; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "" }
+    Text { objectName: "army_name2"; x: 76; y: 520; width: 440; height: 60; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 44; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 22; text: "本战未授勋章" }
+    Text { objectName: "army_medal"; x: 76; y: 590; width: 440; height: 60; horizontalAlignment: Text.AlignHCenter; color: "#e9c86a"; font.pixelSize: 44; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 22; text: "" }
     Text { x: 76; y: 760; width: 440; height: 50; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 30; text: "自动补充花费" }
     Text { objectName: "supply_money"; x: 76; y: 816; width: 440; height: 70; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 52; font.bold: true; text: "0" }
-    Text { x: 720; y: 156; width: 160; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "部队" }
-    Text { x: 976; y: 156; width: 140; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "歼敌" }
-    Text { x: 1116; y: 156; width: 140; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "经验" }
-    Text { x: 1256; y: 156; width: 140; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "满编" }
+    Text { x: 732; y: 156; width: 404; height: 40; horizontalAlignment: Text.AlignLeft; color: "#9aa7b5"; font.pixelSize: 28; text: "部队" }
+    Text { x: 1136; y: 156; width: 120; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "歼敌" }
+    Text { x: 1256; y: 156; width: 70; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "经验" }
+    Text { x: 1326; y: 156; width: 66; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "满编" }
     Rectangle { x: 712; y: 200; width: 692; height: 710; radius: 12; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 2 }
     Item { objectName: "contentmask"; x: 716; y: 204; width: 684; height: 702 }
     Item { objectName: "content"; x: 716; y: 204; width: 684; height: 0 }

@@ -1,5 +1,6 @@
 #include "TapTracker.h"
 #include "Clock.h"
+#include "InputGuard.h"
 
 #include <cmath>
 
@@ -13,6 +14,7 @@ void TapTracker::press(const QPointF &pos, qint64 timeMs)
     m_pressed = true;
     m_pos = pos;
     m_time = timeMs;
+    m_screen = InputGuard::screenGeneration();
 }
 
 bool TapTracker::isTap(const QPointF &pos) const
@@ -22,7 +24,7 @@ bool TapTracker::isTap(const QPointF &pos) const
 
 bool TapTracker::isTap(const QPointF &pos, qint64 timeMs) const
 {
-    return m_pressed && isTap(m_time, m_pos, timeMs, pos);
+    return m_pressed && m_screen == InputGuard::screenGeneration() && isTap(m_time, m_pos, timeMs, pos);
 }
 
 bool TapTracker::isStill(const QPointF &pos) const
@@ -37,7 +39,7 @@ bool TapTracker::isLongPress() const
 
 bool TapTracker::isLongPress(qint64 timeMs) const
 {
-    return m_pressed && timeMs - m_time > CLICK_TIME_LONG;
+    return m_pressed && m_screen == InputGuard::screenGeneration() && timeMs - m_time > CLICK_TIME_LONG;
 }
 
 bool TapTracker::isTap(qint64 pressMs, const QPointF &pressPos, qint64 releaseMs, const QPointF &releasePos)

@@ -7,6 +7,10 @@
 // tap when less than CLICK_TIME ms passed and the pointer moved less than
 // CLICK_MOVE_POSITION px on each axis. A long press lasted more than CLICK_TIME_LONG ms.
 // The values are the same as GlobalConstant's constants of those names.
+//
+// A press that began before the screen changed (a window, message or overlay came or went:
+// InputGuard::screenGeneration()) is no tap any more: a tap counts only on what was on
+// screen when its press began.
 class TapTracker
 {
 public:
@@ -39,4 +43,5 @@ private:
     bool m_pressed = false;
     QPointF m_pos;
     qint64 m_time = 0;
+    quint64 m_screen = 0;
 };

@@ -14,6 +14,7 @@ constexpr int kNoWrap = 0;
 constexpr int kWrap = 4; // at word boundaries, or anywhere for a word longer than a line
 constexpr int kFixedHeight = 1;
 constexpr int kQtRendering = 0;
+constexpr int kElideRight = 1;
 
 int alignValue(TextFormat::Align a)
 {
@@ -44,6 +45,12 @@ double pixelSizeOf(const QFont &f)
     return f.pointSizeF() > 0 ? f.pointSizeF() * 96.0 / 72.0 : TextFields::DEFAULT_SIZE;
 }
 
+QFont fontOfSize(QFont f, int pixelSize)
+{
+    f.setPixelSize(pixelSize);
+    return f;
+}
+
 } // namespace
 
 bool TextFields::isTextField(const QQuickItem *item)
@@ -58,7 +65,8 @@ TextFormat TextFields::formatOf(const QQuickItem *field)
         return f;
     const QFont font = field->property("font").value<QFont>();
     f.font = font.family();
-    f.size = pixelSizeOf(font);
+    const QVariant nominal = field->property("kl_nominalSize");
+    f.size = nominal.isValid() ? nominal.toDouble() : pixelSizeOf(font);
     f.bold = font.bold();
     f.color = field->property("color").value<QColor>().rgb() & 0xFFFFFFu;
     f.align = alignFrom(field->property("horizontalAlignment").toInt());
@@ -114,6 +122,7 @@ QQuickItem *TextFields::create(const QString &text, double width, double height,
     base.bold = false;
     applyFormat(field, base.mergedWith(format));
     field->setProperty("text", text);
+    keepInWidth(field);
     const double size = pixelSizeOf(field->property("font").value<QFont>());
     growTo(field, multiline ? textHeight(field) + size / 2 : 1.2 * textHeight(field));
     return field;
@@ -123,10 +132,60 @@ void TextFields::fill(QQuickItem *field, const QString &text, const TextFormat &
 {
     if (!isTextField(field))
         return;
+    restoreSize(field);
     applyFormat(field, formatOf(field).mergedWith(format));
     field->setProperty("textFormat", html ? kStyledText : kPlainText);
     field->setProperty("text", text);
+    keepInWidth(field);
     growTo(field, 1.2 * textHeight(field));
+}
+
+void TextFields::keepInWidth(QQuickItem *field)
+{
+    if (!isTextField(field))
+        return;
+    restoreSize(field);
+    if (field->property("wrapMode").toInt() != kNoWrap || field->width() <= 0)
+        return;
+    const double natural = field->implicitWidth();
+    const double width = field->width();
+    if (natural <= width + 0.5)
+        return;
+    QFont font = field->property("font").value<QFont>();
+    const int nominal = qRound(pixelSizeOf(font));
+    const int smallest = qMax(1, qRound(nominal * FIT_SHARE));
+    field->setProperty("kl_nominalSize", nominal);
+    field->setProperty("kl_nominalElide", field->property("elide"));
+    // Text widths follow the size closely: start from the share that fits, then step down
+    // while the last pixel still runs over.
+    int size = qBound(smallest, int(nominal * width / natural), nominal);
+    for (;;) {
+        font.setPixelSize(size);
+        field->setProperty("font", font);
+        if (field->implicitWidth() <= width + 0.5 || size <= smallest)
+            break;
+        --size;
+    }
+    // The smaller text keeps the baseline of the line it stands in.
+    const double drop = QFontMetricsF(fontOfSize(font, nominal)).ascent() - QFontMetricsF(font).ascent();
+    field->setProperty("kl_fitPadding", drop);
+    field->setProperty("topPadding", field->property("topPadding").toDouble() + drop);
+    if (field->implicitWidth() > width + 0.5)
+        field->setProperty("elide", kElideRight);
+}
+
+void TextFields::restoreSize(QQuickItem *field)
+{
+    const QVariant nominal = field->property("kl_nominalSize");
+    if (!nominal.isValid())
+        return;
+    QFont font = field->property("font").value<QFont>();
+    font.setPixelSize(nominal.toInt());
+    field->setProperty("font", font);
+    field->setProperty("topPadding", field->property("topPadding").toDouble() - field->property("kl_fitPadding").toDouble());
+    field->setProperty("elide", field->property("kl_nominalElide"));
+    field->setProperty("kl_nominalSize", QVariant());
+    field->setProperty("kl_fitPadding", QVariant());
 }
 
 double TextFields::textHeight(const QQuickItem *field)

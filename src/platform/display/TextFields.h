@@ -31,6 +31,15 @@ public:
     static TextFormat formatOf(const QQuickItem *field);
     static void applyFormat(QQuickItem *field, const TextFormat &format);
 
+    // A single-line field keeps its text inside its width: a text wider than the field is
+    // drawn smaller, down to FIT_SHARE of its size, on the baseline it had, and only beyond
+    // that shortened with an ellipsis (the field's `truncated` then tells). The next fill
+    // starts from the field's own size again, and formatOf() answers that size. A field
+    // without a width of its own grows with its text instead; wrapped fields are left alone.
+    // create() and fill() apply it.
+    static constexpr double FIT_SHARE = 0.7;
+    static void keepInWidth(QQuickItem *field);
+
     // The laid-out text's size.
     static double textHeight(const QQuickItem *field);
     static double textWidth(const QQuickItem *field);
@@ -41,4 +50,8 @@ public:
     // leading zeros; "" for an empty text.
     static QString fontTag(const QString &text, const QString &family, QRgb rgb);
     static bool isTextField(const QQuickItem *item);
+
+private:
+    // Puts back the size, padding and elision a fit changed.
+    static void restoreSize(QQuickItem *field);
 };

@@ -3,6 +3,7 @@
 #include "Backdrop.h"
 #include "DisplayTree.h"
 #include "GlobalConstant.h"
+#include "InputGuard.h"
 #include "util/EasingAction.h"
 #include "util/MultiLoader.h"
 
@@ -105,6 +106,19 @@ void RowList::rebuild(int count)
     listen();
 }
 
+void RowList::refill()
+{
+    const quint64 generation = m_generation;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        QQuickItem *skin = m_filled.at(i) ? rowSkin(i) : nullptr;
+        if (!skin || !onFill)
+            continue;
+        onFill(i, skin);
+        if (generation != m_generation)
+            return; // the fill rebuilt the list
+    }
+}
+
 void RowList::loadInReach()
 {
     if (!m_content || !m_mask || m_rowSize.height() <= 0 || m_rows.isEmpty())
@@ -204,6 +218,7 @@ void RowList::release(const QPointF &scenePos)
     m_pressedRow = -1;
     if (!tap || m_pressGeneration != m_generation || pressed < 0 || rowAt(scenePos) != pressed)
         return;
+    InputGuard::noteAction(); // the rest of this gesture is ignored
     if (onTap)
         onTap(pressed, scenePos);
 }

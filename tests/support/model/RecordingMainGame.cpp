@@ -98,3 +98,10 @@ void RecordingMainGame::initMoveContainer(const QList<int> &kinds, std::function
 void RecordingMainGame::clearMoveContainer() { calls.append(QStringLiteral("clearMoveContainer")); }
 void RecordingMainGame::saveMainGameData() { calls.append(QStringLiteral("saveMainGameData")); }
 void RecordingMainGame::setSaveRunningTimer() { calls.append(QStringLiteral("setSaveRunningTimer")); }
+
+QVariantList RecordingMainGame::getMapLine(const QString &fromCity, const QString &toCity, const QString &influenceId,
+                                           int kind, int maxLegs, int most)
+{
+    routeSearches.append(most);
+    return MainGameBase::getMapLine(fromCity, toCity, influenceId, kind, maxLegs, most);
+}

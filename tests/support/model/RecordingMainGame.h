@@ -15,6 +15,11 @@ public:
 
     QStringList calls;
     QList<QVariantMap> reports;
+    // The `most` of every route search asked of the map (0: every route).
+    QList<int> routeSearches;
+
+    QVariantList getMapLine(const QString &fromCity, const QString &toCity, const QString &influenceId, int kind,
+                            int maxLegs, int most) override;
 
     void addMapModel(const Action &order) override;
     void refreshMapModel(const Action &order) override;

@@ -101,13 +101,14 @@ QList<StoryFixture::Table> StoryFixture::storyTables()
               {}});
     t.append({QStringLiteral("influence_data"),
               {"GameYear", "Content"},
-              {{"24", "{\"a\":1}"}, {"24", "{\"a\":2}"}, {"23", ""}},
+              {{"24", "{\"a\":2}"}, {"22", "{\"a\":1}"}, {"23", ""}},
               {}});
     t.append({QStringLiteral("influence_technology"),
               {"ID", "CultureID", "Description", "Condition", "Action", "Thumb", "Name"},
               {{"T1", "", "火药", "{\"technology\":1,\"money\":100}", "{\"army_style\":[\"AS2\"]}", "images/t1.png", "火药"}},
               {}});
-    t.append({QStringLiteral("map"), {"ID", "MapPath"}, {{3, "images/map/3.png"}, {1, "images/map/1.png"}, {2, "images/map/2.png"}}, {}});
+    t.append({QStringLiteral("map"), {"ID", "MapPath"}, {{3, "images/map/3.png"}, {1, "images/map/1.png"}, {2, "images/map/2.png"}, {6, "images/map/6.png"},
+               {4, "images/map/4.png"}, {5, "images/map/5.png"}}, {}});
     t.append({QStringLiteral("map_element"), {"ID", "Path", "nX", "nY", "Type"}, {{"E1", "swfs/model/m1", 0, 0, 1}}, {}});
     t.append({QStringLiteral("round_action"),
               {"ID", "Style", "Days", "Content"},

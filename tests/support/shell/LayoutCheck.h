@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QQuickItem>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+// One layout check for every screen: whatever a window shows, after it has been laid out on
+// a stage of a given size,
+// - every text part shows its whole text: it is not elided, its laid-out lines stay inside
+//   its own box, inside every clipping item above it (a scrolling list's mask counts across
+//   the list, and along it only at the end the list shows: its top edge at the start, its
+//   bottom edge at the end, since rows scroll out of it by design) and inside the stage;
+// - no two texts are drawn over each other;
+// - no tappable part (an item that takes the left button, smaller than the stage and no
+//   backdrop) lies under another part: at the middle of its shown area the press reaches it,
+//   and nothing drawn after it paints there (texts are captions and never count; a part that
+//   paints nothing itself, a row's hit area, is covered only by things outside its parent);
+//   a tappable part that lies partly off the stage is reported as well;
+// - the panel (the window's skin, when given) lies inside the stage.
+// Items wholly off the stage (a drawer slid away) are not on screen and not checked.
+//
+// It works on any QQuickItem tree: the frame's windows, full-stage screens, the battle's
+// display. Typical use:
+//
+//     LayoutCheck check(win, "CityArmyWin");
+//     check.setPanel(win->skin());
+//     check.allow("content.*.name", "shortened; the army card shows it in full");
+//     QVERIFY2(check.passes(), qPrintable(check.report()));
+//
+// An allowed case is one the game shows in full elsewhere (the hero card, a tooltip row);
+// allow() names the part by its path of object names below the root ("*" stands for any
+// run of characters, so rows named by index match "content.*.name"), optionally only for
+// one kind of fault.
+class LayoutCheck
+{
+public:
+    enum class Kind { CutText, OverlappingText, CoveredTap, OffStage };
+
+    struct Fault
+    {
+        Kind kind;
+        QString part;   // the item's path of object names below the root
+        QString text;   // the text concerned (texts), or the covering part (taps)
+        QString detail; // figures, in scene pixels
+        QString toString() const;
+    };
+
+    explicit LayoutCheck(QQuickItem *root, const QString &name = QString());
+
+    // The panel that must lie inside the stage (none: not checked).
+    LayoutCheck &setPanel(QQuickItem *panel);
+    // Leaves an item and everything in it out of every check (a map the window draws over
+    // itself, a decoration outside the window's own skin).
+    LayoutCheck &skip(QQuickItem *item);
+    // A part that counts as tappable though another item takes its presses (a pad over a
+    // field that answers by position): a press at its middle must reach `through` (not
+    // checked when none is given) and nothing drawn after it may cover its middle.
+    LayoutCheck &addTappable(QQuickItem *part, QQuickItem *through = nullptr);
+    // An explicit exception: a part (path pattern) that may show this kind of fault.
+    LayoutCheck &allow(const QString &partPattern, const QString &why);
+    LayoutCheck &allow(Kind kind, const QString &partPattern, const QString &why);
+
+    // Every fault found, allowed ones included.
+    QList<Fault> faults() const;
+    // The faults that no allow() entry covers.
+    QList<Fault> problems() const;
+    bool passes() const { return problems().isEmpty(); }
+    // One line per problem, headed by the check's name; "" when it passes.
+    QString report() const;
+    // The allow() entries that matched a fault, as "pattern: why" (so a test can list the
+    // texts the game shortens).
+    QStringList allowedSeen() const;
+
+    // The single checks, for callers that want one of them.
+    static QList<Fault> cutTexts(QQuickItem *root, const QList<QQuickItem *> &skipped = {});
+    static QList<Fault> overlappingTexts(QQuickItem *root, const QList<QQuickItem *> &skipped = {});
+    struct Tappable
+    {
+        QPointer<QQuickItem> part;
+        QPointer<QQuickItem> through;
+    };
+    static QList<Fault> coveredTaps(QQuickItem *root, const QList<QQuickItem *> &skipped = {},
+                                    const QList<Tappable> &added = {});
+    static QList<Fault> offStage(QQuickItem *panel);
+
+    // Moves every scrolling list under root to its end (its last row at the bottom of its
+    // mask), so a second run of the check sees what the player sees after scrolling down.
+    // Answers how many lists moved.
+    static int scrollListsToEnd(QQuickItem *root);
+
+    // The scene rectangle in which an item's text is drawn (empty for no text).
+    static QRectF textRect(QQuickItem *text);
+    // The path of object names from root (excluded) down to item.
+    static QString pathOf(const QQuickItem *root, const QQuickItem *item);
+    static QString kindName(Kind kind);
+
+private:
+    struct Allowed
+    {
+        bool anyKind = true;
+        Kind kind = Kind::CutText;
+        QString pattern;
+        QString why;
+    };
+    bool isAllowed(const Fault &f, const Allowed **which = nullptr) const;
+
+    QPointer<QQuickItem> m_root;
+    QPointer<QQuickItem> m_panel;
+    QString m_name;
+    QList<QPointer<QQuickItem>> m_skipped;
+    QList<Tappable> m_added;
+    QList<Allowed> m_allowed;
+};
