@@ -186,6 +186,7 @@ void tst_BattleSkills::strikeDemoraliseWithdraw()
     QCOMPARE(e->morale, 0.0);
     // withdraw a fortification at half HP: its price, halved, goes back to its owner
     b.player.skillDone = false;
+    b.player.stratagem = 999; // points for a third skill
     auto fort = std::make_shared<BattleUnit>();
     fort->id = "defense_t";
     fort->style_id = "G1";

@@ -106,14 +106,14 @@ QString BattleTable::format(const QString &indent) const
     return s;
 }
 
-double BattleTable::strongerWins(double least) const
+double BattleTable::strongerWins(double least, int side) const
 {
     int n = 0, w = 0;
     for (const auto &[ratio, won] : m_all) {
-        if (ratio >= least) {
+        if (ratio >= least && side >= 0) {
             ++n;
             w += won ? 1 : 0;
-        } else if (ratio > 0 && 1 / ratio >= least) {
+        } else if (ratio > 0 && 1 / ratio >= least && side <= 0) {
             ++n;
             w += won ? 0 : 1;
         }

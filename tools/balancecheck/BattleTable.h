@@ -34,9 +34,10 @@ public:
     // One line per bucket that holds a battle: the player's wins and losses, the stronger
     // side's share of wins.
     QString format(const QString &indent = QString()) const;
-    // The stronger side's wins among battles of at least `least` to one (either way), and
-    // the player's wins among battles within `within` of even; -1 without such battles.
-    double strongerWins(double least) const;
+    // The stronger side's wins among battles of at least `least` to one (either way; with
+    // `side` 1 only those the player is stronger in, -1 only those the computer is), and the
+    // player's wins among battles within `within` of even; -1 without such battles.
+    double strongerWins(double least, int side = 0) const;
     double evenWins(double within) const;
 
 private:

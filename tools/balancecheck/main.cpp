@@ -338,9 +338,12 @@ int runBattles(const QString &file, quint64 seed, int count)
     const char *kinds[2] = {"automatic", "quick"};
     for (int a = 0; a < 2; ++a)
         for (int m = 0; m < 2; ++m)
-            out() << QStringLiteral("player %1, %2: stronger side (2:1 or more) won %3%, even sides (within 1.25) player won %4%\n")
+            out() << QStringLiteral("player %1, %2: stronger side (2:1 or more) won %3% (the player stronger: %4%, the computer "
+                                    "stronger: %5%), even sides (within 1.25) player won %6%\n")
                          .arg(a == 0 ? QStringLiteral("attacks") : QStringLiteral("defends"), QLatin1String(kinds[m]))
                          .arg(qRound(tables[a][m].strongerWins(2.0) * 100))
+                         .arg(qRound(tables[a][m].strongerWins(2.0, 1) * 100))
+                         .arg(qRound(tables[a][m].strongerWins(2.0, -1) * 100))
                          .arg(qRound(tables[a][m].evenWins(1.25) * 100));
     return 0;
 }
