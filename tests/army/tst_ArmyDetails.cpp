@@ -200,7 +200,9 @@ private slots:
         const QString style = a.ArmyStyle();
         const double experience = a.Experience();
         stage.answer(true);
-        QCOMPARE(ArmyStage::message(), ArmyEquip::lackMessage(ArmyEquip::cost(a, "LA2")));
+        // The refusal names its real cause.
+        QCOMPARE(ArmyStage::message(), change == "style" ? ArmyEquip::STYLE_CHANGED
+                                                         : ArmyEquip::lackMessage(ArmyEquip::cost(a, "LA2")));
         stage.answer();
         QCOMPARE(a.ArmyStyle(), style);
         QCOMPARE(a.Experience(), experience);
@@ -248,8 +250,9 @@ private slots:
         QCOMPARE(text(w->skin(), "army_style"), QString("驱逐舰"));
         QCOMPARE(frame(w->skin(), "army_strength3"), 2);
         stage.click(w->part("exchange"));
-        QCOMPARE(ArmyStage::pickNames(), QStringList{});
-        stage.closePick();
+        QCOMPARE(ArmyStage::message(), ArmyEquip::NOTHING_OFFERED); // no empty choice
+        stage.answer();
+        QCOMPARE(ArmyStage::windowCount(), 1);
         // A gunboat of S5 has a second style.
         a.setArmyStyle("NV1");
         stage.click(w->part("exchange"));
