@@ -245,21 +245,25 @@ QRectF opaquePixels(const PictureItem *pic, const QRectF &local, double opacity)
     const QRect px = QRectF(src.x() + local.x() * sx, src.y() + local.y() * sy, local.width() * sx, local.height() * sy)
                          .toAlignedRect()
                          .intersected(image.rect());
+    if (px.isEmpty())
+        return {};
     const int threshold = int(255 * kHidingAlpha / qMax(0.01, opacity));
-    QRect box;
+    // only the pixels under the area are read, converted once
+    const QImage region = image.hasAlphaChannel() ? image.copy(px).convertToFormat(QImage::Format_ARGB32) : QImage();
+    int left = px.width(), top = px.height(), right = -1, bottom = -1;
     qint64 count = 0;
-    const QImage argb = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32) : QImage();
-    for (int y = px.top(); y <= px.bottom(); ++y) {
-        const QRgb *line = argb.isNull() ? nullptr : reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = px.left(); x <= px.right(); ++x) {
+    for (int y = 0; y < px.height(); ++y) {
+        const QRgb *line = region.isNull() ? nullptr : reinterpret_cast<const QRgb *>(region.constScanLine(y));
+        for (int x = 0; x < px.width(); ++x) {
             if (line && qAlpha(line[x]) <= threshold)
                 continue;
-            box |= QRect(x, y, 1, 1);
+            left = qMin(left, x), right = qMax(right, x), top = qMin(top, y), bottom = qMax(bottom, y);
             ++count;
         }
     }
     if (count == 0 || count / (sx * sy) < kOverlap * kOverlap)
         return {};
+    const QRect box(px.x() + left, px.y() + top, right - left + 1, bottom - top + 1);
     return QRectF((box.x() - src.x()) / sx, (box.y() - src.y()) / sy, box.width() / sx, box.height() / sy);
 }
 
