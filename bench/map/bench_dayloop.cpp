@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -353,6 +354,21 @@ std::unique_ptr<StoryInfo> openGenerated(const MonthStory &generated)
     GlobalConstant::InfluenceID = QStringLiteral("C0");
     return story;
 }
+// The runs of a case over the generated story: each from the file on a fresh clock and with the
+// same draws, set up by `prepare` (false: it failed), then `days` days of the loop.
+bool generatedRuns(const MonthStory &generated, int repeat, int days, bool rulesAlone,
+                   const std::function<bool(StoryInfo &)> &prepare, std::vector<Ticks> *all)
+{
+    for (int r = 0; r < repeat; ++r) {
+        Clock::instance().useManualTime(0);
+        const std::unique_ptr<StoryInfo> story = openGenerated(generated);
+        if (!story || !prepare(*story))
+            return false;
+        all->push_back(runDays(*story, days, rulesAlone));
+        GlobalConstant::dataStoryInfo = nullptr;
+    }
+    return true;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -410,14 +426,8 @@ int main(int argc, char **argv)
         MonthStory generated;
         if (runs("generated")) {
             std::vector<Ticks> all;
-            for (int r = 0; r < repeat; ++r) {
-                Clock::instance().useManualTime(0);
-                const std::unique_ptr<StoryInfo> story = openGenerated(generated);
-                if (!story)
-                    return 1;
-                all.push_back(runDays(*story, 60));
-                GlobalConstant::dataStoryInfo = nullptr;
-            }
+            if (!generatedRuns(generated, repeat, 60, false, [](StoryInfo &) { return true; }, &all))
+                return 1;
             report(QStringLiteral("generated story of 1 000 cities, 60 days"), all);
         }
         if (runs("armies")) {
@@ -425,17 +435,14 @@ int main(int argc, char **argv)
             // largest, and every defence of a player's city asks for its armies.
             std::vector<Ticks> all;
             int attacks = 0;
-            for (int r = 0; r < repeat; ++r) {
-                Clock::instance().useManualTime(0);
-                const std::unique_ptr<StoryInfo> story = openGenerated(generated);
-                if (!story)
-                    return 1;
-                for (const RowRecordPtr &g : story->getAllArmyGroup())
+            const auto allArmies = [&attacks](StoryInfo &story) {
+                for (const RowRecordPtr &g : story.getAllArmyGroup())
                     g->insert(QStringLiteral("InfluenceID"), QStringLiteral("C0"));
                 attacks = addAttacksOnPlayer(40);
-                all.push_back(runDays(*story, 120));
-                GlobalConstant::dataStoryInfo = nullptr;
-            }
+                return true;
+            };
+            if (!generatedRuns(generated, repeat, 120, false, allArmies, &all))
+                return 1;
             report(QStringLiteral("generated story, all 30 000 armies the player's, %1 computer attacks arriving at the "
                                   "player's cities, 120 days")
                        .arg(attacks),
@@ -446,17 +453,16 @@ int main(int argc, char **argv)
         // The rules alone, then with the map object making and moving the orders' models.
         MonthStory generated(20000);
         for (const bool rulesAlone : {true, false}) {
+            if (!rulesAlone && qEnvironmentVariableIsSet("KL_BENCH_NO_MAP"))
+                break;
             std::vector<Ticks> all;
             qsizetype orders = 0;
-            for (int r = 0; r < repeat; ++r) {
-                Clock::instance().useManualTime(0);
-                const std::unique_ptr<StoryInfo> story = openGenerated(generated);
-                if (!story)
-                    return 1;
-                orders = story->getActionList().size();
-                all.push_back(runDays(*story, 60, rulesAlone));
-                GlobalConstant::dataStoryInfo = nullptr;
-            }
+            const auto count = [&orders](StoryInfo &story) {
+                orders = story.getActionList().size();
+                return true;
+            };
+            if (!generatedRuns(generated, repeat, 60, rulesAlone, count, &all))
+                return 1;
             report(QStringLiteral("generated story with %1 pending orders of the player (arriving over 30 days), 60 days, %2")
                        .arg(orders)
                        .arg(rulesAlone ? QStringLiteral("the rules alone") : QStringLiteral("on the map object")),
