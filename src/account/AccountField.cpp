@@ -1,5 +1,7 @@
 #include "AccountField.h"
 
+#include "DisplayTree.h"
+
 #include "GameWin.h"
 #include "GlobalConstant.h"
 #include "WindowRegistry.h"
@@ -42,7 +44,7 @@ void AccountField::setUp(GameWin *win, const QString &name, const QString &restr
     if (!win)
         return;
     QQuickItem *field = win->part(name);
-    QQuickItem *area = win->part(QStringLiteral("select_") + name);
+    QQuickItem *area = DisplayTree::find(win->skin(), QStringLiteral("select_") + name);
     const bool phone = GlobalConstant::isPhone();
     if (field) {
         if (!restriction.isEmpty() && field->property("restrict").toString() != restriction) {
@@ -59,9 +61,8 @@ void AccountField::setUp(GameWin *win, const QString &name, const QString &restr
     if (!area)
         return;
     if (!phone) {
-        area->setVisible(false);
-        area->setParentItem(nullptr);
-        area->deleteLater();
+        // Desktops type into the field itself: the keyboard's tap area goes for good.
+        DisplayTree::removePart(area);
         return;
     }
     QPointer<QQuickItem> target(field);

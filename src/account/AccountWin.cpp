@@ -40,15 +40,12 @@ void AccountWin::withDevice(std::function<void()> next)
         return;
     }
     QPointer<AccountWin> self(this);
-    member->getEquipmentSn(
-        [self, next] {
-            if (self)
-                next();
-        },
-        [self] {
-            if (self)
-                self->Dispose();
-        });
+    // A failure has shown its network message; the window stays with what was typed, so
+    // the player can try again.
+    member->getEquipmentSn([self, next] {
+        if (self)
+            next();
+    });
 }
 
 void AccountWin::wireSharedLinks()

@@ -21,7 +21,7 @@ protected:
     AccountWin(QQuickItem *container, const QString &swfPath);
 
     // Runs next once the device has a serial from the server; when it has none the device
-    // is registered first, and a failed registration closes the window.
+    // is registered first. A failed registration leaves the window open with its texts.
     void withDevice(std::function<void()> next);
     // Wires the shared links: "register" (closes this window) and "find" (stays open).
     void wireSharedLinks();

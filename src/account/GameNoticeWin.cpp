@@ -1,5 +1,7 @@
 #include "GameNoticeWin.h"
 
+#include "DisplayTree.h"
+
 #include "DataReset.h"
 #include "GlobalConstant.h"
 #include "Member.h"
@@ -21,11 +23,7 @@ void GameNoticeWin::fillSkin()
     GlobalConstant::setText(part(QStringLiteral("member_id")),
                             GlobalConstant::myMember ? GlobalConstant::myMember->MemberID : QString());
     if (GlobalConstant::myOS != GlobalConstant::OS_IOS) {
-        if (QQuickItem *del = part(QStringLiteral("delete_account"))) {
-            del->setVisible(false);
-            del->setParentItem(nullptr);
-            del->deleteLater();
-        }
+        DisplayTree::removePart(DisplayTree::find(skin(), QStringLiteral("delete_account")));
     }
 }
 

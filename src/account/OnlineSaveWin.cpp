@@ -34,11 +34,8 @@ void OnlineSaveWin::fillSkin()
 {
     GlobalConstant::setText(part(QStringLiteral("title")), QStringLiteral("网络存档"));
     if (!GlobalConstant::myMainGame) {
-        if (QQuickItem *local = part(QStringLiteral("local_savegame"))) {
-            local->setVisible(false);
-            local->setParentItem(nullptr);
-            local->deleteLater();
-        }
+        // Saving needs a running game: the button goes for good.
+        DisplayTree::removePart(DisplayTree::find(skin(), QStringLiteral("local_savegame")));
     }
     if (!m_rows) {
         m_rows = new RowList(part(QStringLiteral("content")), part(QStringLiteral("contentmask")),
@@ -137,7 +134,7 @@ void OnlineSaveWin::endFlow(bool refetch)
 
 void OnlineSaveWin::onDownload(int index)
 {
-    if (index < 0 || index >= arrSave.size())
+    if (m_flow || index < 0 || index >= arrSave.size())
         return;
     const CloudSlot s = arrSave.at(index);
     if (s.status == 0) {
@@ -151,14 +148,22 @@ void OnlineSaveWin::onDownload(int index)
         return;
     }
     QDir().mkpath(saveFolder());
+    // A download is a flow too: no layout pass fetches the list meanwhile (its reply would
+    // close the download's overlay), and no second transfer starts before it ends.
+    beginFlow();
+    QPointer<OnlineSaveWin> self(this);
+    const auto ended = [self] {
+        if (self)
+            self->endFlow(false);
+    };
     new DownloadFile(s.url, saveFolder(),
                      QStringLiteral("Save.") + GlobalConstant::getFileName2RandomTime() + QStringLiteral(".sqlite"),
-                     {}, {}, true);
+                     ended, ended, true);
 }
 
 void OnlineSaveWin::onUpload(int index)
 {
-    if (index < 0 || index >= arrSave.size())
+    if (m_flow || index < 0 || index >= arrSave.size())
         return;
     const CloudSlot s = arrSave.at(index);
     if (s.status == 2) {
@@ -212,7 +217,7 @@ void OnlineSaveWin::upload(int slot, const QString &path, const QString &summary
 
 void OnlineSaveWin::onReset(int index)
 {
-    if (index < 0 || index >= arrSave.size())
+    if (m_flow || index < 0 || index >= arrSave.size())
         return;
     const int slot = arrSave.at(index).slot;
     QPointer<OnlineSaveWin> self(this);

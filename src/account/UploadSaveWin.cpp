@@ -128,10 +128,16 @@ void UploadSaveWin::addRow(const SavePicker::Entry &entry)
                            {QStringLiteral("align"), QStringLiteral("center")}};
     // The story column is the widest: it carries the longest names and the "(自动)" mark; a
     // cell still too narrow draws its text smaller.
-    GlobalConstant::addNewText(entry.storyCell(), 420, 40, 0, 12, cell, holder);
-    GlobalConstant::addNewText(entry.influence_name, 260, 40, 420, 12, cell, holder);
-    GlobalConstant::addNewText(entry.game_time, 220, 40, 680, 12, cell, holder);
-    GlobalConstant::addNewText(entry.date, 350, 40, 900, 12, cell, holder);
+    const struct
+    {
+        QString text;
+        double x, width;
+        const char *name;
+    } cells[] = {{entry.storyCell(), 0, 420, "story_name"}, {entry.influence_name, 420, 260, "influence_name"},
+                 {entry.game_time, 680, 220, "game_time"}, {entry.date, 900, 350, "date"}};
+    for (const auto &c : cells)
+        if (QQuickItem *t = GlobalConstant::addNewText(c.text, c.width, 40, c.x, 12, cell, holder))
+            t->setObjectName(QLatin1String(c.name));
     m_rows.append(holder);
     content->setWidth(ROW_WIDTH);
     content->setHeight(content->height() + ROW_HEIGHT);

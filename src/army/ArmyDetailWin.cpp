@@ -41,6 +41,11 @@ ArmyDetailWin::~ArmyDetailWin()
         m_window->removeEventFilter(this);
 }
 
+QRectF ArmyDetailWin::badgeArea()
+{
+    return QRectF(BADGE_X, 0, BADGE_SIZE, BADGE_SIZE);
+}
+
 QQuickItem *ArmyDetailWin::medalSlot(int position) const
 {
     for (const QPointer<QQuickItem> &s : m_slots)
@@ -194,10 +199,11 @@ void ArmyDetailWin::releaseStrip(const QPointF &scenePos)
     QQuickItem *mask = part(QStringLiteral("contentmask"));
     if (!mask || !DisplayTree::hitTestPoint(mask, scenePos))
         return;
-    // The topmost slot under the release (later slots lie above earlier ones).
+    // The topmost badge under the release (later badges are drawn above earlier ones). A
+    // slot takes taps on its badge only, where the badge is drawn, not on the room before it.
     for (int i = int(m_slots.size()) - 1; i >= 0; --i) {
         QQuickItem *slot = m_slots.at(i);
-        if (!slot || !DisplayTree::hitTestPoint(slot, scenePos))
+        if (!slot || !badgeArea().contains(slot->mapFromScene(scenePos)))
             continue;
         const int position = slot->objectName().toInt();
         if (position >= 0 && position < arrMedal.size())
@@ -236,6 +242,11 @@ void ArmyDetailWin::onExchange()
         return;
     const QString fromStyle = army.ArmyStyle();
     const QVariantList items = ArmyEquip::offeredStyles(nArmyID);
+    // No empty choice: the player is told there is nothing to change to.
+    if (items.isEmpty()) {
+        GlobalConstant::addInformationWin(1, ArmyEquip::NOTHING_OFFERED);
+        return;
+    }
     QPointer<ArmyDetailWin> self(this);
     new SelectItem2MapWin(GlobalConstant::winContainer, QStringLiteral("选择兵种"), items,
                           [self, fromStyle](const QVariantList &picked) {

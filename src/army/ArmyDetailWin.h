@@ -21,6 +21,8 @@ public:
     const QStringList &medals() const { return arrMedal; }
     // The badge slot holder of a medal position, or null (a medal without a row has none).
     QQuickItem *medalSlot(int position) const;
+    // Where a slot draws its badge, in the slot's coordinates: its tap area.
+    static QRectF badgeArea();
     // The strip's drag and tap test, in scene coordinates.
     void pressStrip(const QPointF &scenePos);
     void moveStrip(const QPointF &scenePos);

@@ -50,7 +50,7 @@ void SelectArmy2BattleWin::fillRow(int i, QQuickItem *row)
                             u.days == 0 ? u.name : u.name + QStringLiteral("·") + QString::number(u.days));
     const Army army = u.is_defense ? Army() : GlobalConstant::getArmy(u.id);
     GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("army_medal")),
-                            army ? QString(QStringLiteral("★")).repeated(army.getArmyMedal().size()) : QString());
+                            army ? Army::medalStars(army.getArmyMedal().size(), MEDAL_STARS) : QString());
     GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("army_blood")), QString::number(ArmyPickerOrder::bloodPercent(u)));
     GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("army_morale")), QString::number(qint64(u.morale)));
 }

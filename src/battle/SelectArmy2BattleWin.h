@@ -24,6 +24,8 @@ public:
     static const QString URL_ITEM_SWF; // "swfs/item/selectarmy2battleitem"
     static constexpr double ROW_W = 625;
     static constexpr double ROW_H = 81;
+    // A row shows up to this many medals as stars (Army::medalStars).
+    static constexpr int MEDAL_STARS = 2;
 
     SelectArmy2BattleWin(QQuickItem *container, const QList<BattleUnitPtr> &list, Callback callback);
 

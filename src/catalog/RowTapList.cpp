@@ -1,6 +1,7 @@
 #include "RowTapList.h"
 
 #include "DisplayTree.h"
+#include "InputGuard.h"
 #include "util/EasingAction.h"
 
 #include <QMouseEvent>
@@ -130,7 +131,10 @@ bool RowTapList::eventFilter(QObject *watched, QEvent *event)
         if (!tap)
             return false;
         const int i = rowAt(p);
-        if (i >= 0 && onChosen)
+        if (i < 0)
+            return false;
+        InputGuard::noteAction(); // the rest of this gesture is ignored
+        if (onChosen)
             onChosen(i);
     }
     return false;

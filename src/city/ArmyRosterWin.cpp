@@ -132,15 +132,8 @@ void ArmyRosterWin::fillRow(int index, QQuickItem *row)
         GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("group_name")), group.Name());
     }
     GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("army_name")), army.Name());
-    GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("medel")), medalText(int(army.getArmyMedal().size())));
+    GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("medel")), Army::medalStars(army.getArmyMedal().size(), MEDAL_STARS));
     refreshRowLost(index);
-}
-
-QString ArmyRosterWin::medalText(int count)
-{
-    if (count <= MEDAL_STARS)
-        return QString(std::max(0, count), QChar(0x2605));
-    return QString(QChar(0x2605)) + QChar(0x00D7) + QString::number(count);
 }
 
 void ArmyRosterWin::refreshRowLost(int index)

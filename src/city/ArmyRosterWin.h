@@ -41,10 +41,8 @@ public:
 
     // Shortfall of an army in whole percent, halves up.
     static int lostPercent(const Army &army);
-    // The medals of a row: one "★" each, up to MEDAL_STARS; more show as "★×" and their
-    // number (the army's detail window lists every one).
+    // A row shows up to this many medals as stars (Army::medalStars).
     static constexpr int MEDAL_STARS = 10;
-    static QString medalText(int count);
     // Whether an army may be copied now (style rows, standing in a city, room in its group);
     // says why not.
     static bool copyAllowed(const Army &army);
@@ -59,6 +57,8 @@ protected:
     void regather();
     void fillSkin() override;
     void onRemoveFromStage() override;
+    // Back from a window it opened (details, raising, another roster): the armies as they are.
+    void onShownAgain() override { regather(); }
     // The group filter item of a group, or an empty map when the group does not exist.
     static QVariantMap groupItem(const QString &groupId, int order);
     static QVariantMap allItem();

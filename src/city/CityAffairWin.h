@@ -30,6 +30,8 @@ public:
 protected:
     void fillSkin() override;
     void initButtonEvent() override;
+    // Back from the windows it opened (raising, groups, moves): the figures as they are now.
+    void onShownAgain() override { refreshCityInfo(); }
 
 private:
     void openWindow(const QString &name, const QVariant &arg);

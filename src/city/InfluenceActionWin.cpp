@@ -68,8 +68,10 @@ QString InfluenceActionWin::runAction(const QString &actionId, const QString &in
             whole.setArmyCount(full);
             cost += std::ceil(whole.getArmyMoney()) - std::ceil(army.getArmyMoney());
         }
+        // The refusal says what the refill costs and what the treasury holds.
         if (influence.Money() < cost)
-            return QStringLiteral("金钱不足，不能给国家全部军队补充至满员。");
+            return QStringLiteral("金钱不足，不能给国家全部军队补充至满员：需要金钱") + CityFigures::plain(cost)
+                   + QStringLiteral("，国库现有") + CityFigures::plain(influence.Money()) + QStringLiteral("。");
         for (const Army &army : armies)
             if (army.hasStyleRows())
                 army.setArmyCount(army.getMaxArmyCount());

@@ -63,6 +63,19 @@ void InfluenceCityWin::fillSkin()
     refreshCity();
 }
 
+void InfluenceCityWin::onShownAgain()
+{
+    // Back from a city's window: its treasury and tax as they are now, the list where it was.
+    for (QVariantMap &item : arrCity) {
+        if (const City city = GlobalConstant::getCity(item.value(QStringLiteral("id")).toString())) {
+            item.insert(QStringLiteral("tax"), city.getCityTax());
+            item.insert(QStringLiteral("money"), city.getCityMoney());
+        }
+    }
+    if (m_rows)
+        m_rows->refill();
+}
+
 void InfluenceCityWin::refreshCity()
 {
     if (m_rows)

@@ -9,8 +9,9 @@
 class RowList;
 
 // The cities of one influence with their monthly tax and city treasury, sortable by each
-// column; a row opens that city's window and centres the map on it. The figures are those of
-// the moment the list opened.
+// column; a row opens that city's window and centres the map on it. The rows keep the order
+// of the moment the list opened (or of the last sort); their figures are read again whenever
+// the list is seen again.
 class InfluenceCityWin : public GameWin
 {
     Q_OBJECT
@@ -32,6 +33,7 @@ protected:
     void fillSkin() override;
     void initButtonEvent() override;
     void onRemoveFromStage() override;
+    void onShownAgain() override;
 
 private:
     void onRowTap(int index);

@@ -182,9 +182,7 @@ void InfluenceMap2ArmyGroupWin::hidePanel()
         return;
     if (TapArea *area = TapArea::find(DisplayTree::find(m_details, QStringLiteral("close"))))
         area->deleteLater();
-    m_details->setVisible(false);
-    m_details->setParentItem(nullptr);
-    m_details->deleteLater();
+    DisplayTree::removePart(m_details);
     m_details = nullptr;
     setProperty("detailsClosed", true);
 }

@@ -5,6 +5,7 @@
 #include "GlobalConstant.h"
 #include "Movie.h"
 #include "RowPress.h"
+#include "InputGuard.h"
 #include "TapTracker.h"
 #include "util/EasingAction.h"
 #include "util/MultiLoader.h"
@@ -149,6 +150,8 @@ void FullStageWin::onRowRelease(const QString &pressed, const QString &released,
         return;
     bool ok = false;
     const int index = pressed.toInt(&ok);
-    if (ok)
-        onRowTap(index);
+    if (!ok)
+        return;
+    InputGuard::noteAction(); // the rest of this gesture is ignored
+    onRowTap(index);
 }

@@ -32,10 +32,7 @@ void GameSettingWin::fillSkin()
     for (const GameSettings::Option &o : GameSettings::autoSaveOptions())
         GlobalConstant::setText(part(o.part + QStringLiteral(".content")), o.caption);
     if (GlobalConstant::isPhone()) {
-        if (QQuickItem *s1 = DisplayTree::find(skin(), QStringLiteral("screen1"))) {
-            s1->setParentItem(nullptr);
-            s1->deleteLater();
-        }
+        DisplayTree::removePart(DisplayTree::find(skin(), QStringLiteral("screen1")));
     }
     for (const GameSettings::Option &o : GameSettings::screenOptions())
         GlobalConstant::setText(part(o.part + QStringLiteral(".content")), o.caption);

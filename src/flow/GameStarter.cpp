@@ -52,6 +52,23 @@ StoryInfo *GameStarter::openScenario(const QString &databasePath)
     return story;
 }
 
+const QString GameStarter::SCENARIO_MISSING = QStringLiteral("找不到剧本“%1”的数据文件（%2），请重新安装游戏。");
+const QString GameStarter::SCENARIO_DAMAGED = QStringLiteral("剧本“%1”的数据文件（%2）已损坏，无法开始游戏。");
+
+QString GameStarter::openScenarioRow(const QVariantMap &row)
+{
+    const QString path = row.value(QStringLiteral("DatabasePath")).toString();
+    const QString name = row.value(QStringLiteral("StoryName")).toString();
+    if (path.isEmpty() || GlobalConstant::getFilePath2(path, 1).isEmpty()) {
+        openScenario(QString());
+        return SCENARIO_MISSING.arg(name, path);
+    }
+    const StoryInfo *story = openScenario(path);
+    if (!story || !story->isLoaded || !story->loadError.isEmpty())
+        return SCENARIO_DAMAGED.arg(name, path);
+    return QString();
+}
+
 void GameStarter::forgetStory()
 {
     if (StoryInfo *old = owned())

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 
 class StoryInfo;
 
@@ -26,6 +27,12 @@ public:
     // Opens a scenario database with everything loaded as the running story (none for an
     // empty path). Answers the story, which may be empty when the file did not open.
     static StoryInfo *openScenario(const QString &databasePath);
+    // Opens the scenario of a scenario-list row (its DatabasePath) as the running story, and
+    // answers what the player is told when it cannot be played, naming the scenario and its
+    // file: missing (the database layer is not asked to look) or damaged; "" when it opened.
+    static QString openScenarioRow(const QVariantMap &row);
+    static const QString SCENARIO_MISSING; // "找不到剧本“%1”的数据文件（%2），请重新安装游戏。"
+    static const QString SCENARIO_DAMAGED; // "剧本“%1”的数据文件（%2）已损坏，无法开始游戏。"
     // Deletes the story held (the return to the title forgets the running game).
     static void forgetStory();
     static StoryInfo *ownedStory();

@@ -1,5 +1,7 @@
 #include "NewGameWin.h"
 
+#include "DisplayTree.h"
+
 #include "GameStarter.h"
 #include "GlobalConstant.h"
 #include "Movie.h"
@@ -14,10 +16,12 @@ NewGameWin::NewGameWin(QQuickItem *container, const QVariantMap &story)
     : FullStageWin(container, QStringLiteral("swfs/win/newgame"))
 {
     setObjectName(QStringLiteral("NewGameWin"));
-    GameStarter::openScenario(story.value(QStringLiteral("DatabasePath")).toString());
+    const QString problem = GameStarter::openScenarioRow(story);
     arrInfluence = offeredInfluences();
     startWindow();
     setPosition();
+    if (!problem.isEmpty())
+        GlobalConstant::addInformationWin(1, problem);
 }
 
 QStringList NewGameWin::offeredInfluences()
@@ -55,10 +59,21 @@ void NewGameWin::rebuildRows(QQuickItem *content)
         hit->setSize(QSizeF(CELL, CELL));
         const RowRecordPtr row = story ? story->getInfluence(arrInfluence.at(i)) : RowRecordPtr();
         const QString flag = row ? GlobalConstant::getFilePath2(row->text(QStringLiteral("FlagButton"))) : QString();
-        new MultiLoader(flag, cell, FLAG_OFFSET, FLAG_OFFSET, FLAG_SIZE, FLAG_SIZE, 1, 0, [self] {
+        auto *flagHolder = new QQuickItem(cell);
+        flagHolder->setObjectName(QStringLiteral("flag"));
+        new MultiLoader(flag, flagHolder, FLAG_OFFSET, FLAG_OFFSET, FLAG_SIZE, FLAG_HEIGHT, 1, 0, [self] {
             if (self)
                 self->onFlagArrived();
         }, this);
+        // The name under the flag: the flags alone do not tell the influences apart.
+        if (QQuickItem *name = GlobalConstant::addNewText(row ? row->text(QStringLiteral("InfluenceName")) : QString(), CELL,
+                                                          NAME_HEIGHT, 0, NAME_Y,
+                                                          {{QStringLiteral("size"), NAME_SIZE}, {QStringLiteral("color"), 0xf0e6d2},
+                                                           {QStringLiteral("bold"), true}, {QStringLiteral("align"), QStringLiteral("center")}},
+                                                          cell)) {
+            name->setObjectName(QStringLiteral("name"));
+            name->setProperty("mouseEnabled", false);
+        }
     }
     content->setSize(QSizeF(4 * CELL, ((arrInfluence.size() + 3) / 4) * CELL));
 }
@@ -70,9 +85,10 @@ void NewGameWin::onFlagArrived()
         return;
     // A flag movie shows its frame 2 in this grid; a still picture keeps its look.
     for (QQuickItem *cell : content->childItems()) {
-        if (cell->property("index").toInt() != 0 || cell->childItems().size() <= 1)
+        QQuickItem *holder = DisplayTree::find(cell, QStringLiteral("flag"));
+        if (cell->property("index").toInt() != 0 || !holder || holder->childItems().isEmpty())
             continue;
-        if (auto *m = qobject_cast<Movie *>(cell->childItems().at(1)))
+        if (auto *m = qobject_cast<Movie *>(holder->childItems().first()))
             m->gotoAndStop(2);
         cell->setProperty("index", 1);
     }

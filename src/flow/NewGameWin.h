@@ -6,13 +6,15 @@
 #include <QVariantMap>
 
 // The influence choice: opens the scenario as the running game's story at once and shows
-// the flags of the influences the player may take, four to a row. A tap opens the
+// the flags of the influences the player may take, each with its name, four to a row. A tap opens the
 // influence preview; its confirmation starts the new game on the map. Full stage.
 class NewGameWin : public FullStageWin
 {
     Q_OBJECT
 public:
-    static constexpr double CELL = 200, FLAG_OFFSET = 10, FLAG_SIZE = 180;
+    // A cell: the flag in its own 3:2 shape at the top, the influence's name under it.
+    static constexpr double CELL = 200, FLAG_OFFSET = 10, FLAG_SIZE = 180, FLAG_HEIGHT = 120;
+    static constexpr double NAME_Y = 138, NAME_HEIGHT = 52, NAME_SIZE = 34;
 
     NewGameWin(QQuickItem *container, const QVariantMap &story);
 

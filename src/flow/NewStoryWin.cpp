@@ -14,6 +14,9 @@ NewStoryWin::NewStoryWin(QQuickItem *container) : FullStageWin(container, QStrin
     arrStory = sortStories(list.getStoryList());
     startWindow();
     setPosition();
+    // An empty screen says nothing: the player is told which file is missing or damaged.
+    if (!list.problem().isEmpty())
+        GlobalConstant::addInformationWin(1, list.problem());
 }
 
 QList<RowRecordPtr> NewStoryWin::sortStories(QList<RowRecordPtr> rows)

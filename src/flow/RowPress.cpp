@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DisplayTree.h"
 #include "GlobalConstant.h"
+#include "InputGuard.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -75,6 +76,7 @@ void RowPress::press(const QString &row, const QPointF &scenePos)
     m_row = row;
     m_pos = scenePos;
     m_time = Clock::instance().now();
+    m_screen = InputGuard::screenGeneration();
     m_pressed = true;
     if (m_onPress)
         m_onPress(row);
@@ -85,7 +87,8 @@ void RowPress::release(const QPointF &scenePos)
     if (!m_pressed)
         return;
     m_pressed = false;
-    const QString released = rowAt(scenePos);
+    // A window, message or overlay that came or went meanwhile: the release is on no row.
+    const QString released = m_screen == InputGuard::screenGeneration() ? rowAt(scenePos) : QString();
     const qint64 held = Clock::instance().now() - m_time;
     if (m_onRelease)
         m_onRelease(m_row, released, held, scenePos - m_pos);

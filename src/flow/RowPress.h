@@ -11,7 +11,8 @@ class QQuickWindow;
 // Presses on the rows of a list (children of a skin's `content`, named after the row) and
 // the release that follows anywhere on the stage. A press counts only when the row is the
 // topmost thing under the pointer and lies inside the visible area (`contentmask`), so a
-// message or a window above the list never presses a row.
+// message or a window above the list never presses a row; a release after a window, message
+// or overlay came or went is on no row.
 class RowPress : public QObject
 {
     Q_OBJECT
@@ -49,5 +50,6 @@ private:
     QString m_row;
     QPointF m_pos;
     qint64 m_time = 0;
+    quint64 m_screen = 0;
     bool m_pressed = false;
 };

@@ -115,10 +115,12 @@ void SaveSlotsWin::addRow(int index)
     bg->setProperty("mouseEnabled", false);
     new MultiLoader(GlobalConstant::getFilePath2(QStringLiteral("images/item/savegameitem.png")), bg, 0, 7, ROW_WIDTH,
                     116, 1, 0, {}, this);
-    auto text = [r](const QString &t, double x, double y, double w, int size, int colour) {
+    auto text = [r](const QString &t, double x, double y, double w, int size, int colour, const QString &name = QString()) {
         if (QQuickItem *f = GlobalConstant::addNewText(t, w, 36, x, y,
-                                                       {{QStringLiteral("size"), size}, {QStringLiteral("color"), colour}}, r))
+                                                       {{QStringLiteral("size"), size}, {QStringLiteral("color"), colour}}, r)) {
             f->setProperty("mouseEnabled", false);
+            f->setObjectName(name);
+        }
     };
     // Two columns of a label and its value; a value wider than its place is drawn smaller
     // (the load and delete questions name the slot in full).
@@ -127,10 +129,10 @@ void SaveSlotsWin::addRow(int index)
     text(QStringLiteral("年代"), 350, 24, 70, 28, cyan);
     text(QStringLiteral("国家"), 20, 72, 70, 28, cyan);
     text(QStringLiteral("时间"), 350, 72, 70, 28, cyan);
-    text(s.story_name, 90, 24, 250, 28, white);
-    text(s.game_time, 420, 24, 195, 28, white);
-    text(s.influence_name, 90, 72, 250, 28, white);
-    text(s.date, 420, 78, 195, 20, white);
+    text(s.story_name, 90, 24, 250, 28, white, QStringLiteral("story_name"));
+    text(s.game_time, 420, 24, 195, 28, white, QStringLiteral("game_time"));
+    text(s.influence_name, 90, 72, 250, 28, white, QStringLiteral("influence_name"));
+    text(s.date, 420, 78, 195, 20, white, QStringLiteral("date"));
     content->setHeight(content->height() + ROW_HEIGHT);
 }
 

@@ -1,4 +1,5 @@
 #include "MainGame.h"
+#include "PickHint.h"
 
 #include "Action.h"
 #include "Action2MapTool.h"
@@ -410,6 +411,8 @@ void MainGame::layoutStage()
     nClip->setSize(QSizeF(w, h));
     if (nDateTimeTool)
         nDateTimeTool->setPosition();
+    if (m_pickHint)
+        m_pickHint->layout(nDateTimeTool ? nDateTimeTool->bottom() : 0);
     if (nAction2MapTool)
         nAction2MapTool->setPosition();
     if (nThumbMapTool)
@@ -1088,6 +1091,9 @@ void MainGame::initBattleTargetSelection(const QString &cityId, const QStringLis
     nSelectedPathFunction = [this](const QVariantMap &picked) { gotoBattleReadyMode(picked); };
     hideWindowLayer();
     nMapContainer->setOpacity(0.4);
+    // What to tap, until the tap.
+    delete m_pickHint.data();
+    m_pickHint = new PickHint(nToolContainer, PickHint::ATTACK_TARGET, nDateTimeTool ? nDateTimeTool->bottom() : 0);
     if (QQuickItem *regions = mapLayer(0); regions && !cityId.isEmpty()) {
         setFightMode(DisplayTree::find(regions, cityId));
         for (const QString &c : candidates)
@@ -1100,6 +1106,7 @@ void MainGame::closeBattleTargetSelection()
     GlobalConstant::isMovingSelection = false;
     showWindowLayer();
     nMapContainer->setOpacity(1);
+    delete m_pickHint.data();
     if (QQuickItem *regions = mapLayer(0))
         for (QQuickItem *piece : regions->childItems())
             setMutiplyMode(piece);

@@ -19,6 +19,7 @@ class GameTimer;
 class MapContainer;
 class MapModel;
 class MapViewCache;
+class PickHint;
 class ThumbMapTool;
 class ViewItem;
 
@@ -56,6 +57,7 @@ public:
     QQuickItem *nModelPark = nullptr;
     QQuickItem *nToolContainer = nullptr, *nAttackInformationContainer = nullptr;
     DateTimeTool *nDateTimeTool = nullptr;
+    QPointer<PickHint> m_pickHint; // what a map pick wants tapped, while it waits
     ThumbMapTool *nThumbMapTool = nullptr;
     Action2MapTool *nAction2MapTool = nullptr;
     AttackInfoTool *nAttackInfoTool = nullptr;

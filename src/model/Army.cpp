@@ -345,6 +345,13 @@ QStringList Army::getArmyMedal() const
     return out;
 }
 
+QString Army::medalStars(qsizetype count, int stars)
+{
+    if (count <= stars)
+        return QString(std::max<qsizetype>(0, count), QChar(0x2605));
+    return QString(QChar(0x2605)) + QChar(0x00D7) + QString::number(count);
+}
+
 void Army::addArmyMedal(const QString &medalId) const
 {
     if (!m_row)

@@ -87,6 +87,9 @@ public:
     std::optional<QVariantMap> setAutoSupply() const;
     QStringList getArmyMedal() const;
     void addArmyMedal(const QString &medalId) const;
+    // How a list row shows a number of medals: one "★" each while there are at most
+    // `stars`, else "★×" and the number (the army's detail window lists every medal).
+    static QString medalStars(qsizetype count, int stars);
     void setArmyOutside() const;
     void setArmyInside(const QString &cityId) const;
     bool setArmyDismiss() const;

@@ -6,12 +6,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <filesystem>
 
 namespace {
 constexpr int kStepMs = 10;
 constexpr qint64 kBytesPerStep = 8 * 1024 * 1024;
 qint64 g_spaceLimit = -1;
+qint64 g_stepBytes = kBytesPerStep;
 
 bool removePath(const QString &path)
 {
@@ -51,6 +53,11 @@ bool replacePath(const QString &from, const QString &to)
 void FolderCopy::setSpaceLimit(qint64 bytes)
 {
     g_spaceLimit = bytes;
+}
+
+void FolderCopy::setStepBytes(qint64 bytes)
+{
+    g_stepBytes = bytes > 0 ? bytes : kBytesPerStep;
 }
 
 FolderCopy::FolderCopy(QObject *parent) : QObject(parent)
@@ -121,7 +128,7 @@ bool FolderCopy::startFile(const QString &source, const QString &target)
 
 void FolderCopy::step()
 {
-    qint64 budget = kBytesPerStep;
+    qint64 budget = g_stepBytes;
     while (!m_pending.isEmpty() && budget > 0) {
         const QString rel = m_pending.takeFirst();
         const QString from = m_singleFile ? m_source : m_source + '/' + rel;
@@ -134,11 +141,11 @@ void FolderCopy::step()
         }
         QDir().mkpath(QFileInfo(to).absolutePath());
         QFile::remove(to);
-        if (g_spaceLimit >= 0 && m_written + info.size() > g_spaceLimit)
-            return fail(QStringLiteral("no space left for ") + to);
         // A write that fails part-way (a full disk) fails the copy and leaves no file.
-        if (!QFile::copy(from, to))
-            return fail(QStringLiteral("cannot copy ") + from);
+        QFile source(from);
+        const bool simulatedFull = g_spaceLimit >= 0 && m_written + info.size() > g_spaceLimit;
+        if (simulatedFull || !source.copy(to))
+            return fail(copyFailure(from, to, info.size(), simulatedFull ? QString() : source.errorString()));
         m_written += info.size();
         QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                       | QFileDevice::ReadOther);
@@ -146,6 +153,27 @@ void FolderCopy::step()
     }
     if (m_pending.isEmpty())
         finish();
+}
+
+QString FolderCopy::copyFailure(const QString &from, const QString &to, qint64 size, const QString &error) const
+{
+    // The engine's own text of a failed write says nothing of the disk ("Failure to write
+    // block"): what room the disk has left says whether it was full.
+    qint64 room = -1;
+    if (g_spaceLimit >= 0) {
+        room = std::max<qint64>(0, g_spaceLimit - m_written);
+    } else {
+        const QStorageInfo disk(QFileInfo(to).absolutePath());
+        if (disk.isValid() && disk.isReady())
+            room = disk.bytesAvailable();
+    }
+    QString text = QStringLiteral("cannot copy ") + from;
+    if (!error.isEmpty())
+        text += QStringLiteral(": ") + error;
+    if (room >= 0 && room < size)
+        text += QStringLiteral("; no space left on the disk for ") + to
+            + QStringLiteral(" (%1 bytes needed, %2 free)").arg(size).arg(room);
+    return text;
 }
 
 void FolderCopy::finish()

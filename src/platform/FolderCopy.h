@@ -28,8 +28,11 @@ public:
     static int countEntries(const QString &folder);
 
     // Tests: every copy acts as if the disk had room for only this many more bytes (a full
-    // disk part-way through); a negative value lifts the limit.
+    // disk part-way through: the copy of a file that does not fit fails as a write would);
+    // a negative value lifts the limit.
     static void setSpaceLimit(qint64 bytes);
+    // Tests: the bytes a step of the copy takes on (at least one file a step).
+    static void setStepBytes(qint64 bytes);
 
 signals:
     void finished();
@@ -39,6 +42,9 @@ private:
     void step();
     void fail(const QString &reason);
     void finish();
+    // The reason of a failed copy: the engine's text and, when the disk has less room than
+    // the file needs, that the disk is full.
+    QString copyFailure(const QString &from, const QString &to, qint64 size, const QString &error) const;
 
     GameTimer *m_timer = nullptr;
     QString m_source, m_target, m_staging;

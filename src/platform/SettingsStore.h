@@ -6,8 +6,10 @@
 
 // A named local key-value store that survives restarts: one JSON object in
 // <config root>/<name>/<name>.json, written atomically with user-only permissions.
-// A file that cannot be read as a JSON object is moved aside as "<file>.bad" and the
-// store starts empty.
+// Only a regular file of at most MAX_BYTES is read. A file that cannot be read as a JSON
+// object, and anything else in its place (a folder, a link, a pipe, a device, a file over
+// the bound), is moved aside as "<file>.bad" (or ".bad.2", ...) and the store starts empty;
+// so does a folder of the store that is no folder. problem() says what was set aside.
 class SettingsStore
 {
 public:
@@ -25,8 +27,16 @@ public:
     void reload();
 
     QString filePath() const;
+    // What the last reload found wrong and set aside; "" when the store read well.
+    QString problem() const { return m_problem; }
+
+    static constexpr qint64 MAX_BYTES = 1024 * 1024;
 
 private:
+    void setAside(const QString &path, const QString &why);
+    bool readBytes(QByteArray *bytes);
+
     QString m_name;
     QJsonObject m_data;
+    QString m_problem;
 };

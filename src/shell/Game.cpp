@@ -10,6 +10,7 @@
 #include "InputGuard.h"
 #include "Member.h"
 #include "media/GameMusic.h"
+#include "net/DownloadFile.h"
 #include "SkinFactory.h"
 #include "StageWindow.h"
 
@@ -272,6 +273,9 @@ void Game::initFilePermission()
         getFilePermissionFail();
         return;
     }
+    // A settings store set aside at the first step is told now that the log has its place.
+    if (GlobalConstant::myMember && !GlobalConstant::myMember->storeProblem().isEmpty())
+        GlobalConstant::Log(GlobalConstant::myMember->storeProblem());
     // A desktop has no storage permission to ask for: file access is granted.
     getFont();
 }
@@ -443,6 +447,8 @@ void Game::fatal(const QString &message)
 
 void Game::initGame()
 {
+    // A download cut off by the end of the program leaves its temporary in the save folder.
+    DownloadFile::removeLeftovers(GlobalConstant::myDatabasePath + QLatin1Char('/') + GlobalConstant::mySaveFolderPath);
     setPhase(Phase::Splashes);
     GlobalConstant::startSplash();
 }
@@ -462,8 +468,15 @@ void Game::doBackAction()
 
 bool Game::backToTopmost()
 {
+    // A busy overlay swallows the back key: the one the hub holds, and anything else the
+    // control layer shows.
     if (GlobalConstant::myLoadingMC)
         return true;
+    if (GlobalConstant::ctrlContainer) {
+        for (QQuickItem *c : GlobalConstant::ctrlContainer->childItems())
+            if (c->isVisible())
+                return true;
+    }
     auto topmost = [](QQuickItem *layer) -> QQuickItem * {
         if (!layer || layer->childItems().isEmpty())
             return nullptr;

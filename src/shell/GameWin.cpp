@@ -2,6 +2,7 @@
 
 #include "Backdrop.h"
 #include "DisplayTree.h"
+#include "GameTimer.h"
 #include "GlobalConstant.h"
 #include "InputGuard.h"
 #include "SkinFactory.h"
@@ -163,6 +164,8 @@ void GameWin::itemChange(ItemChange change, const ItemChangeData &value)
         return;
     if (value.item && !m_onStage && !m_removed) {
         m_onStage = true;
+        m_layer = value.item;
+        m_layerWatch = connect(value.item, &QQuickItem::childrenChanged, this, &GameWin::onLayerChanged);
         if (skin())
             initButtonEvent();
         onAddedToStage();
@@ -171,12 +174,42 @@ void GameWin::itemChange(ItemChange change, const ItemChangeData &value)
     }
 }
 
+void GameWin::onLayerChanged()
+{
+    QQuickItem *layer = parentItem();
+    if (!m_onStage || !layer || layer->childItems().isEmpty())
+        return;
+    const bool covered = layer->childItems().last() != this;
+    if (m_covered && !covered) {
+        // Redrawn once the window that closed has done its close-time work (it tells the
+        // window beneath), or on the next tick when what closed was no window.
+        m_shownAgain = true;
+        GameTimer::singleShot(0, this, [this] { flushShownAgain(); });
+    }
+    m_covered = covered;
+}
+
+void GameWin::flushShownAgain()
+{
+    if (!m_shownAgain)
+        return;
+    m_shownAgain = false;
+    if (m_onStage && !m_covered && skin())
+        onShownAgain();
+}
+
 void GameWin::handleRemoved()
 {
+    disconnect(m_layerWatch);
     m_onStage = false;
     m_removed = true;
     InputGuard::finishOpening(this);
     // Controls stop answering at once; the areas go with the window.
     onRemoveFromStage();
+    // The window beneath, now on top again, shows the model as this window left it.
+    if (m_layer && !m_layer->childItems().isEmpty()) {
+        if (auto *beneath = qobject_cast<GameWin *>(m_layer->childItems().last()))
+            beneath->flushShownAgain();
+    }
     deleteLater();
 }

@@ -64,6 +64,10 @@ protected:
     virtual void initButtonEvent() {}
     virtual void onAddedToStage() {}
     virtual void onRemoveFromStage() {}
+    // The window is on top of its layer again: a window opened above it has closed. Windows
+    // that show figures another window may change (counts, treasuries, rows) redraw them
+    // from the model here, so a window always shows the model as it is when seen again.
+    virtual void onShownAgain() {}
     virtual void onBackgroundClickHandle();
     // The skin load has ended; the default runs the layout pass.
     virtual void onSkinLoadEnded() { onLoadComplete(); }
@@ -79,8 +83,14 @@ protected:
 
 private:
     void handleRemoved();
+    void onLayerChanged();
+    void flushShownAgain();
     bool m_started = false;
     bool m_onStage = false;
     bool m_removed = false;
     bool m_loadEnded = false;
+    bool m_covered = false;     // a window lies above it in its layer
+    bool m_shownAgain = false;  // uncovered, not redrawn yet
+    QPointer<QQuickItem> m_layer;
+    QMetaObject::Connection m_layerWatch;
 };

@@ -8,6 +8,9 @@
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 const QString kGameInfo = QStringLiteral("gameinfo");
 const QString kSealedPrefix = QStringLiteral("sealed1:");
@@ -28,17 +31,25 @@ QByteArray keyStream(const QByteArray &key, const QByteArray &tag, int length)
     return out.left(length);
 }
 
+// A stored number as an int: the fraction cut, held within the int range (0 for NaN).
+int wholeOf(double d)
+{
+    if (!(d == d))
+        return 0;
+    return int(std::clamp(std::trunc(d), -2147483648.0, 2147483647.0));
+}
+
 // Integer fields take the numeric value of what is stored (0 when it is no number).
 int toInt(const QJsonValue &v)
 {
     if (v.isDouble())
-        return int(v.toDouble());
+        return wholeOf(v.toDouble());
     if (v.isBool())
         return v.toBool() ? 1 : 0;
     if (v.isString()) {
         bool ok = false;
         const double d = v.toString().trimmed().toDouble(&ok);
-        return ok ? int(d) : 0;
+        return ok ? wholeOf(d) : 0;
     }
     return 0;
 }
@@ -125,6 +136,11 @@ Member::Member()
     isLogin = false;
     checkNormal();
     GlobalConstant::myMember = this;
+}
+
+QString Member::storeProblem() const
+{
+    return m_store ? m_store->problem() : QString();
 }
 
 Member::~Member()

@@ -50,6 +50,9 @@ public:
     // "description" and "windowmode" stay); the data version becomes the build version.
     void clearData();
     QString getMemberSecretCode() const { return MemberSecretCode; }
+    // What the settings store found wrong and set aside at load ("" when it read well); the
+    // game logs it once the data folder is known.
+    QString storeProblem() const;
     QString getMemberInfoCode() const { return MemberInfoCode; }
 
     // The display mode under the top-level key "windowmode"; absent gives 1.

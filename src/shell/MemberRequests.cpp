@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 const QString kBadReply = QStringLiteral("服务器返回数据有误，请稍后重试!");
@@ -41,6 +42,19 @@ QString text(const QVariant &reply, const char *key)
 {
     const QVariant v = reply.toMap().value(QLatin1String(key));
     return v.isNull() ? QString() : v.toString();
+}
+
+// An ID the server hands out (account or device GUID, token): a JSON text of 1 to 128
+// characters from letters, digits and . _ ~ : + / = -. Anything else (false, 0, a list, a
+// text with blanks or line breaks) gives "", which the callers take as a bad reply.
+QString identifier(const QVariant &reply, const char *key)
+{
+    const QVariant v = reply.toMap().value(QLatin1String(key));
+    if (v.typeId() != QMetaType::QString)
+        return QString();
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9._~:+/=-]{1,128}$"));
+    const QString id = v.toString();
+    return form.match(id).hasMatch() ? id : QString();
 }
 }
 
@@ -158,9 +172,9 @@ void Member::getToken(Callback onOk, Callback onFail)
     }
     sendRequest(URL_PATH() + QStringLiteral("token.get.php"), getNetData::POST, {}, {}, false, true, {},
         [this, onOk, onFail](const QVariant &reply) {
-            const QString token = text(reply, "token");
+            const QString token = identifier(reply, "token");
             if (token.isEmpty()) {
-                GlobalConstant::Log(QStringLiteral("Member: token reply without a token"));
+                GlobalConstant::Log(QStringLiteral("Member: token reply without a usable token"));
                 failWithMessage(kBadReply, onFail);
                 return;
             }
@@ -190,9 +204,9 @@ void Member::getEquipmentSn(Callback onOk, Callback onFail)
                            {QStringLiteral("subversion"), subversion()}};
     sendRequest(URL_PATH() + QStringLiteral("device.register.php"), getNetData::POST, fields, {}, true, true, {},
         [this, onOk, onFail](const QVariant &reply) {
-            const QString guid = text(reply, "guid");
+            const QString guid = identifier(reply, "guid");
             if (guid.isEmpty()) {
-                GlobalConstant::Log(QStringLiteral("Member: device registration reply without a guid"));
+                GlobalConstant::Log(QStringLiteral("Member: device registration reply without a usable guid"));
                 failWithMessage(kBadReply, onFail);
                 return;
             }
@@ -281,11 +295,11 @@ void Member::getMemberRegister(const QString &account, const QString &password, 
 
 void Member::loginSucceeded(const QVariant &reply, bool registration, Callback onOk, Callback onFail)
 {
-    const QString guid = text(reply, "guid");
+    const QString guid = identifier(reply, "guid");
     const QString msg = text(reply, "msg");
     if (guid.isEmpty()) {
-        // No account GUID: the login did not happen.
-        GlobalConstant::Log(QStringLiteral("Member: login reply without a guid"));
+        // No account GUID the game can keep: the login did not happen.
+        GlobalConstant::Log(QStringLiteral("Member: login reply without a usable guid"));
         loginFailed(registration, [this, msg, onFail] { failWithMessage(msg.isEmpty() ? kBadReply : msg, onFail); });
         return;
     }

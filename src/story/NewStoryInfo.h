@@ -22,8 +22,14 @@ public:
     QList<RowRecordPtr> getStoryList();
     bool connectDatabase();
     void closeConn();
+    // What the player is told when the list could not be read ("" when it was): the list
+    // file named, missing or damaged.
+    QString problem() const { return m_problem; }
+    static const QString LIST_MISSING; // "找不到剧本列表文件（%1），请重新安装游戏。"
+    static const QString LIST_DAMAGED; // "剧本列表文件（%1）已损坏，无法读取剧本。"
 
 private:
     QString m_path;
+    QString m_problem;
     SqliteDatabase *m_db = nullptr;
 };

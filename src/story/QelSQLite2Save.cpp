@@ -3,6 +3,7 @@
 #include "GameTimer.h"
 #include "GlobalConstant.h"
 #include "Member.h"
+#include "ProcessCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cerrno>
-#include <csignal>
-#include <unistd.h>
 
 namespace {
 int g_pageLimit = 0;
@@ -82,7 +80,7 @@ void QelSQLite2Save::removeLeftovers(const QString &folder)
     const QDir dir(folder);
     const QStringList names =
         dir.entryList(QStringList{QStringLiteral(".*.part*")}, QDir::Files | QDir::Hidden | QDir::System);
-    const qint64 self = qint64(::getpid());
+    const qint64 self = ProcessCheck::self();
     for (const QString &name : names) {
         const QRegularExpressionMatch m = tempPattern().match(name);
         if (!m.hasMatch())
@@ -96,7 +94,7 @@ void QelSQLite2Save::removeLeftovers(const QString &folder)
         if (pid == self) {
             if (liveTemps().contains(main))
                 continue;
-        } else if (pid > 0 && pid <= 0x7fffffff && (::kill(pid_t(pid), 0) == 0 || errno == EPERM)) {
+        } else if (ProcessCheck::isRunning(pid)) {
             continue; // another running program may be writing it
         }
         if (QFile::remove(path))
@@ -152,7 +150,7 @@ bool QelSQLite2Save::openTemp()
     QDir().mkpath(info.absolutePath());
     removeLeftovers(info.absolutePath());
     m_temp = QDir::cleanPath(info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName()
-                             + QStringLiteral(".part") + QString::number(::getpid()) + QLatin1Char('-')
+                             + QStringLiteral(".part") + QString::number(ProcessCheck::self()) + QLatin1Char('-')
                              + QString::number(++g_tempCounter));
     QFile::remove(m_temp);
     liveTemps().insert(m_temp);

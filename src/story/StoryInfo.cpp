@@ -138,10 +138,8 @@ bool StoryInfo::checkStory(bool full)
     const int configRows = table(QStringLiteral("config"))->size();
     if (configRows > 1)
         mended << QStringLiteral("config: %1 rows, only the first is read and saved").arg(configRows);
-    for (const QString &name : StorySchema::storyLoadOrder()) {
-        if (StoryTable *t = table(name))
-            mended += StoryValidation::clampRows(*t);
-    }
+    mended += m_mended;
+    m_mended.clear();
     mended += StoryValidation::clampHeader(header);
     noteMended(mended);
     return true;
@@ -278,6 +276,9 @@ bool StoryInfo::readTable(const QString &name, const QString &keyColumn, bool ma
     const int keyIndex = keyColumn.isEmpty() ? -1 : int(columns.indexOf(keyColumn));
     // Every key is counted: a row without one, or one key on two rows, would be a row lost.
     StoryValidation::KeyTally tally(name, keyColumn);
+    // What a setter would clamp is brought into range as the row is read.
+    const StoryValidation::RowClamp clamp(name, columns);
+    QStringList mended;
     const int ncol = int(columns.size());
     for (;;) {
         const auto r = st.step();
@@ -303,12 +304,21 @@ bool StoryInfo::readTable(const QString &name, const QString &keyColumn, bool ma
         }
         if (mark)
             values.append(0);
+        if (!clamp.isEmpty())
+            clamp.apply(values, keyIndex, mended);
         auto row = RowRecord::create(keys, values);
-        if (!keyColumn.isEmpty())
-            t->put(tally.note(keyIndex >= 0 ? values.at(keyIndex) : QVariant()), row);
-        else
+        if (keyColumn.isEmpty()) {
             t->add(row);
+            continue;
+        }
+        const QVariant *key = keyIndex >= 0 ? &values.at(keyIndex) : nullptr;
+        const QString keyText = key && key->isValid() && !key->isNull() ? key->toString() : QString();
+        if (keyText.isEmpty())
+            tally.missing();
+        if (!t->put(keyText, row) && !keyText.isEmpty())
+            tally.repeated(keyText);
     }
+    m_mended += mended;
     const QStringList problems = tally.problems();
     if (!problems.isEmpty()) {
         if (StorySchema::storyTable(name)) {

@@ -195,6 +195,7 @@ private:
 
     std::unique_ptr<SqliteDatabase> m_db;
     QStringList m_keyProblems; // missing and repeated keys of the story tables
+    QStringList m_mended;      // values of the story tables brought into range as they were read
     QHash<QString, std::shared_ptr<StoryTable>> m_tables;
     mutable QHash<QString, QList<RowRecordPtr>> m_trafficByCity;
     mutable bool m_trafficIndexed = false;

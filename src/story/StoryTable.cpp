@@ -16,26 +16,27 @@ void StoryTable::add(const RowRecordPtr &row)
     put(row->text(m_keyColumn), row);
 }
 
-void StoryTable::put(const QString &key, const RowRecordPtr &row)
+bool StoryTable::put(const QString &key, const RowRecordPtr &row)
 {
     if (!row)
-        return;
+        return true;
     if (!isKeyed()) {
         add(row);
-        return;
+        return true;
     }
     // One lookup: the place is made when the key is new.
     const qsizetype before = m_index.size();
     int &place = m_index[key];
     if (m_index.size() == before) {
         m_rows[place] = row;
-        return;
+        return false;
     }
     place = int(m_rows.size());
     m_rows.append(row);
     m_rowKeys.append(key);
     m_marks.append(m_nextMark++);
     ++m_count;
+    return true;
 }
 
 void StoryTable::reserve(int rows)

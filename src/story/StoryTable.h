@@ -22,9 +22,9 @@ public:
     bool isKeyed() const { return !m_keyColumn.isEmpty(); }
 
     // Keyed: stores under the record's key column (a record with that key is replaced).
-    // List: appends.
+    // List: appends. put answers false when it replaced a record.
     void add(const RowRecordPtr &row);
-    void put(const QString &key, const RowRecordPtr &row);
+    bool put(const QString &key, const RowRecordPtr &row);
     // Room for that many records, so that a load does not grow the table step by step.
     void reserve(int rows);
     RowRecordPtr get(const QString &key) const;

@@ -123,16 +123,14 @@ const StoryValidation::Range *StoryValidation::columnRange(const QString &table,
     return nullptr;
 }
 
-QString StoryValidation::KeyTally::note(const QVariant &key)
+void StoryValidation::KeyTally::repeated(const QString &key)
 {
-    const QString text = key.isValid() && !key.isNull() ? key.toString() : QString();
-    if (text.isEmpty()) {
-        ++m_missing;
-        return text;
+    int &n = m_count[key];
+    if (n == 0) {
+        n = 1; // the row it replaced
+        m_repeated.append(key);
     }
-    if (++m_count[text] == 2)
-        m_repeated.append(text);
-    return text;
+    ++n;
 }
 
 QStringList StoryValidation::KeyTally::problems() const
@@ -209,29 +207,41 @@ QStringList StoryValidation::tileRefusals(const StoryTable &map)
     return out;
 }
 
-QStringList StoryValidation::clampRows(StoryTable &table)
+StoryValidation::RowClamp::RowClamp(const QString &table, const QStringList &columns) : m_table(table)
 {
-    QStringList out;
-    QList<const Range *> ranges;
     for (const Range &r : columnRanges()) {
-        if (r.table == table.name())
-            ranges.append(&r);
+        if (r.table != table)
+            continue;
+        const int place = int(columns.indexOf(r.column));
+        if (place >= 0)
+            m_places.append({place, &r});
     }
-    if (ranges.isEmpty())
-        return out;
-    const QString key = table.keyColumn().isEmpty() ? QStringLiteral("ID") : table.keyColumn();
-    table.forEach([&](const RowRecordPtr &row) {
-        for (const Range *r : std::as_const(ranges)) {
-            const QVariant *v = row->find(r->column);
-            QVariant mended;
-            if (!v || !clampValue(*v, r->lo, r->hi, r->whole, &mended))
+}
+
+void StoryValidation::RowClamp::apply(QVariantList &values, int keyPlace, QStringList &out) const
+{
+    for (const auto &[place, r] : m_places) {
+        QVariant &v = values[place];
+        // The stored kinds of numbers are judged directly; only a text is parsed.
+        const int type = v.typeId();
+        if (type == QMetaType::LongLong) {
+            const double d = double(*static_cast<const qlonglong *>(v.constData()));
+            if (d >= r->lo && d <= r->hi)
                 continue;
-            out << QStringLiteral("%1 %2: %3 %4 taken as %5")
-                       .arg(table.name(), row->text(key), r->column, shown(*v), shown(mended));
-            row->insert(r->column, mended);
+        } else if (type == QMetaType::Double) {
+            const double d = *static_cast<const double *>(v.constData());
+            if (d >= r->lo && d <= r->hi)
+                continue;
         }
-    });
-    return out;
+        QVariant mended;
+        if (!clampValue(v, r->lo, r->hi, r->whole, &mended))
+            continue;
+        const QVariant key = keyPlace >= 0 ? values.at(keyPlace) : QVariant();
+        out << QStringLiteral("%1 %2: %3 %4 taken as %5")
+                   .arg(m_table, key.isValid() && !key.isNull() ? key.toString() : QString(), r->column, shown(v),
+                        shown(mended));
+        v = mended;
+    }
 }
 
 QStringList StoryValidation::clampHeader(const RowRecordPtr &config)

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -35,22 +36,39 @@ public:
     static const QList<Range> &columnRanges();
     static const Range *columnRange(const QString &table, const QString &column);
 
-    // The keys of one keyed table as its rows are read.
+    // The keys of one keyed table as its rows are read: told only of a row without key and
+    // of a key that replaced a row.
     class KeyTally
     {
     public:
         explicit KeyTally(const QString &table, const QString &keyColumn) : m_table(table), m_keyColumn(keyColumn) {}
-        // The row's key value as read; the text it is stored under.
-        QString note(const QVariant &key);
-        // "army: ID "A1" is held by 2 rows", "army: 1 row without an ID".
+        void missing() { ++m_missing; }
+        void repeated(const QString &key);
+        // "army: ID "A1" is held by 2 rows", "army: 1 row without ID".
         QStringList problems() const;
 
     private:
         QString m_table;
         QString m_keyColumn;
-        QHash<QString, int> m_count;
-        QStringList m_repeated; // in the order they were found
+        QHash<QString, int> m_count; // the repeated keys: rows holding each
+        QStringList m_repeated;      // in the order they were found
         int m_missing = 0;
+    };
+
+    // The ranges of one table's columns, placed on the columns of a query, brought onto the
+    // values of each row as it is read.
+    class RowClamp
+    {
+    public:
+        RowClamp(const QString &table, const QStringList &columns);
+        bool isEmpty() const { return m_places.isEmpty(); }
+        // Brings the row's values into range; one text per change ("city CN1: People -5
+        // taken as 0"), the row named by its value at keyPlace.
+        void apply(QVariantList &values, int keyPlace, QStringList &out) const;
+
+    private:
+        QString m_table;
+        QList<QPair<int, const Range *>> m_places;
     };
 
     // The header row against the map and calendar bounds; tiles: rows of the map table, or
@@ -58,8 +76,6 @@ public:
     static QStringList headerRefusals(const RowRecordPtr &config, int tiles);
     // Tile numbers: whole, and one per tile.
     static QStringList tileRefusals(const StoryTable &map);
-    // Brings the number columns of a table's rows into their ranges; one text per change.
-    static QStringList clampRows(StoryTable &table);
     // The view position of the header row (MapX, MapY).
     static QStringList clampHeader(const RowRecordPtr &config);
     // The header's content: the day loop's stage and the calendar's counters.

@@ -205,9 +205,10 @@ void AccountStage::resize(int w, int h)
 
 bool AccountStage::shot(const QString &name)
 {
-    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR", QDir::tempPath());
+    // The picture is always taken (it must draw); it is kept only with KELVANOR_SHOT_DIR set.
+    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
     const QImage img = m_window->grabWindow();
-    return !img.isNull() && img.save(dir + QLatin1Char('/') + name);
+    return !img.isNull() && (dir.isEmpty() || img.save(dir + QLatin1Char('/') + name));
 }
 
 void AccountStage::logIn(const QString &id, const QString &guid)

@@ -15,7 +15,7 @@
 
 // The shipped skins of the account windows hold every part the windows reach, on the
 // phone paths (tap areas kept) in both orientations. With KELVANOR_ACCOUNT_SHOTS set the
-// test also grabs each window into /tmp (or KELVANOR_SHOT_DIR) for a look.
+// test also grabs each window (kept in KELVANOR_SHOT_DIR when it is set) for a look.
 class tst_AccountSkins : public QObject
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "AccountWin.h"
 #include "CodeCoolDown.h"
 #include "Clock.h"
+#include "FastTaps.h"
 #include "FullKeyboardWin.h"
 #include "GameLogin2MobileWin.h"
 #include "GameLoginWin.h"
@@ -97,7 +98,9 @@ private slots:
         QCOMPARE(AccountField::text(win, QStringLiteral("username")), QStringLiteral("nobody"));
     }
 
-    void failedDeviceStepClosesTheWindow()
+    // The device step fails on the network: the network message, and the window stays with
+    // what was typed, for another try.
+    void failedDeviceStepKeepsTheWindowAndTexts()
     {
         stage();
         server().misbehave(QStringLiteral("device.register.php"),
@@ -107,7 +110,12 @@ private slots:
         win->part(QStringLiteral("password"))->setProperty("text", QStringLiteral("pw"));
         m_stage->click(win->part(QStringLiteral("login")));
         QCOMPARE(m_stage->closeMessage(), QStringLiteral("网络有问题，请检查！"));
-        QVERIFY(AccountStage::waitFor([] { return AccountStage::windowCount() == 0; }));
+        AccountStage::settle(100);
+        QCOMPARE(AccountStage::windowCount(), 1);
+        QCOMPARE(AccountStage::topWindow(), win);
+        QCOMPARE(AccountField::text(win, QStringLiteral("username")), QStringLiteral("ann"));
+        QCOMPARE(AccountField::text(win, QStringLiteral("password")), QStringLiteral("pw"));
+        QVERIFY(!OnlineTestWorld::overlayShown());
         QCOMPARE(server().countTo(QStringLiteral("login.php")), 0);
         QVERIFY(!member()->isLogin);
     }
@@ -240,6 +248,44 @@ private slots:
         AccountStage::settle();
         QCOMPARE(AccountField::text(win, QStringLiteral("username")), QStringLiteral("abc"));
         QCOMPARE(AccountStage::windowCount(), 1);
+    }
+
+    // Fast taps on the login window's button, switch and link: one request, one turn, one
+    // window, and a double click never reaches what opens under the pointer.
+    void fastTaps_data()
+    {
+        FastTaps::addRows({"login", "password_status", "mobile"});
+    }
+    void fastTaps()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, gesture);
+        QFETCH(int, actions);
+        stage();
+        member()->EquipmentSn = QStringLiteral("dev-0");
+        GameWin *win = m_stage->open(QStringLiteral("GameLoginWin"));
+        QVERIFY(win);
+        win->part(QStringLiteral("username"))->setProperty("text", QStringLiteral("nobody"));
+        win->part(QStringLiteral("password"))->setProperty("text", QStringLiteral("wrong"));
+        FastTaps::perform(m_stage->window(), AccountStage::centre(win->part(control)), gesture);
+        if (control == "login") {
+            if (actions)
+                QCOMPARE(m_stage->closeMessage(), QStringLiteral("账号或密码错误"));
+            AccountStage::settle(100);
+            QCOMPARE(server().countTo(QStringLiteral("login.php")), actions);
+            QVERIFY(AccountStage::messages().isEmpty());
+            QCOMPARE(AccountStage::topWindow(), win);
+        } else if (control == "password_status") {
+            QCOMPARE(AccountField::isMasked(win, QStringLiteral("password")), actions == 0);
+            QCOMPARE(AccountStage::topWindow(), win);
+        } else {
+            AccountStage::settle(100);
+            QCOMPARE(AccountStage::windowCount(), 1);
+            GameWin *top = AccountStage::topWindow();
+            QCOMPARE(top->objectName(), actions ? QStringLiteral("GameLogin2MobileWin") : QStringLiteral("GameLoginWin"));
+            QVERIFY(server().requests.isEmpty());
+            QVERIFY(m_stage->openedPages.isEmpty());
+        }
     }
 
     void passwordToggleAndLinks()

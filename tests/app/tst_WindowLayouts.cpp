@@ -1,4 +1,13 @@
 #include "AccountRegistration.h"
+#include "ArmyGroup.h"
+#include "ArmyPay.h"
+#include "BattleUnit.h"
+#include "Influence.h"
+#include "MainGame.h"
+#include "MapRegistration.h"
+#include "SelectArmy2BattleWin.h"
+#include "ShowBattleActionWin.h"
+#include "ShowMedal2BattleWin.h"
 #include "Army.h"
 #include "ArmyRegistration.h"
 #include "ArmyRosterWin.h"
@@ -14,6 +23,7 @@
 #include "LayoutCheck.h"
 #include "ModelRegistration.h"
 #include "NewStoryInfo.h"
+#include "NewStoryWin.h"
 #include "StoryInfo.h"
 #include "WarRegistration.h"
 #include "WindowRegistry.h"
@@ -158,6 +168,13 @@ private:
         if (!FlowWorld::writeSave(QStringLiteral("Save.20240102030405.sqlite"))
             || !FlowWorld::writeSave(QStringLiteral("Save.20240102030406.sqlite")))
             return false;
+        // A save under a long name the player typed.
+        const QString scenarioName = game->nStoryName;
+        game->nStoryName = scenarioName + QStringLiteral("·北方攻势前夜的最后存档");
+        const bool typed = FlowWorld::writeSave(QStringLiteral("Save.20240102030407.sqlite"));
+        game->nStoryName = scenarioName;
+        if (!typed)
+            return false;
         int done = -1;
         game->saveData(GlobalConstant::myDatabasePath + "/" + GlobalConstant::myAutoGame, [&done] { done = 1; },
                        [&done](const QString &) { done = 0; });
@@ -221,26 +238,123 @@ private:
     static QString notOpenedHere(const QString &name)
     {
         static const QHash<QString, QString> why = {
-            {"MainGame", "the map screen"},
-            {"BattleActionWin", "the battle's own tests check its display"},
+            {"BattleActionWin", "the battle's own tests check its display in each of its states"},
         };
         return why.value(name);
     }
 
-    // Texts the game shortens, each shown in full elsewhere.
-    static void allowShortened(LayoutCheck &check, const QString &name)
+    // A neighbour of the player's city across a traffic line of a kind (0 land, 1 sea) that
+    // belongs to another influence: the attacking and the target city.
+    static QPair<QString, QString> frontLine(const Subjects &s, int kind)
     {
-        // Faults known and not mended yet; each entry goes when its window is mended.
-        static const QMultiHash<QString, QString> known = {
+        StoryInfo *game = GlobalConstant::dataStoryInfo;
+        for (const RowRecordPtr &c : game->getAllCity()) {
+            if (text(c, "InfluenceID") != s.influence)
+                continue;
+            for (const RowRecordPtr &n : game->getCity2Taffic(text(c, "ID"), kind)) {
+                const RowRecordPtr other = game->getCity(text(n, "City1") == text(c, "ID") ? text(n, "City2") : text(n, "City1"));
+                if (other && !text(other, "InfluenceID").isEmpty() && text(other, "InfluenceID") != s.influence)
+                    return {text(c, "ID"), text(other, "ID")};
+            }
+        }
+        return {};
+    }
+
+    // Windows that nothing opens through the registry (the battle's smaller windows), or that
+    // need more than arguments: built here with the running game's longest names.
+    static QQuickItem *openDirectly(const QString &name, const Subjects &s)
+    {
+        StoryInfo *game = GlobalConstant::dataStoryInfo;
+        const Influence player = GlobalConstant::getInfluence(s.influence);
+        if (name == QLatin1String("ShowBattleActionWin"))
+            return new ShowBattleActionWin(GlobalConstant::winContainer, 2);
+        if (name == QLatin1String("SelectArmy2BattleWin") || name == QLatin1String("ShowMedal2BattleWin")) {
+            QList<BattleUnitPtr> units;
+            QVariantList rows;
+            for (const Army &army : player.getInfluenceArmy()) {
+                auto u = std::make_shared<BattleUnit>();
+                u->id = army.ArmyID();
+                u->name = army.Name();
+                u->full_name = army.FullName();
+                u->army_mode = army.ArmyMode();
+                u->blood = army.ArmyCount();
+                u->original_blood = army.getMaxArmyCount();
+                u->attack = army.getArmyAttack2();
+                u->defense = 999;
+                u->days = 12;
+                units.append(u);
+                rows.append(QVariantMap{{"id", army.ArmyID()}, {"group_name", army.nArmyGroup().Name()}, {"army_name", army.Name()},
+                                        {"kill", 2468000}, {"exp", 9999}, {"full", 1}, {"supply_money", 12345678}});
+            }
+            if (name == QLatin1String("SelectArmy2BattleWin"))
+                return new SelectArmy2BattleWin(GlobalConstant::winContainer, units, [](int, const BattleUnitPtr &) {});
+            return new ShowMedal2BattleWin(GlobalConstant::winContainer, rows, s.influence, s.army, s.medal);
+        }
+        if (name == QLatin1String("FullKeyboardWin")) {
+            GlobalConstant::myOS = GlobalConstant::OS_ANDROID; // the keyboard of phones and tablets
+            auto *target = GlobalConstant::addNewText(QStringLiteral("北岚联邦指挥官"), 400, 60, 0, 0, {}, GlobalConstant::objContainer);
+            return WindowRegistry::open(name, {QVariant::fromValue<QObject *>(target)});
+        }
+        if (name == QLatin1String("LandWarInformationWin") || name == QLatin1String("NavyWarInformationWin")) {
+            const QPair<QString, QString> line = frontLine(s, name.startsWith(QLatin1String("Land")) ? 0 : 1);
+            return WindowRegistry::open(name, {line.first, line.second});
+        }
+        if (name == QLatin1String("ShowSurrenderWin") || name == QLatin1String("ShowBattleResultWin")) {
+            const RowRecordPtr longestInfluence = longest(game->getAllInfluence2Show(), byName("InfluenceName"));
+            const Influence loser = GlobalConstant::getInfluence(text(longestInfluence, "ID"));
+            if (name == QLatin1String("ShowSurrenderWin"))
+                return WindowRegistry::open(name, {loser.InfluenceName(), loser.Flag()});
+            return WindowRegistry::open(name, {player.Flag(), loser.Flag(), GlobalConstant::getCity(s.foreignCity).Name()});
+        }
+        if (name == QLatin1String("ShowMoney2ArmyWin")) {
+            ArmyPay pay;
+            pay.start(player);
+            pay.runAll();
+            return WindowRegistry::open(name, {pay.report()});
+        }
+        if (name == QLatin1String("MainGame")) {
+            MapRegistration::install();
+            GlobalConstant::isNewGame = false;
+            auto *map = WindowRegistry::open(name, {}, GlobalConstant::objContainer);
+            auto *loaded = dynamic_cast<MainGame *>(map);
+            for (int i = 0; i < 300 && loaded && !loaded->isLoaded(); ++i)
+                FlowWorld::settle(100);
+            return map;
+        }
+        return WindowRegistry::open(name, argsFor(name, s));
+    }
+
+    // Texts the game shortens, each shown in full elsewhere.
+    static int allowShortened(LayoutCheck &check, const QString &name)
+    {
+        struct Shortened
+        {
+            const char *window, *part, *why;
         };
-        for (const QString &pattern : known.values(name))
-            check.allow(pattern, QStringLiteral("known, not mended yet"));
+        static const Shortened shortened[] = {
+            {"LoadGameWin", "nLoader.contentmask.content.*.story_name",
+             "a save name the player typed, of any length; the load and delete questions name it in full"},
+            {"SaveGameWin", "nLoader.contentmask.content.*.story_name",
+             "a save name the player typed, of any length; the overwrite question names it in full"},
+            {"UploadSaveWin", "nLoader.contentmask.content.*.story_name",
+             "a save name the player typed, of any length; the load window's questions name it in full"},
+        };
+        int n = 0;
+        for (const Shortened &s : shortened) {
+            if (name == QLatin1String(s.window)) {
+                check.allow(LayoutCheck::Kind::CutText, QLatin1String(s.part), QLatin1String(s.why));
+                ++n;
+            }
+        }
+        return n;
     }
 
     // How long a window is given to fill itself; windows that close on their own are looked
     // at before they go.
     static int settleTime(const QString &name)
     {
+        if (name == QLatin1String("ShowBattleActionWin"))
+            return 200;
         return name == QLatin1String("ShowBattleResultWin") ? 1000 : 3000;
     }
 
@@ -252,6 +366,8 @@ private:
     }
 
 private slots:
+    void cleanup() { GlobalConstant::myOS = GlobalConstant::OS_LINUX; }
+
     void everyWindowFits_data()
     {
         QTest::addColumn<QString>("name");
@@ -273,9 +389,8 @@ private slots:
         installEverything();
         Subjects s;
         QVERIFY(startLargeScenario(s));
-        QQuickItem *win = WindowRegistry::open(name, argsFor(name, s));
-        if (!win)
-            QSKIP("the window does not open on this platform");
+        QQuickItem *win = openDirectly(name, s);
+        QVERIFY2(win, "the window did not open");
         QPointer<QQuickItem> guard(win);
         for (int i = 0; i < settleTime(name) / 100 && guard; ++i)
             FlowWorld::settle(100);
@@ -285,13 +400,54 @@ private slots:
         LayoutCheck check(win, name);
         if (auto *frame = qobject_cast<GameWin *>(win))
             check.setPanel(frame->skin());
-        allowShortened(check, name);
+        // The map screen: its tools; the world it draws pans under them (the map's own tests).
+        if (name == QLatin1String("MainGame"))
+            check.skip(win->findChild<QQuickItem *>(QStringLiteral("nClip")));
+        const int allowed = allowShortened(check, name);
         QVERIFY2(check.passes(), qPrintable(check.report()));
+        // Every allowed case still occurs (an entry the window no longer needs goes).
+        QCOMPARE(int(check.allowedSeen().size()), allowed);
+        for (const QString &line : check.allowedSeen())
+            qInfo("%s shortens %s", qPrintable(name), qPrintable(line));
         // Scrolled to the end, the last rows show whole as well.
         if (LayoutCheck::scrollListsToEnd(win) > 0) {
             shot(world, name + (w > h ? "_landscape_end" : "_portrait_end"));
             QVERIFY2(check.passes(), qPrintable(check.report()));
         }
+    }
+
+    // Every scenario's statement page, not only the large one's, in both orientations, as
+    // opened and scrolled to its end.
+    void everyStatementFits_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        FlowWorld world;
+        NewStoryInfo list(GlobalConstant::myNewStoryListPath);
+        for (const RowRecordPtr &row : list.getStoryList()) {
+            const QString page = NewStoryWin::statementPath(row);
+            QTest::newRow(qPrintable(page + " landscape")) << page << 1680 << 1050;
+            QTest::newRow(qPrintable(page + " portrait")) << page << 800 << 1280;
+        }
+    }
+    void everyStatementFits()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, w);
+        QFETCH(int, h);
+        FlowWorld world(w, h);
+        QQuickItem *win = WindowRegistry::open(QStringLiteral("GameStatementWin"), {page});
+        QVERIFY(win);
+        FlowWorld::settle(300);
+        const QString name = page.section('/', -1) + (w > h ? "_landscape" : "_portrait");
+        shot(world, name);
+        LayoutCheck check(win, page);
+        check.setPanel(qobject_cast<GameWin *>(win)->skin());
+        QVERIFY2(check.passes(), qPrintable(check.report()));
+        QVERIFY(LayoutCheck::scrollListsToEnd(win) > 0);
+        shot(world, name + "_end");
+        QVERIFY2(check.passes(), qPrintable(check.report()));
     }
 };
 

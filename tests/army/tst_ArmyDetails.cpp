@@ -195,7 +195,9 @@ private slots:
         const double money = player().Money();
         const QString style = a.ArmyStyle();
         stage.answer(true);
-        QCOMPARE(ArmyStage::message(), ArmyEquip::lackMessage(ArmyEquip::cost(a, "LA2")));
+        // The refusal names its real cause.
+        QCOMPARE(ArmyStage::message(), change == "style" ? ArmyEquip::STYLE_CHANGED
+                                                         : ArmyEquip::lackMessage(ArmyEquip::cost(a, "LA2")));
         stage.answer();
         QCOMPARE(a.ArmyStyle(), style);
         QCOMPARE(a.Experience(), 296.0);
@@ -243,8 +245,9 @@ private slots:
         QCOMPARE(text(w->skin(), "army_style"), QString("驱逐舰"));
         QCOMPARE(frame(w->skin(), "army_strength3"), 2);
         stage.click(w->part("exchange"));
-        QCOMPARE(ArmyStage::pickNames(), QStringList{});
-        stage.closePick();
+        QCOMPARE(ArmyStage::message(), ArmyEquip::NOTHING_OFFERED); // no empty choice
+        stage.answer();
+        QCOMPARE(ArmyStage::windowCount(), 1);
         // A gunboat of S5 has a second style.
         a.setArmyStyle("NV1");
         stage.click(w->part("exchange"));
@@ -310,7 +313,7 @@ private slots:
         QCOMPARE(badge->currentFrameLabel(), QString("MA1"));
         QCOMPARE(text(w->skin(), "medel"), QString("4"));
         // The strip is narrower than its mask: a tap opens the card, a drag nothing.
-        const QPointF at = w->medalSlot(2)->mapToScene(QPointF(60, 70)); // slot 3 overlaps its right part
+        const QPointF at = w->medalSlot(2)->mapToScene(ArmyDetailWin::badgeArea().center());
         stage.drag(at, at + QPointF(-25, 0));
         QCOMPARE(ArmyStage::windowCount(), 1);
         stage.clickAt(at);
@@ -339,6 +342,43 @@ private slots:
         QCOMPARE(content->x(), -(content->width() - mask->width()));
         stage.drag(from, from + QPointF(5000, 0));
         QCOMPARE(content->x(), 0.0);
+        QCOMPARE(ArmyStage::windowCount(), 1);
+    }
+
+    // Every badge opens its own card from its centre, also where the next badge overlaps its
+    // right part; the room left of a badge is no tap area.
+    void badgeCentresOpenTheirCards()
+    {
+        TestEnvironment env;
+        ArmyStage stage(env);
+        if (!stage.loadShipped())
+            QSKIP("the shipped scenario is not built");
+        const Army a = armyNamed("第2步枪兵师");
+        const QStringList medals = {"MA1", "MA2", "XX", "MA3", "MA2", "MA1"};
+        a.addExtraContent(1, QVariantList(medals.cbegin(), medals.cend()));
+        auto *w = new ShowLandArmyWin(GlobalConstant::winContainer, a.ArmyID());
+        ArmyStage::settle();
+        for (int m = 0; m < medals.size(); ++m) {
+            QQuickItem *slot = w->medalSlot(m);
+            if (medals.at(m) == "XX") {
+                QVERIFY(!slot);
+                continue;
+            }
+            QVERIFY(slot);
+            QQuickItem *badge = slot->childItems().value(0);
+            QVERIFY(badge);
+            // The tap area is the badge as drawn.
+            QCOMPARE(slot->mapRectToScene(ArmyDetailWin::badgeArea()),
+                     badge->mapRectToScene(QRectF(0, 0, badge->width(), badge->height())));
+            stage.clickAt(badge->mapToScene(QPointF(badge->width() / 2, badge->height() / 2)));
+            auto *card = qobject_cast<ShowArmyMedalWin *>(ArmyStage::topWindow());
+            QVERIFY2(card, qPrintable(QString::number(m)));
+            QCOMPARE(card->medalId(), medals.at(m));
+            card->tapBackground();
+            ArmyStage::settle();
+        }
+        // Left of the first badge: the strip, but no badge.
+        stage.clickAt(w->medalSlot(0)->mapToScene(QPointF(20, 70)));
         QCOMPARE(ArmyStage::windowCount(), 1);
     }
 

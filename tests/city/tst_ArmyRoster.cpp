@@ -2,6 +2,7 @@
 #include "ArmyGroup.h"
 #include "ArmyRosterWin.h"
 #include "City.h"
+#include "CityAffairWin.h"
 #include "CityArmyWin.h"
 #include "CityGame.h"
 #include "DisplayTree.h"
@@ -55,7 +56,86 @@ private:
         return w;
     }
 
+    // A window opened above another one that changes the model as it closes: a stand-in for
+    // the raising and moving windows of the army screens.
+    class ChangingWin : public GameWin
+    {
+    public:
+        ChangingWin(std::function<void()> change)
+            : GameWin(GlobalConstant::winContainer, QStringLiteral("swfs/win/confirm")), m_change(std::move(change))
+        {
+            startWindow();
+        }
+
+    protected:
+        void onRemoveFromStage() override { m_change(); }
+
+    private:
+        std::function<void()> m_change;
+    };
+
 private slots:
+    // The affairs window's garrison count after each army change made in a window it
+    // opened: as the city is once that window has closed. The rosters follow too.
+    void garrisonCountAfterEachArmyChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("delta");
+        QTest::newRow("dismissed in the roster") << "dismiss" << -1;
+        QTest::newRow("copied in the roster") << "copy" << 1;
+        QTest::newRow("raised") << "raise" << 1;
+        QTest::newRow("moved away") << "move" << -1;
+    }
+    void garrisonCountAfterEachArmyChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, delta);
+        CityGame g;
+        addArmies(g);
+        QVERIFY(g.load());
+        const Influence c1 = GlobalConstant::getInfluence("C1");
+        c1.setMoney(1e10 - c1.Money());
+        const City cn1 = GlobalConstant::getCity("CN1");
+        const int before = int(cn1.getCityArmy().size());
+        auto *affairs = g.open<CityAffairWin>("CN1");
+        auto count = [affairs] { return affairs->part("army_action.army_count")->property("text").toString().toInt(); };
+        QCOMPARE(count(), before);
+        auto *influenceRoster = g.open<InfluenceArmyWin>("C1"); // an influence's roster beneath as well
+        Q_UNUSED(influenceRoster);
+        auto *top = g.open<CityAffairWin>("CN1");
+        if (change == "dismiss" || change == "copy") {
+            CityArmyWin *roster = openCity(g);
+            if (change == "dismiss") {
+                g.click(rowPart(roster, "B10", "dismiss"));
+                g.answer(true);
+            } else {
+                g.click(rowPart(roster, "B2", "army_copy"));
+                g.answer(true);
+            }
+            g.answer();
+            QCOMPARE(int(roster->shownArmyIds().size()), before + delta);
+        } else {
+            new ChangingWin([change] {
+                if (change == "raise") {
+                    Army copy = GlobalConstant::getArmy("B2").getCloneArmy();
+                    copy.addArmy();
+                } else {
+                    GlobalConstant::getArmy("B2").setPosition(QString());
+                }
+            });
+            Clock::instance().advance(20);
+        }
+        g.clickAt(QPointF(3, 3)); // closes the window above by its backdrop
+        QCOMPARE(int(cn1.getCityArmy().size()), before + delta);
+        QCOMPARE(ShellFixture::childCount(GlobalConstant::winContainer), 3);
+        QCOMPARE(top->part("army_action.army_count")->property("text").toString().toInt(), before + delta);
+        // The windows beneath are seen again, one by one.
+        top->Dispose();
+        g.clickAt(QPointF(3, 3)); // the influence's roster
+        Clock::instance().advance(10);
+        QCOMPARE(count(), before + delta);
+    }
+
     void lostPercent_data()
     {
         QTest::addColumn<double>("count");
@@ -78,22 +158,6 @@ private slots:
         QVERIFY(full >= 200);
         a.setArmyCount(full * count);
         QCOMPARE(ArmyRosterWin::lostPercent(a), percent);
-    }
-
-    void medalText_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("none") << 0 << QString();
-        QTest::newRow("two") << 2 << QString("★★");
-        QTest::newRow("ten stars at most") << 10 << QString("★★★★★★★★★★");
-        QTest::newRow("more as a count") << 23 << QString("★×23");
-    }
-    void medalText()
-    {
-        QFETCH(int, count);
-        QFETCH(QString, text);
-        QCOMPARE(ArmyRosterWin::medalText(count), text);
     }
 
     void orderFilterAndRows()

@@ -123,7 +123,8 @@ private slots:
         setMoney(cost + spare);
         const QString message = InfluenceActionWin::runAction("A4", "C1");
         if (!done) {
-            QCOMPARE(message, QString("金钱不足，不能给国家全部军队补充至满员。"));
+            QCOMPARE(message, "金钱不足，不能给国家全部军队补充至满员：需要金钱" + QString::number(qint64(cost)) + "，国库现有"
+                                  + QString::number(qint64(cost - 1)) + "。");
             QCOMPARE(a1.ArmyCount(), 10.0);
             return;
         }

@@ -121,10 +121,11 @@ private slots:
         QCOMPARE(qRound(bar.bottom()), h - 20);
         QCOMPARE(c->part("tool.version")->property("text").toString(), QString("Ver. 1.0.9"));
         if (!shot.isEmpty()) {
-            const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR", QDir::tempPath());
+            const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
             const QImage img = stage.window()->grabWindow();
             QVERIFY(!img.isNull());
-            img.save(dir + '/' + shot);
+            if (!dir.isEmpty())
+                img.save(dir + '/' + shot);
         }
     }
 

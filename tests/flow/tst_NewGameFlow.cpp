@@ -2,6 +2,7 @@
 #include "AppPaths.h"
 #include "Clock.h"
 #include "DisplayTree.h"
+#include "FastTaps.h"
 #include "FlowWorld.h"
 #include "FrontCoverWin.h"
 #include "GameStarter.h"
@@ -181,6 +182,68 @@ private slots:
         QCOMPARE(list->scale(), 1.0);
     }
 
+    // Fast taps on every step of the road: each gesture opens the next window once, and a
+    // double click never goes on to what the new window shows under the pointer (a backdrop
+    // that would close it, a row that would open another).
+    void fastTapsOnTheRoad_data()
+    {
+        FastTaps::addRows({"剧本", "选择势力", "势力", "开始游戏"});
+    }
+    void fastTapsOnTheRoad()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, gesture);
+        QFETCH(int, actions);
+        FlowWorld w;
+        const QString scenario = installScenario(w);
+        installList(w, scenario);
+        auto *list = qobject_cast<NewStoryWin *>(WindowRegistry::open("NewStoryWin"));
+        FlowWorld::settle(50);
+        QVERIFY(list);
+        QQuickItem *row = list->part("tool.content")->childItems().value(1);
+        QVERIFY(row);
+        auto topName = [] {
+            QQuickItem *t = FlowWorld::top(GlobalConstant::winContainer);
+            return t ? QString::fromLatin1(t->metaObject()->className()) : QString();
+        };
+        if (control == "剧本") {
+            FastTaps::perform(w.window(), FlowWorld::centre(row), gesture);
+            QCOMPARE(topName(), actions ? "GameStatementWin" : "NewStoryWin");
+            QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 1 + actions);
+            return;
+        }
+        w.click(row);
+        auto *statement = FlowWorld::topAs<GameStatementWin>(GlobalConstant::winContainer);
+        QVERIFY(statement);
+        FlowWorld::settle(20);
+        if (control == "选择势力") {
+            FastTaps::perform(w.window(), FlowWorld::centre(statement->part("confirm")), gesture);
+            QCOMPARE(topName(), actions ? "NewGameWin" : "GameStatementWin");
+            QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 2);
+            return;
+        }
+        w.click(statement->part("confirm"));
+        auto *choice = FlowWorld::topAs<NewGameWin>(GlobalConstant::winContainer);
+        QVERIFY(choice);
+        FlowWorld::settle(20);
+        QQuickItem *cell = choice->part("tool.content")->childItems().value(0);
+        QVERIFY(cell);
+        if (control == "势力") {
+            FastTaps::perform(w.window(), FlowWorld::centre(cell), gesture);
+            QCOMPARE(topName(), actions ? "SetInfluence2GameWin" : "NewGameWin");
+            QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 2 + actions);
+            return;
+        }
+        w.click(cell);
+        auto *preview = FlowWorld::topAs<SetInfluence2GameWin>(GlobalConstant::winContainer);
+        QVERIFY(preview);
+        FlowWorld::settle(20);
+        StandInMap::opened = 0;
+        FastTaps::perform(w.window(), FlowWorld::centre(preview->part("confirm")), gesture);
+        QCOMPARE(StandInMap::opened, actions);
+        QCOMPARE(GlobalConstant::InfluenceID.isEmpty(), actions == 0);
+    }
+
     // The preview's figures and the thumb map fitted on the influence's cities.
     void previewFiguresAndMap()
     {
@@ -227,6 +290,47 @@ private slots:
         QVERIFY(GlobalConstant::InfluenceID.isEmpty());
         QCOMPARE(GlobalConstant::isNewGame, false);
         QCOMPARE(GlobalConstant::dataStoryInfo->nInfluenceID, before);
+    }
+
+    // Missing content says what is missing, once: the scenario list and a scenario's file,
+    // each missing or damaged, named in one message over the (empty) window.
+    void missingContentIsNamed_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("file");   // written as junk when `damaged`
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("list missing") << "NewStoryWin" << "game/story.sqlite" << false
+                                      << NewStoryInfo::LIST_MISSING.arg("game/story.sqlite");
+        QTest::newRow("list damaged") << "NewStoryWin" << "game/story.sqlite" << true
+                                      << NewStoryInfo::LIST_DAMAGED.arg("game/story.sqlite");
+        QTest::newRow("scenario missing") << "NewGameWin" << "game/gone.sqlite" << false
+                                          << GameStarter::SCENARIO_MISSING.arg("海峡前哨战", "game/gone.sqlite");
+        QTest::newRow("scenario damaged") << "NewGameWin" << "game/junk.sqlite" << true
+                                          << GameStarter::SCENARIO_DAMAGED.arg("海峡前哨战", "game/junk.sqlite");
+    }
+    void missingContentIsNamed()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, file);
+        QFETCH(bool, damaged);
+        QFETCH(QString, message);
+        FlowWorld w;
+        if (damaged)
+            TestEnvironment::writeFile(StoryFixture::installedPath(w.env, file), QByteArray(8192, 'x'));
+        if (window == "NewStoryWin") {
+            if (!damaged) // an application folder without its game data
+                AppPaths::setAppDir(w.env.root() + "/bare");
+            WindowRegistry::open(window);
+        } else {
+            WindowRegistry::open(window, {QVariantMap{{"DatabasePath", file}, {"StoryName", "海峡前哨战"}}});
+        }
+        FlowWorld::settle(50);
+        // One message, shown now, nothing more queued behind it.
+        QCOMPARE(FlowWorld::message(), message);
+        QCOMPARE(FlowWorld::count(GlobalConstant::infoContainer), 1);
+        QVERIFY(GlobalConstant::arrInformationWin.isEmpty());
+        QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 1); // the window stays, its close leads back
     }
 
     void boxFit_data()
@@ -294,6 +398,9 @@ private slots:
         QQuickItem *cell = choice->part("tool.content")->childItems().at(index);
         QCOMPARE(cell->property("index").toInt(), 1); // its flag has arrived
         QCOMPARE(cell->position(), QPointF((index % 4) * 200, (index / 4) * 200));
+        // The flag is named.
+        QCOMPARE(DisplayTree::find(cell, "name")->property("text").toString(),
+                 GlobalConstant::dataStoryInfo->getInfluence(influence)->text("InfluenceName"));
         // Far cells are scrolled into view first.
         if (auto *sc = choice->scroller(); sc && sc->isScrollable())
             sc->setContentY(sc->contentY() - cell->y());

@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "DisplayTree.h"
+#include "FastTaps.h"
 #include "FlowWorld.h"
 #include "GameSetting2Win.h"
 #include "GameSettingWin.h"
@@ -82,6 +83,39 @@ private slots:
                 QCOMPARE(GlobalConstant::myGameMusic->trackPath(), QString("sound/bgmusic/bgMusic_Openning.mp3"));
         }
         *field = 1;
+        m->saveShareObject();
+    }
+
+    // Fast taps on the switches and the closing button: a double click turns a switch once,
+    // and the close takes only its window.
+    void fastTaps_data()
+    {
+        FastTaps::addRows({"music_background", "music_effect", "full_view", "close"});
+    }
+    void fastTaps()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, gesture);
+        QFETCH(int, actions);
+        FlowWorld w;
+        Member *m = GlobalConstant::myMember;
+        m->MusicBackground = m->MusicEffect = m->FullView = 1;
+        auto *below = new QQuickItem(GlobalConstant::winContainer); // a window under the settings
+        FlowWorld::settle(10);
+        GameSettingWin *win = open();
+        FastTaps::perform(w.window(), FlowWorld::centre(win->part(control)), gesture);
+        if (control == "close") {
+            QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 2 - actions);
+            QCOMPARE(FlowWorld::top(GlobalConstant::winContainer) == below, actions == 1);
+        } else {
+            const int value = control == "music_background" ? m->MusicBackground
+                              : control == "music_effect"   ? m->MusicEffect
+                                                            : m->FullView;
+            QCOMPARE(value, 1 - actions);
+            QCOMPARE(frame(win, control), actions ? 2 : 1);
+            QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 2);
+        }
+        m->MusicBackground = m->MusicEffect = m->FullView = 1;
         m->saveShareObject();
     }
 

@@ -174,8 +174,8 @@ void StageFixture::backKey()
 
 bool StageFixture::shot(const QString &name)
 {
-    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR", QStringLiteral("/tmp/catalog_shots"));
-    QDir().mkpath(dir);
+    // The picture is always taken (it must draw); it is kept only with KELVANOR_SHOT_DIR set.
+    const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
     const QImage img = m_window->grabWindow();
-    return !img.isNull() && img.save(dir + QLatin1Char('/') + name);
+    return !img.isNull() && (dir.isEmpty() || img.save(dir + QLatin1Char('/') + name));
 }

@@ -51,7 +51,8 @@ public:
     // What the back key does to the topmost window: it is taken off without its Dispose.
     static void backKey();
 
-    // Grabs the stage into /tmp (or KELVANOR_SHOT_DIR) under the name; false on failure.
+    // Grabs the stage (false when nothing could be taken); with KELVANOR_SHOT_DIR set the
+    // picture is kept there under the name.
     bool shot(const QString &name);
 
 private:

@@ -102,15 +102,55 @@ private slots:
         QCOMPARE(StageFixture::windowCount(), 0);
     }
 
-    // Cancel and the transparent backdrop close without a callback; every key carries its
-    // caption.
+    // Each key carries the caption of its place in the keypad's layout and does what its
+    // caption says: one click gives the value that caption means (bounds -5 and 5000,
+    // starting value 123; the reset key after a 4 was typed).
+    void captionsSayWhatKeysDo_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown"); // after one click; "" for a key that closes
+        const QStringList digits = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+        for (const QString &d : digits)
+            QTest::newRow(qPrintable("key" + d)) << "key" + d << d << (d == "0" ? QString("1230") : "123" + d);
+        QTest::newRow("keydel") << "keydel" << "删除" << "12";
+        QTest::newRow("keyclear") << "keyclear" << "清零" << "0";
+        QTest::newRow("keymin") << "keymin" << "最小" << "-5";
+        QTest::newRow("keymax") << "keymax" << "最大" << "5000";
+        QTest::newRow("keyreset") << "keyreset" << "重置" << "123";
+        QTest::newRow("cancel") << "cancel" << "取消" << "";
+        QTest::newRow("confirm") << "confirm" << "确认" << "";
+    }
+    void captionsSayWhatKeysDo()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        StageFixture stage;
+        QList<double> got;
+        KeyboardWin *k = open(stage, 5000, -5, 123, [&](double v) { got << v; });
+        QCOMPARE(DisplayTree::find(k->part(part), "content")->property("text").toString(), caption);
+        QCOMPARE(display(k), QString("123"));
+        if (part == "keyreset")
+            stage.click(k->part("key4"));
+        stage.click(k->part(part));
+        StageFixture::takeMessages();
+        StageFixture::settle();
+        if (shown.isEmpty()) {
+            QCOMPARE(StageFixture::windowCount(), 0);
+            QCOMPARE(got, part == "confirm" ? QList<double>{123} : QList<double>{});
+        } else {
+            QCOMPARE(display(k), shown);
+            QVERIFY(got.isEmpty());
+        }
+    }
+
+    // Cancel and the transparent backdrop close without a callback.
     void closingAndCaptions()
     {
         StageFixture stage;
         int calls = 0;
         KeyboardWin *k = open(stage, 100, 0, 5, [&](double) { ++calls; });
-        for (const auto &key : KeyboardWin::keys())
-            QCOMPARE(DisplayTree::find(k->part(key.first), "content")->property("text").toString(), key.second);
         QCOMPARE(k->background()->color().alpha(), 0);
         // A tap on the panel between the keys is no tap on the backdrop.
         stage.click(k->skin()->mapToScene(QPointF(10, 240)));

@@ -12,7 +12,9 @@
 #include "DisplayTypes.h"
 #include "GlobalConstant.h"
 #include "Influence.h"
+#include "LayoutCheck.h"
 #include "MainGame.h"
+#include "PickHint.h"
 #include "MapFixture.h"
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
@@ -445,12 +447,22 @@ void tst_MapInput::attackTargetPick()
     QQuickItem *regions = game->mapLayer(0);
     QCOMPARE(DisplayTree::find(regions, own.CityID())->opacity(), 0.5);
     QCOMPARE(DisplayTree::find(regions, target.CityID())->opacity(), 0.5);
+    // A plate under the date bar says what to tap; it shows whole on the stage.
+    auto *hint = qobject_cast<PickHint *>(DisplayTree::find(game, "pick_hint"));
+    QVERIFY(hint);
+    QCOMPARE(hint->text(), PickHint::ATTACK_TARGET);
+    LayoutCheck check(hint, "pick hint");
+    check.setPanel(hint);
+    QVERIFY2(check.passes(), qPrintable(check.report()));
+    if (const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR"); !dir.isEmpty())
+        f.window()->grabWindow().save(dir + "/map_attack_pick.png");
     // Panning keeps the mode; a tap on empty sea ends it, the affairs window comes back.
     f.drag(QPointF(900, 400), QPointF(850, 380));
     QVERIFY(GlobalConstant::isMovingSelection);
     game->setMapPosition3(100, 100);
     f.click(QPointF(30, 200));
     QVERIFY(!GlobalConstant::isMovingSelection);
+    QVERIFY(!DisplayTree::find(game, "pick_hint"));
     QVERIFY(GlobalConstant::winContainer->isVisible());
     QCOMPARE(MapFixture::childCount("win"), 1);
     QCOMPARE(DisplayTree::find(regions, target.CityID())->opacity(), 0.8);

@@ -29,6 +29,8 @@ private slots:
     void supply();
     void supplyThatChangesNothing();
     void medalsStationingDismissal();
+    void medalStars_data();
+    void medalStars();
     void cloneAndAdd();
 };
 
@@ -368,6 +370,26 @@ void tst_ArmyRules::medalsStationingDismissal()
     QCOMPARE(GlobalConstant::getArmy("A1").Position(), QString("CN4"));
     QCOMPARE(GlobalConstant::getArmy("A1").getArmyMedal(), QStringList{"M1"});
     QVERIFY(!GlobalConstant::getArmy("A3"));
+}
+
+void tst_ArmyRules::medalStars_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("stars");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0 << 10 << QString();
+    QTest::newRow("two") << 2 << 10 << QString("★★");
+    QTest::newRow("as many as fit") << 10 << 10 << QString("★★★★★★★★★★");
+    QTest::newRow("more as a count") << 23 << 10 << QString("★×23");
+    QTest::newRow("a narrow row") << 3 << 2 << QString("★×3");
+}
+
+void tst_ArmyRules::medalStars()
+{
+    QFETCH(int, count);
+    QFETCH(int, stars);
+    QFETCH(QString, text);
+    QCOMPARE(Army::medalStars(count, stars), text);
 }
 
 void tst_ArmyRules::cloneAndAdd()

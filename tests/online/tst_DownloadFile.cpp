@@ -193,6 +193,9 @@ private slots:
         new DownloadFile(url, m_folder, name, [&c] { ++c.ok; }, [&c] { ++c.fail; });
         if (how == "stall") {
             QTRY_COMPARE(server().heldCount(), 1);
+            // A running download keeps its temporary when leftovers are cleared.
+            QCOMPARE(DownloadFile::removeLeftovers(m_folder), 0);
+            QCOMPARE(QDir(m_folder).entryList({".download-*.part"}, QDir::Files | QDir::Hidden).size(), 1);
             Clock::instance().advance(DownloadFile::STALL_TIMEOUT * 1000 - 1);
             QCOMPARE(OnlineTestWorld::messageCount(), 0);
             QVERIFY(OnlineTestWorld::overlayShown());

@@ -6,6 +6,7 @@
 #include "GlobalConstant.h"
 #include "Member.h"
 #include "OnlineTestWorld.h"
+#include "TransferDeadline.h"
 #include "getNetData.h"
 #include "sqlite/SqliteDatabase.h"
 
@@ -56,7 +57,8 @@ const Step kSteps[] = {
 
 const char *const kMisbehaviours[] = {"well-behaved", "hold past 30 s", "stall 60 s", "500 HTML", "403 XML",
                                       "non-JSON", "result false without msg", "missing keys",
-                                      "redirect to http", "huge body"};
+                                      "redirect to http", "huge body", "result as a text",
+                                      "IDs of the wrong type", "drip a byte each 2 s"};
 
 QByteArray storyDatabase(const QString &dir)
 {
@@ -95,8 +97,8 @@ private slots:
             const bool token = QByteArray(step.name) == "token";
             for (const char *how : kMisbehaviours) {
                 const QByteArray h(how);
-                if (download && h == "missing keys")
-                    continue;   // a file has no keys
+                if ((download || step.put) && (h == "missing keys" || h == "IDs of the wrong type"))
+                    continue;   // a file, or the storage's empty answer, has no keys
                 bool ok = false;
                 QString message;
                 if (h == "well-behaved") {
@@ -104,7 +106,13 @@ private slots:
                     message = download ? kDownloaded : QString();
                 } else if (download) {
                     message = kDownloadFailed;
-                } else if (h == "hold past 30 s" || h == "stall 60 s") {
+                } else if (h == "IDs of the wrong type") {
+                    // guid false, token 0: only the requests that keep one fail.
+                    ok = !step.usesKeys || QByteArray(step.script) == "progress.oss.presave.php";
+                    message = ok ? QString() : kBadReply;
+                } else if (h == "result as a text") {
+                    message = kBadReply;   // "false" is no verdict; the token fetch says so too
+                } else if (h == "hold past 30 s" || h == "stall 60 s" || h == "drip a byte each 2 s") {
                     message = token ? kNetwork : kTimeOut;   // the silent token fetch says "network"
                 } else if (h == "500 HTML" || h == "403 XML" || h == "redirect to http") {
                     message = kNetwork;
@@ -179,6 +187,12 @@ private slots:
             server().misbehave(script, GameServerFixture::dropKeys({"guid", "token", "full_url", "result_list"}), 1);
         else if (how == "redirect to http")
             server().misbehave(script, GameServerFixture::redirect(server().plainOrigin() + "/api/x"), 1);
+        else if (how == "result as a text")
+            server().misbehave(script, GameServerFixture::retype({{"result", "false"}}), 1);
+        else if (how == "IDs of the wrong type")
+            server().misbehave(script, GameServerFixture::retype({{"guid", false}, {"token", 0}}), 1);
+        else if (how == "drip a byte each 2 s")
+            server().misbehave(script, GameServerFixture::drip(), 1);
         else if (how == "huge body") {
             m_world->useSetting("downloadMaxBytes", 1024.0 * 1024);
             server().misbehave(script, GameServerFixture::flood(6 * 1024 * 1024, false), 1);
@@ -219,6 +233,21 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(OnlineTestWorld::messageCount(), 0);   // a step without a time-out waits past 30 s
             Clock::instance().advance(1);
+        }
+        if (how == "drip a byte each 2 s") {
+            // A byte every 2 s of the game clock keeps any stall watch quiet; the step still
+            // ends: at its time-out, or at the deadline of a step without one.
+            QTRY_COMPARE(server().drippingCount(), 1);
+            const qint64 bound = st.bound == Bound::Whole ? 30000 : TransferDeadline::allowedMs(64 * 1024);
+            qint64 waited = 0;
+            while (OnlineTestWorld::messageCount() == 0 && waited <= bound) {
+                server().dripByte();
+                QTest::qWait(8);
+                Clock::instance().advance(2000);
+                waited += 2000;
+            }
+            QCOMPARE(OnlineTestWorld::messageCount(), 1);
+            QVERIFY2(waited >= (st.bound == Bound::Whole ? 30000 : TransferDeadline::GRACE_MS), qPrintable(QString::number(waited)));
         }
         if (message.isNull()) {
             QTRY_VERIFY_WITH_TIMEOUT(okCalls + failCalls > 0, 20000);

@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "GlobalConstant.h"
 #include "OnlineTestWorld.h"
+#include "TransferDeadline.h"
 #include "getNetData.h"
 
 #include <QGuiApplication>
@@ -48,6 +49,37 @@ private slots:
     void cleanupTestCase() { OnlineTestWorld::stopServer(); }
     void init() { m_world = std::make_unique<OnlineTestWorld>(); }
     void cleanup() { m_world.reset(); }
+
+    // A transfer without a time-out may take the grace period plus its bytes at the least
+    // rate: a large body gets the time it needs, a slow one still ends.
+    void deadlineFollowsTheBytes_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<qint64>("allowed");
+        QTest::newRow("nothing") << qint64(0) << qint64(120000);
+        QTest::newRow("a small save") << qint64(16 * 1024 * 5) << qint64(125000);
+        QTest::newRow("the largest download") << qint64(256) * 1024 * 1024 << qint64(120000 + 16384 * 1000);
+        QTest::newRow("past any file") << (qint64(1) << 62) << qint64(2147483647);
+    }
+    void deadlineFollowsTheBytes()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(qint64, allowed);
+        QCOMPARE(TransferDeadline::allowedMs(bytes), allowed);
+        if (allowed > 10 * 60 * 1000)
+            return;
+        TransferDeadline d;
+        int expired = 0;
+        connect(&d, &TransferDeadline::expired, this, [&expired] { ++expired; });
+        d.start(0);
+        Clock::instance().advance(60000);
+        d.expect(bytes);     // learnt on the way (an announced length)
+        d.expect(bytes / 2); // a smaller figure changes nothing
+        Clock::instance().advance(allowed - 60000 - 1);
+        QCOMPARE(expired, 0);
+        Clock::instance().advance(1);
+        QCOMPARE(expired, 1);
+    }
 
     void postAddsRandAndEncodesEveryField()
     {
@@ -97,12 +129,23 @@ private slots:
         const int POST = getNetData::POST, GET = getNetData::GET, PUT = getNetData::PUT;
         const QString bad = QStringLiteral("服务器返回数据有误，请稍后重试!");
         QTest::newRow("true") << QByteArray(R"({"result":true,"k":1})") << POST << true << true << QString() << true;
-        QTest::newRow("number") << QByteArray(R"({"result":2})") << POST << true << true << QString() << true;
-        QTest::newRow("text") << QByteArray(R"({"result":"ok"})") << POST << true << true << QString() << true;
-        // A visible refusal without a text never fails silently.
+        // A result that is no JSON boolean is a bad reply, whatever it looks like; a silent
+        // request gets an empty record.
+        QTest::newRow("number") << QByteArray(R"({"result":2})") << POST << true << false << bad << false;
+        QTest::newRow("one") << QByteArray(R"({"result":1,"guid":"g"})") << POST << true << false << bad << false;
+        QTest::newRow("text") << QByteArray(R"({"result":"ok"})") << POST << true << false << bad << false;
+        QTest::newRow("false as a text") << QByteArray(R"({"result":"false"})") << POST << true << false << bad << false;
+        QTest::newRow("true as a text") << QByteArray(R"({"result":"true"})") << POST << true << false << bad << false;
+        QTest::newRow("list") << QByteArray(R"({"result":[]})") << POST << true << false << bad << false;
+        QTest::newRow("record") << QByteArray(R"({"result":{}})") << POST << true << false << bad << false;
+        QTest::newRow("null") << QByteArray(R"({"result":null,"msg":"x"})") << POST << true << false << bad << false;
         QTest::newRow("zero") << QByteArray(R"({"result":0})") << POST << true << false << bad << false;
         QTest::newRow("empty text") << QByteArray(R"({"result":""})") << POST << true << false << bad << false;
         QTest::newRow("absent") << QByteArray(R"({"k":1})") << POST << true << false << bad << false;
+        QTest::newRow("absent with a msg") << QByteArray(R"({"msg":"看我"})") << POST << true << false << bad << false;
+        QTest::newRow("silent false as a text") << QByteArray(R"({"result":"false","msg":"x"})") << POST << false
+                                                << false << QString() << true;
+        QTest::newRow("put list") << QByteArray(R"({"result":[1]})") << PUT << true << false << bad << false;
         QTest::newRow("refusal with msg") << QByteArray(R"({"result":false,"msg":"余额不足"})") << POST << true
                                           << false << QStringLiteral("余额不足") << false;
         QTest::newRow("refusal with empty msg") << QByteArray(R"({"result":false,"msg":""})") << POST << true

@@ -34,7 +34,7 @@ private slots:
     void initTestCase() { DisplayTypes::registerTypes(); }
     void cleanup() { Tween::killAll(); }
     void findsPartsByNameAndPath();
-    void missingPartReportedOnce();
+    void missingPartReportedOnce(); // and parts taken out on purpose never
     void fitInto_data();
     void fitInto();
     void tintRectangleAndText();
@@ -82,6 +82,18 @@ void tst_DisplayTree::missingPartReportedOnce()
     QCOMPARE(log.lines[0], QString("skin swfs/win/menu.qml: missing part tool.confirm"));
     QCOMPARE(log.lines[1], QString("skin swfs/win/menu.qml: missing part confirm2"));
     QCOMPARE(log.lines[2], QString("skin swfs/win/other.qml: missing part tool.confirm"));
+    // A part the window took out itself is gone on purpose: every later lookup, from the
+    // root or from inside the skin, is silent; the other skin's part is still there.
+    DisplayTree::removePart(DisplayTree::find(a, "tool.load"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int pass = 0; pass < 3; ++pass) {
+        QVERIFY(!DisplayTree::part(a, "tool.load"));
+        QVERIFY(!DisplayTree::part(DisplayTree::find(a, "tool"), "load"));
+    }
+    QVERIFY(DisplayTree::isRemovedPart(a, "tool.load"));
+    QVERIFY(!DisplayTree::isRemovedPart(b, "tool.load"));
+    QVERIFY(DisplayTree::part(b, "tool.load"));
+    QCOMPARE(log.lines.size(), 3);
 }
 
 void tst_DisplayTree::fitInto_data()

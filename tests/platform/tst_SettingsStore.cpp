@@ -2,9 +2,13 @@
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class tst_SettingsStore : public QObject
 {
@@ -13,6 +17,8 @@ private slots:
     void roundTripWithUserOnlyPermissions();
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
+    void specialFilesAreSetAside_data();
+    void specialFilesAreSetAside();
     void safeRelativePaths_data();
     void safeRelativePaths();
 };
@@ -60,6 +66,75 @@ void tst_SettingsStore::unreadableFileIsKeptAside()
     s.setValue("windowmode", 1);
     QVERIFY(s.flush());
     QCOMPARE(SettingsStore("Kelvanor2").value("windowmode").toInt(), 1);
+}
+
+void tst_SettingsStore::specialFilesAreSetAside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("named pipe") << "fifo" << "is no regular file";
+    QTest::newRow("link to /dev/zero") << "zero" << "is a link";
+    QTest::newRow("link to a store") << "link" << "is a link";
+    QTest::newRow("dangling link") << "dangling" << "is a link";
+    QTest::newRow("folder") << "folder" << "is a folder";
+    QTest::newRow("file over the bound") << "huge" << "is larger than 1048576 bytes";
+    QTest::newRow("store folder that is a file") << "folderfile" << "is no folder";
+    QTest::newRow("second bad store beside a first") << "again" << "is no JSON object";
+}
+
+// Whatever stands where the store should be, the store reads nothing, says what it set aside,
+// never waits, and the next write makes a proper store that reads back.
+void tst_SettingsStore::specialFilesAreSetAside()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    TestEnvironment env;
+    const QString path = SettingsStore("Kelvanor2").filePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    QString setAside = path;
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray p = QFile::encodeName(path);
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(p.constData(), 0600), 0);
+    } else if (kind == "zero") {
+        QCOMPARE(::symlink("/dev/zero", p.constData()), 0);
+    } else if (kind == "link") {
+        TestEnvironment::writeFile(env.root() + "/elsewhere.json", "{\"windowmode\": 2}");
+        QCOMPARE(::symlink(QFile::encodeName(env.root() + "/elsewhere.json").constData(), p.constData()), 0);
+    } else if (kind == "dangling") {
+        QCOMPARE(::symlink("/nonexistent/store.json", p.constData()), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path + "/inside"));
+    } else if (kind == "huge") {
+        TestEnvironment::writeFile(path, "{\"a\":\"" + QByteArray(2 * 1024 * 1024, 'x') + "\"}");
+    } else if (kind == "folderfile") {
+        QVERIFY(QDir(folder).removeRecursively());
+        TestEnvironment::writeFile(folder, "not a folder");
+        setAside = folder;
+    } else if (kind == "again") {
+        TestEnvironment::writeFile(path + ".bad", "the first bad store");
+        TestEnvironment::writeFile(path, "[not an object]");
+    }
+    SettingsStore s("Kelvanor2");
+    QVERIFY(s.data().isEmpty());
+    QVERIFY2(s.problem().contains(why), qPrintable(s.problem()));
+    QVERIFY2(s.problem().contains(setAside), qPrintable(s.problem()));
+    const QString bad = kind == "again" ? path + ".bad.2" : setAside + ".bad";
+    QVERIFY2(s.problem().endsWith("set aside as " + bad), qPrintable(s.problem()));
+    const QFileInfo kept(bad);
+    QVERIFY(kept.exists() || kept.isSymLink());
+    if (kind == "again")
+        QCOMPARE(TestEnvironment::readFile(path + ".bad"), QByteArray("the first bad store"));
+    if (kind == "link")
+        QCOMPARE(TestEnvironment::readFile(env.root() + "/elsewhere.json"), QByteArray("{\"windowmode\": 2}"));
+    // The game goes on with its defaults and can write its settings.
+    s.setValue("windowmode", 1);
+    QVERIFY(s.flush());
+    const QFileInfo written(path);
+    QVERIFY(written.isFile() && !written.isSymLink());
+    SettingsStore back("Kelvanor2");
+    QCOMPARE(back.value("windowmode").toInt(), 1);
+    QVERIFY(back.problem().isEmpty());
 }
 
 void tst_SettingsStore::safeRelativePaths_data()

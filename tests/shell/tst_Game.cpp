@@ -7,18 +7,27 @@
 #include "FolderCopy.h"
 #include "Game.h"
 #include "GlobalConstant.h"
+#include "LoadingMC.h"
 #include "Member.h"
+#include "ProcessCheck.h"
 #include "SettingsStore.h"
 #include "ShellFixture.h"
 #include "StageWindow.h"
 #include "TestEnvironment.h"
 #include "media/AudioOutput.h"
 #include "media/GameMusic.h"
+#include "win/SelectItem2MapWin.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Start-up in a temporary data root with a manual clock.
 class tst_Game : public QObject
@@ -29,6 +38,7 @@ private slots:
     void cleanup();
     void firstRunInstallsTheGameData();
     void secondRunCopiesNothing();
+    void startUpRemovesInterruptedDownloads();
     void olderDataVersionAsks_data();
     void olderDataVersionAsks();
     void interruptedInstallIsRepaired();
@@ -40,11 +50,19 @@ private slots:
     void osDetection();
     void backAction();
     void backActionOnPhones();
+    void backKeyOnAPickList_data();
+    void backKeyOnAPickList();
+    void backKeyWhileBusy_data();
+    void backKeyWhileBusy();
     void fullDiskLeavesNoHalfInstall_data();
     void fullDiskLeavesNoHalfInstall();
     void fullDiskKeepsTheInstalledScenarioList();
     void phonesPauseAndResume_data();
     void phonesPauseAndResume();
+    void installShowsItsProgress();
+    void unusableDataRootEndsTheStart();
+    void specialStoreStartsOnDefaults_data();
+    void specialStoreStartsOnDefaults();
 
 private:
     struct Run
@@ -72,6 +90,7 @@ void tst_Game::cleanup()
     GlobalConstant::myArmyMoveStatus = false;
     qunsetenv("KELVANOR_FORCE_OS");
     FolderCopy::setSpaceLimit(-1);
+    FolderCopy::setStepBytes(0);
     AppLifecycle::instance().setKeepAwake(false);
     AudioOutput::resetForced();
     GlobalConstant::closeGameMusic();
@@ -143,6 +162,29 @@ void tst_Game::secondRunCopiesNothing()
     QCOMPARE(TestEnvironment::readFile(installed(run.env, "story.sqlite")), QByteArray("player's own"));
     QVERIFY(!QFile::exists(installed(run.env, "demo.sqlite")));
     QCOMPARE(ShellFixture::childCount(GlobalConstant::infoContainer), 0);
+}
+
+// A program killed during a cloud download leaves its temporary (up to the download bound)
+// in the save folder: the next start removes those whose download no longer runs, and only
+// those.
+void tst_Game::startUpRemovesInterruptedDownloads()
+{
+    Run run;
+    const QString saves = run.env.dataFolder() + "/save/";
+    const QString dead = ".download-2147483646-1.part";                                   // no such process
+    const QString mine = ".download-" + QString::number(ProcessCheck::self()) + "-7.part"; // nothing runs it
+    const QString other = ".download-" + QString::number(qint64(::getppid())) + "-1.part"; // a running program's
+    const QStringList kept = {other, ".download-notes.part", "Save.20260101100000.sqlite", ".hidden.sqlite"};
+    for (const QString &f : QStringList{dead, mine} + kept)
+        TestEnvironment::writeFile(saves + f, "bytes");
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    QVERIFY(!QFile::exists(saves + dead));
+    QVERIFY(!QFile::exists(saves + mine));
+    for (const QString &f : kept)
+        QVERIFY2(QFile::exists(saves + f), qPrintable(f));
+    const QString log = QString::fromUtf8(TestEnvironment::readFile(run.env.dataFolder() + "/logs/error.log"));
+    QVERIFY(log.contains(dead) && log.contains(mine) && !log.contains(other));
 }
 
 void tst_Game::olderDataVersionAsks_data()
@@ -230,20 +272,30 @@ void tst_Game::fatalStartsEndTheProgram()
 void tst_Game::windowModes_data()
 {
     QTest::addColumn<QJsonValue>("stored");
+    QTest::addColumn<QByteArray>("os");
     QTest::addColumn<double>("mode");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<double>("scale");
-    QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << 1.0 << 1680 << 0.8203125;
-    QTest::newRow("small window") << QJsonValue(2) << 2.0 << 1280 << 0.625;
-    QTest::newRow("wrong kind") << QJsonValue("big") << 1.0 << 1680 << 0.8203125;
+    QTest::addColumn<int>("width"); // -1: the screen's longer side, -2: its shorter side
+    QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << QByteArray() << 1.0 << 1680;
+    QTest::newRow("small window") << QJsonValue(2) << QByteArray() << 2.0 << 1280;
+    QTest::newRow("wrong kind") << QJsonValue("big") << QByteArray() << 1.0 << 1680;
+    QTest::newRow("full screen") << QJsonValue(0) << QByteArray() << 0.0 << -1;
+    QTest::newRow("a mode no window has") << QJsonValue(3) << QByteArray() << 3.0 << -1;
+    QTest::newRow("phone in its default orientation") << QJsonValue(0) << QByteArray("Android") << 0.0 << -2;
+    QTest::newRow("phone in landscape") << QJsonValue(1) << QByteArray("Android") << 1.0 << -1;
+    QTest::newRow("phone, a mode no window has") << QJsonValue(3) << QByteArray("IOS") << 3.0 << -1;
 }
 
+// The stored display mode sets the stage: the two desktop windows, full screen for 0 and for
+// any other mode; on phones 0 is the device's default (portrait) orientation, anything above
+// it landscape full screen. The scale follows the stage's shape.
 void tst_Game::windowModes()
 {
     QFETCH(QJsonValue, stored);
+    QFETCH(QByteArray, os);
     QFETCH(double, mode);
     QFETCH(int, width);
-    QFETCH(double, scale);
+    if (!os.isEmpty())
+        qputenv("KELVANOR_FORCE_OS", os);
     Run run;
     if (!stored.isUndefined()) {
         SettingsStore s(GlobalConstant::myShareObjectName);
@@ -253,8 +305,13 @@ void tst_Game::windowModes()
     startGame(run);
     QVERIFY(runUntil(run.game, Game::Phase::Splashes));
     QCOMPARE(GlobalConstant::WindowMode, mode);
-    QCOMPARE(GlobalConstant::myStageWidth, width);
-    QCOMPARE(GlobalConstant::myScale, scale);
+    const QSize screen = os.isEmpty() ? QGuiApplication::primaryScreen()->size()
+                                      : QGuiApplication::primaryScreen()->availableSize();
+    const int longer = std::max(screen.width(), screen.height()), shorter = std::min(screen.width(), screen.height());
+    const int w = width == -1 ? longer : width == -2 ? shorter : width;
+    QCOMPARE(GlobalConstant::myStageWidth, w);
+    const int h = GlobalConstant::myStageHeight;
+    QCOMPARE(GlobalConstant::myScale, w > h ? w / 2048.0 : h / 800.0);
 }
 
 void tst_Game::osDetection_data()
@@ -369,7 +426,10 @@ void tst_Game::fullDiskLeavesNoHalfInstall()
     QVERIFY(!GlobalConstant::myLoadingMC);
     QVERIFY(!QDir(installed(run.env)).exists());
     QVERIFY(!QDir(run.env.dataFolder() + "/asset/game.partial").exists());
-    QVERIFY(TestEnvironment::readFile(run.env.dataFolder() + "/logs/error.log").contains("no space left"));
+    // The log says the disk was full, as it would for a real full disk (whose write error
+    // says nothing of the disk).
+    const QByteArray log = TestEnvironment::readFile(run.env.dataFolder() + "/logs/error.log");
+    QVERIFY2(log.contains("; no space left on the disk for ") && log.contains(" bytes needed, "), log.constData());
     run.game->doBackAction();
     QCOMPARE(run.exits, 1);
 
@@ -407,6 +467,102 @@ void tst_Game::fullDiskKeepsTheInstalledScenarioList()
     QCOMPARE(TestEnvironment::readFile(installed(run.env, "story.sqlite")), QByteArray("installed list"));
     QVERIFY(!QFile::exists(installed(run.env, "story.sqlite.partial")));
     QCOMPARE(GlobalConstant::myMember->nVersion, QString("1.0.8"));
+}
+
+// The install says how far it is: whole percentages of the shipped entries in place, never
+// falling, from 0 towards 100, one each tenth of a second while it copies.
+void tst_Game::installShowsItsProgress()
+{
+    QStringList files;
+    for (int i = 0; i < 40; ++i)
+        files << QString("part%1.sqlite").arg(i, 2, 10, QChar('0'));
+    files << "story.sqlite";
+    FolderCopy::setStepBytes(1); // one file a step of 10 ms
+    Run run;
+    startGame(run, files);
+    QVERIFY(runUntil(run.game, Game::Phase::GameData));
+    QStringList seen;
+    QList<int> values;
+    static const QRegularExpression form("^初始化游戏数据\\.\\.\\.(\\d+)%$");
+    while (run.game->phase() == Game::Phase::GameData && seen.size() < 1000) {
+        Clock::instance().advance(10);
+        const QString text = GlobalConstant::myLoadingMC ? GlobalConstant::myLoadingMC->loadingText() : QString();
+        if (text.isEmpty() || (!seen.isEmpty() && seen.last() == text) || text == "初始化游戏数据")
+            continue;
+        seen << text;
+        const QRegularExpressionMatch m = form.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        values << m.captured(1).toInt();
+    }
+    QVERIFY2(values.size() >= 3, qPrintable(seen.join(' ')));
+    for (int i = 0; i < values.size(); ++i) {
+        QVERIFY(values.at(i) >= 0 && values.at(i) <= 100);
+        if (i > 0)
+            QVERIFY2(values.at(i) > values.at(i - 1), qPrintable(seen.join(' ')));
+    }
+    QVERIFY(values.first() < 50);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    for (const QString &f : files)
+        QVERIFY(QFile::exists(installed(run.env, f)));
+}
+
+// A data root that cannot be made is a refused storage permission: the fatal message, and
+// the program ends when it closes.
+void tst_Game::unusableDataRootEndsTheStart()
+{
+    Run run;
+    TestEnvironment::writeFile(run.env.root() + "/blocked", "a file where the data root's folder should be");
+    AppPaths::setDataRoot(run.env.root() + "/blocked/data");
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Fatal));
+    auto *alert = qobject_cast<AlertWin *>(ShellFixture::shownMessage());
+    QVERIFY(alert);
+    QCOMPARE(alert->content(), QString("读写权限获取失败，游戏被逼关闭。如有问题，请联系管理员。"));
+    QVERIFY(!GlobalConstant::myLoadingMC);
+    QCOMPARE(run.exits, 0);
+    run.game->doBackAction();
+    QCOMPARE(run.exits, 1);
+    QVERIFY(!QFileInfo::exists(run.env.root() + "/blocked/data"));
+}
+
+void tst_Game::specialStoreStartsOnDefaults_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("folder") << "folder";
+}
+
+// A settings store that is a pipe, a link to an endless device or a folder neither holds the
+// start nor ends it: the game starts on its defaults, the log says what was set aside, and
+// the settings are written where the store belongs.
+void tst_Game::specialStoreStartsOnDefaults()
+{
+    QFETCH(QString, kind);
+    Run run;
+    const QString path = SettingsStore(GlobalConstant::myShareObjectName).filePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QByteArray p = QFile::encodeName(path);
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(p.constData(), 0600), 0);
+    else if (kind == "zero")
+        QCOMPARE(::symlink("/dev/zero", p.constData()), 0);
+    else
+        QVERIFY(QDir().mkpath(path));
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    QCOMPARE(run.exits, 0);
+    Member *m = GlobalConstant::myMember;
+    QVERIFY(m);
+    QCOMPARE(m->GameSpeed, 1);
+    QCOMPARE(GlobalConstant::WindowMode, 1.0);
+    QVERIFY(TestEnvironment::readFile(run.env.dataFolder() + "/logs/error.log").contains("set aside as " + p + ".bad"));
+    m->GameSpeed = 2;
+    m->saveShareObject();
+    Member::writeWindowMode(2);
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(SettingsStore(GlobalConstant::myShareObjectName).value("gameinfo").toObject().value("GameSpeed").toInt(), 2);
+    QCOMPARE(Member::readWindowMode(), 2.0);
 }
 
 void tst_Game::phonesPauseAndResume_data()
@@ -458,3 +614,97 @@ void tst_Game::phonesPauseAndResume()
 
 QTEST_MAIN(tst_Game)
 #include "tst_Game.moc"
+
+// The back key and the right button on the stage window itself: while a busy overlay shows
+// they do nothing at all (no exit question, nothing closes), whether or not the hub still
+// holds the overlay; the right button never reaches what lies under the pointer.
+void tst_Game::backKeyWhileBusy_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<bool>("hubHoldsIt");
+    QTest::newRow("Escape, the saving overlay") << true << true;
+    QTest::newRow("right button, the saving overlay") << false << true;
+    QTest::newRow("Escape, an overlay the hub forgot") << true << false;
+}
+void tst_Game::backKeyWhileBusy()
+{
+    QFETCH(bool, escape);
+    QFETCH(bool, hubHoldsIt);
+    Run run;
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    StageWindow *stage = GlobalConstant::myStage;
+    QVERIFY(stage);
+    auto *win = new AlertWin(GlobalConstant::winContainer, "窗口");
+    GlobalConstant::setLoadingText("正在保存...");
+    QPointer<QQuickItem> overlay = GlobalConstant::myLoadingMC.data();
+    if (!hubHoldsIt)
+        GlobalConstant::myLoadingMC = nullptr;
+    Clock::instance().advance(1000);
+    const auto back = [&] {
+        if (escape)
+            QTest::keyClick(stage, Qt::Key_Escape);
+        else
+            QTest::mouseClick(stage, Qt::RightButton, {}, QPoint(stage->width() / 2, stage->height() / 2));
+    };
+    back();
+    QCOMPARE(ShellFixture::childCount(GlobalConstant::infoContainer), 0);
+    QCOMPARE(win->parentItem(), GlobalConstant::winContainer.data());
+    QVERIFY(overlay && overlay->parentItem());
+    // Once the work ends, the same key closes the window, then asks before leaving.
+    overlay->setParentItem(nullptr);
+    GlobalConstant::myLoadingMC = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    back();
+    QCOMPARE(ShellFixture::childCount(GlobalConstant::winContainer), 0);
+    back();
+    auto *question = qobject_cast<ConfirmWin *>(ShellFixture::shownMessage());
+    QVERIFY(question);
+    QCOMPARE(question->content(), QString("亲~，你就这样离开我很心疼的哦~"));
+    QCOMPARE(run.exits, 0);
+}
+
+// A pick list such as "拥有兵种": the right button over a row and Escape are the back key,
+// never a pick: they close a closable list with an empty pick and leave one that may not be
+// closed; a left click on the row picks it.
+void tst_Game::backKeyOnAPickList_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<bool>("closable");
+    QTest::newRow("right button, closable") << false << true;
+    QTest::newRow("Escape, closable") << true << true;
+    QTest::newRow("right button, not closable") << false << false;
+    QTest::newRow("Escape, not closable") << true << false;
+}
+void tst_Game::backKeyOnAPickList()
+{
+    QFETCH(bool, escape);
+    QFETCH(bool, closable);
+    Run run;
+    startGame(run);
+    QVERIFY(runUntil(run.game, Game::Phase::Splashes));
+    StageWindow *stage = GlobalConstant::myStage;
+    QList<QVariantList> picks;
+    const QVariantList items = {QVariantMap{{"name", "步兵"}, {"id", 1}}, QVariantMap{{"name", "骑兵"}, {"id", 2}}};
+    QPointer<SelectItem2MapWin> list = new SelectItem2MapWin(GlobalConstant::winContainer, "拥有兵种", items,
+                                                             [&](const QVariantList &l) { picks << l; }, closable);
+    Clock::instance().advance(1000);
+    QVERIFY(list->row(0));
+    const QPoint row = list->row(0)->mapToScene(QPointF(350, 35)).toPoint();
+    if (escape)
+        QTest::keyClick(stage, Qt::Key_Escape);
+    else
+        QTest::mouseClick(stage, Qt::RightButton, {}, row);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (closable) {
+        QVERIFY(!list || !list->parentItem());
+        QCOMPARE(picks, QList<QVariantList>{QVariantList{}});
+        return;
+    }
+    QVERIFY(list && list->parentItem());
+    QVERIFY(picks.isEmpty());
+    Clock::instance().advance(1000);
+    QTest::mouseClick(stage, Qt::LeftButton, {}, row);
+    QCOMPARE(picks.size(), 1);
+    QCOMPARE(picks.first().value(0).toMap().value("id").toInt(), 1);
+}

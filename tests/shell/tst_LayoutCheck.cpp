@@ -92,8 +92,8 @@ private slots:
         QTest::newRow("button under a transparent sibling")
             << QByteArray("Item { Rectangle { objectName: 'confirm'; x: 10; y: 10; width: 200; height: 80; color: 'red' } Rectangle { objectName: 'hit'; x: 0; y: 0; width: 300; height: 100; color: 'transparent' } }")
             << QStringList();
-        QTest::newRow("button off the stage")
-            << QByteArray("Rectangle { objectName: 'confirm'; x: 900; y: 10; width: 200; height: 80; color: 'red' }")
+        QTest::newRow("button partly off the stage")
+            << QByteArray("Rectangle { objectName: 'confirm'; x: 700; y: 10; width: 200; height: 80; color: 'red' }")
             << QStringList{"off the stage: confirm", "off the stage: confirm"};
     }
     void findsEachFault()
@@ -107,7 +107,7 @@ private slots:
         if (QQuickItem *button = s.panel->findChild<QQuickItem *>("confirm"))
             TapArea::cover(button);
         LayoutCheck check(s.panel, "case");
-        check.setPanel(qml.contains("x: 900") ? added : s.panel);
+        check.setPanel(qml.contains("'confirm'; x: 700") ? added : s.panel);
         const QStringList found = s.kinds(check);
         QCOMPARE(found, expected);
         QCOMPARE(check.passes(), expected.isEmpty());

@@ -86,6 +86,9 @@ void tst_Member::wrongKindsGiveNumbersOrDefaults_data()
     QTest::newRow("object") << QJsonValue(QJsonObject{{"a", 1}}) << 0;
     QTest::newRow("null keeps the default") << QJsonValue(QJsonValue::Null) << 1;
     QTest::newRow("fraction is cut") << QJsonValue(2.7) << 2;
+    QTest::newRow("far past an int") << QJsonValue(1e300) << 2147483647;
+    QTest::newRow("far below an int") << QJsonValue(-1e300) << -2147483647 - 1;
+    QTest::newRow("text far past an int") << QJsonValue("9e99") << 2147483647;
 }
 
 void tst_Member::wrongKindsGiveNumbersOrDefaults()

@@ -88,21 +88,26 @@ private slots:
         QCOMPARE(o.ok, 1);
         QCOMPARE(o.fail, 0);
 
-        QVERIFY(TestEnvironment::readFile(path).startsWith("SQLite format 3")); // no key
+        // The file's header bytes: no key (the plain magic), pages of 1024 bytes, automatic
+        // compaction on (a root page of the pointer map) and not incremental.
+        const QByteArray bytes = TestEnvironment::readFile(path);
+        QVERIFY(bytes.startsWith(QByteArray("SQLite format 3\0", 16)));
+        QCOMPARE(bytes.mid(16, 2), QByteArray::fromHex("0400"));
+        QVERIFY(bytes.mid(52, 4) != QByteArray(4, '\0'));
+        QCOMPARE(bytes.mid(64, 4), QByteArray(4, '\0'));
         SqliteDatabase db;
         QVERIFY(db.open(path, QString(), SqliteDatabase::ReadOnly));
-        QCOMPARE(db.pageSize(), 1024);
-        QCOMPARE(db.autoVacuum(), 1);
-        QStringList names;
-        for (const StorySchema::Table &t : StorySchema::storyTables())
-            names.append(t.name);
-        QCOMPARE(db.tableNames(), names);
         QVERIFY(db.query("select * from sqlite_master where type = 'index' and sql is not null").isEmpty());
-        // Every declaration exactly as the format says.
-        for (const StorySchema::Table &t : StorySchema::storyTables()) {
-            const SqliteResult r = db.query("select sql from sqlite_master where name = ?", {t.name});
-            QCOMPARE(r.value(0, "sql").toString(), StorySchema::createStatement(t));
-        }
+        // Every declaration, in order, exactly as the fixed schema of a save reads (written
+        // down once, not made by the writer).
+        QFile fixed(QStringLiteral(KL_STORY_DATA_DIR "/save_schema.sql"));
+        QVERIFY(fixed.open(QIODevice::ReadOnly));
+        const QStringList expected = QString::fromUtf8(fixed.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(expected.size(), 11);
+        QStringList stored;
+        for (const QVariantList &row : db.query("select sql from sqlite_master where type = 'table' order by rowid").rows)
+            stored << row.value(0).toString();
+        QCOMPARE(stored, expected);
         // The same against the format written down by hand: names, order, declared types,
         // NOT NULL, default tokens and the primary key, as the engine reads them back.
         QStringList written;
@@ -126,8 +131,8 @@ private slots:
                 QCOMPARE(info.value(i, "pk").toInt() == 1, t.primaryKeyId && c.name == "ID");
             }
         }
-        QVERIFY(StorySchema::createStatement(*StorySchema::storyTable("army")).contains("\"HitRange\" String DEFAULT \"\""));
-        QVERIFY(StorySchema::createStatement(*StorySchema::storyTable("hero")).contains("\"Sex\" TEXT NOT NULL DEFAULT \"男\""));
+        QVERIFY(stored.at(2).contains("\"HitRange\" String DEFAULT \"\""));
+        QVERIFY(stored.at(1).contains("\"Sex\" TEXT NOT NULL DEFAULT \"男\""));
 
         const SqliteResult config = db.query("select * from config");
         QCOMPARE(config.size(), 1);

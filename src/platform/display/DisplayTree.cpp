@@ -187,9 +187,59 @@ QQuickItem *DisplayTree::part(QQuickItem *root, const QString &path)
     if (!root)
         return nullptr;
     QQuickItem *p = find(root, path);
-    if (!p)
+    if (!p && !isRemovedPart(root, path))
         reportMissingOnce(root, QStringLiteral("part ") + path);
     return p;
+}
+
+namespace {
+const char *const kRemovedParts = "klRemovedParts";
+
+// The item that keeps the names of the parts taken out of a skin: the skin root (the
+// nearest item with a skin path), else the topmost item.
+QQuickItem *skinRootOf(QQuickItem *item)
+{
+    QQuickItem *top = item;
+    for (QQuickItem *i = item; i; i = i->parentItem()) {
+        if (!i->property("skinPath").toString().isEmpty())
+            return i;
+        top = i;
+    }
+    return top;
+}
+} // namespace
+
+void DisplayTree::removePart(QQuickItem *part)
+{
+    if (!part)
+        return;
+    if (!part->objectName().isEmpty()) {
+        if (QQuickItem *root = skinRootOf(part->parentItem()); root && root != part) {
+            QStringList removed = root->property(kRemovedParts).toStringList();
+            if (!removed.contains(part->objectName()))
+                removed.append(part->objectName());
+            root->setProperty(kRemovedParts, removed);
+        }
+    }
+    part->setVisible(false);
+    part->setParentItem(nullptr);
+    part->deleteLater();
+}
+
+bool DisplayTree::isRemovedPart(const QQuickItem *root, const QString &path)
+{
+    if (!root)
+        return false;
+    const QStringList segments = path.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    for (const QQuickItem *i = root; i; i = i->parentItem()) {
+        const QStringList removed = i->property(kRemovedParts).toStringList();
+        for (const QString &s : segments)
+            if (removed.contains(s))
+                return true;
+        if (!i->property("skinPath").toString().isEmpty())
+            break;
+    }
+    return false;
 }
 
 void DisplayTree::setMissingPartReporter(std::function<void(const QString &)> fn)

@@ -20,8 +20,14 @@ public:
     // ---- parts ----
     // Silent lookup: nullptr when missing.
     static QQuickItem *find(QQuickItem *root, const QString &path);
-    // Lookup that reports a missing part once per skin and path through the reporter.
+    // Lookup that reports a missing part once per skin and path through the reporter. A
+    // part taken out with removePart() is gone on purpose: looking it up again is silent.
     static QQuickItem *part(QQuickItem *root, const QString &path);
+    // Takes a part out of its skin for good (a control this platform or game does without):
+    // hidden, off its parent, deleted later, and its name kept on the skin root so that
+    // later lookups of it are no missing part.
+    static void removePart(QQuickItem *part);
+    static bool isRemovedPart(const QQuickItem *root, const QString &path);
     template<typename T>
     static T *partAs(QQuickItem *root, const QString &path) { return qobject_cast<T *>(part(root, path)); }
 

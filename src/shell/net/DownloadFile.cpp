@@ -5,6 +5,8 @@
 #include "GlobalConstant.h"
 #include "Member.h"
 #include "NetworkAccess.h"
+#include "ProcessCheck.h"
+#include "TransferDeadline.h"
 #include "sqlite/SqliteDatabase.h"
 
 #include <QCoreApplication>
@@ -14,12 +16,20 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 const QString kInit = QStringLiteral("初始化下载进程...");
 const QString kDone = QStringLiteral("下载完成，等候解压...");
 const QString kSuccess = QStringLiteral("下载成功！");
 const QString kFailure = QStringLiteral("下载失败！");
+
+// The temporary files of the downloads under way in this program.
+QSet<QString> &liveTemps()
+{
+    static QSet<QString> temps;
+    return temps;
+}
 
 bool isPlainFileName(const QString &name)
 {
@@ -45,6 +55,13 @@ DownloadFile::DownloadFile(const QString &url, const QString &folder, const QStr
     m_logAddress = NetworkAccess::logAddress(target);
     m_stall = new GameTimer(STALL_TIMEOUT * 1000, true, this);
     connect(m_stall, &GameTimer::timeout, this, &DownloadFile::onStall);
+    m_deadline = new TransferDeadline(this);
+    connect(m_deadline, &TransferDeadline::expired, this, [this] {
+        if (m_done)
+            return;
+        GlobalConstant::Log(QStringLiteral("DownloadFile: ") + m_logAddress + QStringLiteral(" moved too slowly for its deadline"));
+        finish(false);
+    });
 
     if (!NetworkAccess::isAcceptedUrl(target) || !isPlainFileName(fileName) || folder.isEmpty()) {
         GlobalConstant::Log(QStringLiteral("DownloadFile: refused address or file name"));
@@ -57,9 +74,10 @@ DownloadFile::DownloadFile(const QString &url, const QString &folder, const QStr
     }
     QDir().mkpath(folder);
     static quint64 counter = 0;
-    m_tempPath = QDir(folder).filePath(QStringLiteral(".download-%1-%2.part")
-                                           .arg(QCoreApplication::applicationPid()).arg(++counter));
+    m_tempPath = QDir(folder).filePath(QStringLiteral(".download-%1-%2.part").arg(ProcessCheck::self()).arg(++counter));
     m_temp.setFileName(m_tempPath);
+    m_liveTemp = QDir::cleanPath(QFileInfo(m_tempPath).absoluteFilePath());
+    liveTemps().insert(m_liveTemp);
     if (!m_temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         GlobalConstant::Log(QStringLiteral("DownloadFile: cannot write into the save folder"));
         m_tempPath.clear();
@@ -88,15 +106,20 @@ DownloadFile::DownloadFile(const QString &url, const QString &folder, const QStr
         if (length.isValid() && length.toLongLong() > m_maxBytes) {
             GlobalConstant::Log(QStringLiteral("DownloadFile: ") + m_logAddress + QStringLiteral(" announced a file over the bound"));
             finish(false);
+            return;
         }
+        if (length.isValid())
+            m_deadline->expect(length.toLongLong());
     });
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (m_done)
             return;
         m_stall->start();
+        m_deadline->expect(std::max(received, total));
         GlobalConstant::setLoadingText(progressText(received, total));
     });
     m_stall->start();
+    m_deadline->start(0);
 }
 
 DownloadFile::~DownloadFile()
@@ -109,6 +132,31 @@ DownloadFile::~DownloadFile()
         m_temp.close();
     if (!m_tempPath.isEmpty())
         QFile::remove(m_tempPath);
+    if (!m_liveTemp.isEmpty())
+        liveTemps().remove(m_liveTemp);
+}
+
+int DownloadFile::removeLeftovers(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return 0;
+    static const QRegularExpression pattern(QStringLiteral("^\\.download-(\\d+)-(\\d+)\\.part$"));
+    const QDir dir(folder);
+    int removed = 0;
+    for (const QString &name : dir.entryList(QStringList{QStringLiteral(".download-*.part")}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch m = pattern.match(name);
+        if (!m.hasMatch())
+            continue;
+        const QString path = QDir::cleanPath(dir.absoluteFilePath(name));
+        const qint64 pid = m.captured(1).toLongLong();
+        if (pid == ProcessCheck::self() ? liveTemps().contains(path) : ProcessCheck::isRunning(pid))
+            continue; // still being written
+        if (QFile::remove(path)) {
+            ++removed;
+            GlobalConstant::Log(QStringLiteral("DownloadFile: removed the leftover of an interrupted download: ") + name);
+        }
+    }
+    return removed;
 }
 
 qint64 DownloadFile::maxBytes()
@@ -199,6 +247,7 @@ void DownloadFile::onFinished()
         return;
     QNetworkReply *reply = m_reply;
     m_stall->stop();
+    m_deadline->stop();
     const bool refused = NetworkAccess::wasRedirectRefused(reply);
     const QNetworkReply::NetworkError error = reply->error();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -258,6 +307,8 @@ void DownloadFile::finish(bool ok)
     m_done = true;
     if (m_stall)
         m_stall->stop();
+    if (m_deadline)
+        m_deadline->stop();
     if (m_reply) {
         QNetworkReply *reply = m_reply;
         m_reply = nullptr;

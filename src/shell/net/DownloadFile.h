@@ -7,6 +7,7 @@
 #include <functional>
 
 class GameTimer;
+class TransferDeadline;
 class QNetworkReply;
 
 // Brings one stored cloud save home: fetches the address (https only, also after
@@ -14,8 +15,11 @@ class QNetworkReply;
 // folder; accepts only a 2xx answer whose body is a readable story database with a
 // config row; then renames it to the file name, or, when a file of that name exists, to
 // the next free save name (an existing save is never replaced). A stall of 60 s without
-// a byte fails the download, and so does a file over maxBytes() (announced or sent). Each download that starts ends in exactly one success or
-// one failure report ("下载成功！" / "下载失败！" with isNeed, else the callback at once).
+// a byte fails the download, so does a download past its deadline (TransferDeadline: a
+// grace period plus the file at the least rate, so a server dripping a byte now and then
+// cannot hold the player), and so does a file over maxBytes() (announced or sent). Each
+// download that starts ends in exactly one success or one failure report ("下载成功！" /
+// "下载失败！" with isNeed, else the callback at once).
 // The caller keeps no reference: the object deletes itself when done.
 class DownloadFile : public QObject
 {
@@ -42,6 +46,11 @@ public:
     // True when the file is a story database (opened without a key, or with the account's
     // key) that has a config row.
     static bool isStoryDatabase(const QString &path);
+    // The temporary files of downloads in folder (".download-<process>-<n>.part") whose
+    // download no longer runs: a program killed during a download leaves them for ever.
+    // Removed (and logged) at start-up; those of a running game and of running downloads of
+    // this program stay. Answers how many went.
+    static int removeLeftovers(const QString &folder);
 
 private:
     void onReadyRead();
@@ -57,6 +66,7 @@ private:
     QString m_folder;
     QString m_fileName;
     QString m_tempPath;
+    QString m_liveTemp; // the temporary's path as this program's running downloads know it
     QString m_savedPath;
     QString m_logAddress;
     QFile m_temp;
@@ -65,4 +75,5 @@ private:
     qint64 m_maxBytes = DEFAULT_MAX_BYTES;
     QPointer<QNetworkReply> m_reply;
     GameTimer *m_stall = nullptr;
+    TransferDeadline *m_deadline = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "GameTimer.h"
 #include "GlobalConstant.h"
 #include "NetworkAccess.h"
+#include "TransferDeadline.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,25 +55,12 @@ QByteArray getNetData::encodeForm(const Fields &fields)
 
 bool getNetData::isTrue(const QVariant &value)
 {
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double: {
-        const double d = value.toDouble();
-        return d == d && d != 0;
-    }
-    case QMetaType::QString:
-        return !value.toString().isEmpty();
-    case QMetaType::QVariantMap:
-    case QMetaType::QVariantList:
-        return true;
-    default:
-        return false;
-    }
+    return value.typeId() == QMetaType::Bool && value.toBool();
+}
+
+bool getNetData::isVerdict(const QVariant &value)
+{
+    return value.typeId() == QMetaType::Bool;
 }
 
 QString getNetData::postAddress(const QString &url)
@@ -92,6 +80,18 @@ void getNetData::start(const QString &url, const Body &body, int method, const Q
     m_timer->setSingleShot(true);
     m_timer->setInterval((m_isTimeOut ? m_timeOut : STALL_TIMEOUT) * 1000);
     connect(m_timer, &GameTimer::timeout, this, &getNetData::onTimeOut);
+    if (!m_isTimeOut) {
+        // A stall watch alone is kept quiet by a byte now and then: the whole exchange has a
+        // deadline too, after which it ends like a time-out.
+        m_deadline = new TransferDeadline(this);
+        connect(m_deadline, &TransferDeadline::expired, this, [this] {
+            if (m_disposed || m_finished)
+                return;
+            GlobalConstant::Log(QStringLiteral("getNetData: ") + m_logAddress
+                                + QStringLiteral(" moved too slowly for its deadline"));
+            onTimeOut();
+        });
+    }
 
     if (!NetworkAccess::isAcceptedUrl(target)) {
         // Report after the constructor has returned, like any other outcome.
@@ -128,6 +128,7 @@ void getNetData::start(const QString &url, const Body &body, int method, const Q
             }
             request.setRawHeader(n.toLatin1(), v.toUtf8());
         }
+        m_sendBytes = body.kind == Body::Bytes ? body.bytes.size() : 0;
         reply = nam->put(request, body.kind == Body::Bytes ? body.bytes : QByteArray());
     } else {
         request.setHeader(QNetworkRequest::ContentTypeHeader,
@@ -137,6 +138,7 @@ void getNetData::start(const QString &url, const Body &body, int method, const Q
             data = encodeForm(body.fields);
         else if (body.kind == Body::Bytes)
             data = body.bytes;
+        m_sendBytes = data.size();
         reply = nam->post(request, data);
     }
     m_reply = reply;
@@ -150,7 +152,9 @@ void getNetData::start(const QString &url, const Body &body, int method, const Q
             onBytesMoved(sent);
         }
     });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (m_deadline)
+            m_deadline->expect(m_sendBytes + std::max(received, total));
         if (received != m_lastDown) {
             m_lastDown = received;
             onBytesMoved(received);
@@ -162,11 +166,17 @@ void getNetData::start(const QString &url, const Body &body, int method, const Q
         if (!m_reply || m_finished)
             return;
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > MAX_REPLY_BYTES)
+        if (length.isValid() && length.toLongLong() > MAX_REPLY_BYTES) {
             badReply(QStringLiteral("announced a reply over the bound"));
+            return;
+        }
+        if (m_deadline && length.isValid())
+            m_deadline->expect(m_sendBytes + length.toLongLong());
     });
     connect(reply, &QNetworkReply::readyRead, this, [this] { takeBody(); });
     m_timer->start();
+    if (m_deadline)
+        m_deadline->start(m_sendBytes);
 }
 
 bool getNetData::takeBody()
@@ -191,6 +201,8 @@ void getNetData::badReply(const QString &why)
         return;
     if (m_timer)
         m_timer->stop();
+    if (m_deadline)
+        m_deadline->stop();
     detachReply(true);
     m_body.clear();
     closeOverlay();
@@ -230,6 +242,8 @@ void getNetData::onReplyFinished()
     QNetworkReply *reply = m_reply;
     if (m_timer)
         m_timer->stop();
+    if (m_deadline)
+        m_deadline->stop();
 
     const bool refused = NetworkAccess::wasRedirectRefused(reply);
     const QNetworkReply::NetworkError error = reply->error();
@@ -268,7 +282,15 @@ void getNetData::onReplyFinished()
         return;
     }
     const QVariantMap record = doc.object().toVariantMap();
-    if (isTrue(record.value(QStringLiteral("result")))) {
+    const QVariant verdict = record.value(QStringLiteral("result"));
+    if (!isVerdict(verdict)) {
+        // "false" as a text, a number, a list, nothing: no answer the game can take at its word.
+        GlobalConstant::Log(QStringLiteral("getNetData: ") + m_logAddress
+                            + QStringLiteral(" answered a result that is neither true nor false"));
+        fail(m_isNeed, kBadReply, m_isNeed ? QVariant() : QVariant(QVariantMap()));
+        return;
+    }
+    if (isTrue(verdict)) {
         succeed(record);
         return;
     }
@@ -290,6 +312,8 @@ void getNetData::transportError(const QString &why)
         return;
     if (m_timer)
         m_timer->stop();
+    if (m_deadline)
+        m_deadline->stop();
     detachReply(true);
     closeOverlay();
     GlobalConstant::Log(QStringLiteral("getNetData: ") + m_logAddress + QStringLiteral(" failed: ") + why);
@@ -352,6 +376,8 @@ void getNetData::Dispose()
     m_disposed = true;
     if (m_timer)
         m_timer->stop();
+    if (m_deadline)
+        m_deadline->stop();
     detachReply(false);
     closeOverlay();
     m_onSuccess = nullptr;

@@ -11,6 +11,7 @@
 #include <functional>
 
 class GameTimer;
+class TransferDeadline;
 class QNetworkReply;
 
 // One HTTP exchange with the game server or its object storage, ending in one success or
@@ -21,12 +22,14 @@ class QNetworkReply;
 // - only https addresses are requested (also after redirects);
 // - any status outside 2xx is a transport error;
 // - with isTimeOut the whole exchange is bounded (30 s unless given); without it a stall
-//   time-out applies (no byte moved for 60 s), which takes the time-out path;
+//   time-out applies (no byte moved for 60 s) and an overall deadline (TransferDeadline:
+//   a grace period plus the bytes at the least rate), both taking the time-out path;
 // - a request that was disposed never calls back, also not through a message it had
 //   already queued; only a visible request shows or closes the loading overlay;
 // - a visible request never fails silently: a 2xx reply that is no JSON record (a PUT
-//   aside: there an empty or other body means stored), a refusal without a text, or a
-//   reply over MAX_REPLY_BYTES shows "服务器返回数据有误，请稍后重试!".
+//   aside: there an empty or other body means stored), a record whose result is no JSON
+//   boolean, a refusal without a text, or a reply over MAX_REPLY_BYTES shows
+//   "服务器返回数据有误，请稍后重试!"; a silent request then fails with an empty record.
 class getNetData : public QObject
 {
     Q_OBJECT
@@ -65,8 +68,10 @@ public:
 
     // The form body as sent: every name and value percent-encoded, joined by '&' and '='.
     static QByteArray encodeForm(const Fields &fields);
-    // "true" as the server's reply means it: true, a non-zero number, a non-empty text.
+    // The server's verdict is a JSON boolean: only true is success, only true or false is a
+    // verdict at all (a reply whose result is anything else is a bad reply).
     static bool isTrue(const QVariant &value);
+    static bool isVerdict(const QVariant &value);
     // The address a POST goes to: url + "?rand=" + milliseconds of the game clock.
     static QString postAddress(const QString &url);
 
@@ -95,6 +100,8 @@ private:
     QString m_logAddress;
     QPointer<QNetworkReply> m_reply;
     GameTimer *m_timer = nullptr;
+    TransferDeadline *m_deadline = nullptr; // without a time-out of its own
+    qint64 m_sendBytes = 0;
     qint64 m_lastUp = -1;
     qint64 m_lastDown = -1;
     QByteArray m_body;

@@ -106,6 +106,19 @@ void RowList::rebuild(int count)
     listen();
 }
 
+void RowList::refill()
+{
+    const quint64 generation = m_generation;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        QQuickItem *skin = m_filled.at(i) ? rowSkin(i) : nullptr;
+        if (!skin || !onFill)
+            continue;
+        onFill(i, skin);
+        if (generation != m_generation)
+            return; // the fill rebuilt the list
+    }
+}
+
 void RowList::loadInReach()
 {
     if (!m_content || !m_mask || m_rowSize.height() <= 0 || m_rows.isEmpty())

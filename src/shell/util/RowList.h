@@ -63,6 +63,9 @@ public:
     void clear();
     // clear(), then rows 0 .. count-1, loading their skins; makes or refreshes the scroller.
     void rebuild(int count);
+    // Fills every row whose skin has arrived again (onFill), where the list stands: for
+    // figures that changed while the rows stay the same.
+    void refill();
 
     int count() const { return int(m_rows.size()); }
     QQuickItem *row(int index) const;

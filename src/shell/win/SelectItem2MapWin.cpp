@@ -160,13 +160,16 @@ bool SelectItem2MapWin::eventFilter(QObject *watched, QEvent *event)
     Q_UNUSED(watched);
     if (!isOnStage())
         return false;
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto *e = static_cast<QMouseEvent *>(event);
+    if (e->button() != Qt::LeftButton) // the right button is the back key, never a pick
+        return false;
     if (event->type() == QEvent::MouseButtonPress) {
-        auto *e = static_cast<QMouseEvent *>(event);
         const int i = rowAt(e->scenePosition());
         if (i >= 0)
             onRowPress(i, e->scenePosition());
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        auto *e = static_cast<QMouseEvent *>(event);
+    } else {
         onRowRelease(rowAt(e->scenePosition()), e->scenePosition());
     }
     return false;

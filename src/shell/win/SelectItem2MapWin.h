@@ -11,8 +11,9 @@ class EasingAction;
 // The pick-list dialog: a title and a scrolling column of names (sorted by `order` as
 // numbers, then by `name` ignoring case). A tap on a row hands the item back, as a list of
 // one, and closes; any other close hands back an empty list. The callback runs exactly
-// once. A press on the scroll bar drags the bar and never picks. The back key never
-// closes it. A dialog that may not be closed but has no row to
+// once. A press on the scroll bar drags the bar and never picks. The back key closes a
+// closable dialog as a tap beside it does (an empty pick) and leaves one that may not be
+// closed alone; it never picks a row. A dialog that may not be closed but has no row to
 // pick is made closable, so it can always be left.
 class SelectItem2MapWin : public GameWin
 {
@@ -30,7 +31,7 @@ public:
     // then `name` ascending ignoring case, by character code. Stable.
     static void sortItems(QVariantList &items);
 
-    BackRule backRule() const override { return BackRule::Keep; }
+    BackRule backRule() const override { return m_closeEnabled ? BackRule::Close : BackRule::Keep; }
     const QVariantList &items() const { return arrSource; }
     bool isCloseEnabled() const { return m_closeEnabled; }
     bool isSelected() const { return m_selected; }

@@ -156,6 +156,7 @@ void GameServerFixture::reset()
         if (h.first)
             h.first->abort();
     m_held.clear();
+    m_drips.clear();
     requests.clear();
     m_misbehave.clear();
     m_accounts.clear();
@@ -403,11 +404,32 @@ void GameServerFixture::handle(QSslSocket *socket, const Request &req, bool rele
         contentType = "text/html";
         body = "<html><body>404 Not Found</body></html>";
     }
+    if (m.kind == Misbehaviour::Retype && !json) {
+        json = true;
+        status = 200;
+        record.clear();
+    }
     if (json) {
         for (const QString &k : (m.kind == Misbehaviour::DropKeys ? m.keys : QStringList()))
             record.remove(k);
+        if (m.kind == Misbehaviour::Retype) {
+            for (auto it = m.reply.constBegin(); it != m.reply.constEnd(); ++it)
+                record.insert(it.key(), it.value());
+        }
         contentType = "application/json; charset=utf-8";
         body = QJsonDocument(QJsonObject::fromVariantMap(record)).toJson(QJsonDocument::Compact);
+    }
+    if (m.kind == Misbehaviour::Drip) {
+        // A short answer is drawn out with blanks (after a JSON record they change nothing),
+        // so that every answer lasts past any time-out when dripped.
+        if (body.size() < 256)
+            body += QByteArray(256 - body.size(), ' ');
+        socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\nContent-Type: "
+                      + contentType + "\r\nContent-Length: " + QByteArray::number(body.size())
+                      + "\r\nConnection: close\r\n\r\n");
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1); // each byte leaves at once
+        m_drips.append({QPointer<QSslSocket>(socket), body});
+        return;
     }
     if (m.kind == Misbehaviour::Truncate || m.kind == Misbehaviour::Stall) {
         // An empty answer announces one byte, so that a stall is a stall for it too.
@@ -428,6 +450,22 @@ void GameServerFixture::handle(QSslSocket *socket, const Request &req, bool rele
         return;
     }
     answer(socket, status, contentType, body);
+}
+
+void GameServerFixture::dripByte()
+{
+    for (int i = 0; i < m_drips.size();) {
+        auto &[socket, left] = m_drips[i];
+        if (!socket || left.isEmpty()) {
+            if (socket)
+                socket->disconnectFromHost();
+            m_drips.removeAt(i);
+            continue;
+        }
+        socket->write(left.left(1));
+        left.remove(0, 1);
+        ++i;
+    }
 }
 
 void GameServerFixture::pumpFlood(QSslSocket *socket)

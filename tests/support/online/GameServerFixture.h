@@ -54,7 +54,10 @@ public:
             Stall,     // announce the full length, send half of the answer, then nothing
             DropKeys,  // answer normally without the reply keys in keys
             Reply,     // answer 200 with the JSON record reply
-            Flood      // answer 200 and stream floodBytes bytes, made as the socket drains
+            Flood,     // answer 200 and stream floodBytes bytes, made as the socket drains
+            Retype,    // answer normally with the keys of reply put over the record (an
+                       // answer that is no JSON record becomes the record reply)
+            Drip       // announce the whole length, then send one byte per dripByte()
         };
         Kind kind = None;
         int status = 200;
@@ -119,6 +122,11 @@ public:
     static Misbehaviour reply(const QVariantMap &r) { Misbehaviour m; m.kind = Misbehaviour::Reply; m.reply = r; return m; }
     static Misbehaviour truncate() { Misbehaviour m; m.kind = Misbehaviour::Truncate; return m; }
     static Misbehaviour stall() { Misbehaviour m; m.kind = Misbehaviour::Stall; return m; }
+    static Misbehaviour retype(const QVariantMap &r) { Misbehaviour m; m.kind = Misbehaviour::Retype; m.reply = r; return m; }
+    static Misbehaviour drip() { Misbehaviour m; m.kind = Misbehaviour::Drip; return m; }
+    // Answers being dripped, and one more byte of each (the last byte closes the answer).
+    int drippingCount() const { return int(m_drips.size()); }
+    void dripByte();
     static Misbehaviour flood(qint64 bytes, bool announce = true)
     {
         Misbehaviour m; m.kind = Misbehaviour::Flood; m.floodBytes = bytes; m.announce = announce; return m;
@@ -189,4 +197,5 @@ private:
     QMap<QString, Account> m_accounts;
     QMap<QString, QPair<QByteArray, bool>> m_files;
     QHash<QSslSocket *, qint64> m_floodLeft;
+    QList<QPair<QPointer<QSslSocket>, QByteArray>> m_drips; // the bytes still to drip
 };

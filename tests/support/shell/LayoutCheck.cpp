@@ -339,6 +339,8 @@ QList<LayoutCheck::Fault> LayoutCheck::cutTexts(QQuickItem *root, const QList<QQ
         const Shown shown = shownPart(t, drawn);
         if (shown.rect.isEmpty() && shown.byScrollMask)
             continue; // a row scrolled out of its list
+        if (!stage.isEmpty() && !drawn.intersects(stage))
+            continue; // wholly off the stage: a drawer slid away, not a text on screen
         // Own box: the text may be narrower or shorter, never wider or taller.
         if (t->width() > 0 && t->height() > 0 && !inside(drawn, box, kSlack, lineSlack)) {
             fault(QStringLiteral("drawn %1 in a box of %2").arg(rectText(drawn), rectText(box)));
@@ -444,7 +446,9 @@ QList<LayoutCheck::Fault> LayoutCheck::coveredTaps(QQuickItem *root, const QList
             continue;
         }
         const QRectF onStage = shown.rect.intersected(stage);
-        if (onStage.isEmpty()) {
+        if (onStage.isEmpty())
+            continue; // wholly off the stage: a drawer slid away
+        if (!inside(box, stage, kSlack, kSlack) && inside(shown.rect, box, 0, 0)) {
             out.append({Kind::OffStage, path, QString(), QStringLiteral("at %1 on a stage of %2").arg(rectText(box), rectText(stage))});
             continue;
         }

@@ -18,8 +18,9 @@
 //   backdrop) lies under another part: at the middle of its shown area the press reaches it,
 //   and nothing drawn after it paints there (texts are captions and never count; a part that
 //   paints nothing itself, a row's hit area, is covered only by things outside its parent);
-//   a tappable part that lies off the stage is reported as well;
+//   a tappable part that lies partly off the stage is reported as well;
 // - the panel (the window's skin, when given) lies inside the stage.
+// Items wholly off the stage (a drawer slid away) are not on screen and not checked.
 //
 // It works on any QQuickItem tree: the frame's windows, full-stage screens, the battle's
 // display. Typical use:
