@@ -13,6 +13,7 @@
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
 #include "util/RowList.h"
+#include "util/NumberText.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -88,7 +89,7 @@ private slots:
             ArmyStage::settle();
             if (situation == "money")
                 player.setMoney(ArmyEquip::cost(a, "LA2") - 1 - player.Money());
-            text.replace("{cost}", QString::number(qint64(ArmyEquip::cost(a, "LA2"))));
+            text.replace("{cost}", NumberText::amount(ArmyEquip::cost(a, "LA2")));
             stage.click(w->part("exchange"));
             QVERIFY(stage.pick("山地步兵"));
             if (situation == "style changed") {

@@ -69,7 +69,7 @@ private slots:
             FastTaps::perform(stage.window(), centre(ArmyStage::part("confirm")), gesture);
             QCOMPARE(int(GlobalConstant::dataStoryInfo->getAllArmy().size()), armies + actions);
             QCOMPARE(player.Money() < money, actions == 1);
-            QCOMPARE(ArmyStage::message(), actions ? QString("第1集团军第7步枪兵师已经组建完成。") : QString());
+            QCOMPARE(ArmyStage::message(), actions ? QString("第1集团军第9步枪兵师已经组建完成。") : QString());
             QCOMPARE(ArmyStage::windowCount(), 1 - actions);
             return;
         }

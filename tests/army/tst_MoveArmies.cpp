@@ -95,7 +95,7 @@ private slots:
         QStringList sorted = w->choice().armies();
         std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         QCOMPARE(w->choice().armies(), sorted);
-        QCOMPARE(w->rows()->count(), 3);
+        QCOMPARE(w->rows()->count(), 5); // two armoured cars, a rifle and a gun division, a fighter wing
         const int land = rowOf(w, "第1装甲车师"), air = rowOf(w, "第2战斗机航空联队");
         QCOMPARE(frame(w->rows()->rowSkin(air), "army_mode"), 3);
         QCOMPARE(frame(w->rows()->rowSkin(land), "army_mode"), 1);
@@ -244,7 +244,7 @@ private slots:
         auto *m = new MoveArmyWin(GlobalConstant::winContainer, "CN1");
         ArmyStage::settle();
         stage.click(m->part("move_group"));
-        QCOMPARE(ArmyStage::pickNames().size(), 4); // every group, also those CN1 cannot hold
+        QCOMPARE(ArmyStage::pickNames().size(), 5); // every group, also those CN1 cannot hold
         QVERIFY(stage.pick("第1集团军"));
         auto *w = qobject_cast<MoveGroupWin *>(ArmyStage::topWindow());
         QVERIFY(w);
