@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameWin.h"
+#include "util/NumberText.h"
 
 #include <QVariantList>
 
@@ -16,7 +17,7 @@ class ShowMedal2BattleWin : public GameWin
 public:
     static const QString URL_SWF;      // "swfs/win/showmedal2battle"
     static const QString URL_ITEM_SWF; // "swfs/item/showmedal2battleitem"
-    static constexpr double ROW_W = 684;
+    static constexpr double ROW_W = 836;
     static constexpr double ROW_H = 110;
 
     ShowMedal2BattleWin(QQuickItem *container, const QVariantList &rows, const QString &influenceId,
@@ -32,6 +33,8 @@ protected:
     void onRemoveFromStage() override;
 
 private:
+    // One unit for every row of a column of the report ("kill", "exp").
+    NumberText::Column column(const QString &key) const;
     void fillRow(int i, QQuickItem *row);
 
     QVariantList arrArmy;
