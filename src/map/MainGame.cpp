@@ -205,6 +205,10 @@ void MainGame::onInitGameStep()
     case 10:
         nInitGameTimer->stop();
         nInitGameTimer->disconnect(this);
+        // The first view is drawn whole behind the overlay: the player never sees a piece
+        // still on its way.
+        if (nViewCache)
+            nViewCache->settle();
         if (GlobalConstant::isNewGame)
             WindowRegistry::open(QStringLiteral("GameDescriptionWin"), {}, GlobalConstant::winContainer);
         GlobalConstant::closeLoading();

@@ -251,16 +251,18 @@ void MapViewCache::landed(quint64 id, int version, const QImage &image, bool pre
     for (Piece *c : std::as_const(m_pieces))
         if (c->id == id)
             p = c;
-    if (!p || p->version != version)
-        return; // gone, or drawn again since
-    p->pending = false;
-    p->image = image;
-    if (preview)
-        p->stale = true;
-    dropOldWhenCovered();
-    update();
-    if (!m_running)
-        polish(); // what waited for it (a change while it was drawn, the piece after its preview)
+    if (p && p->version == version) { // not gone, nor drawn again since
+        p->pending = false;
+        p->image = image;
+        if (preview)
+            p->stale = true;
+        dropOldWhenCovered();
+        update();
+    }
+    // The next pieces start at once (what waited for this one: more of the view, a change
+    // while it was drawn, the piece after its preview), not at the next frame.
+    if (!m_running && m_active)
+        run(false);
 }
 
 void MapViewCache::dropOldWhenCovered()
