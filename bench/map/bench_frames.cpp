@@ -11,7 +11,8 @@
 // zoom, and a crowd of 1 000 markers and 200 models in view drawn while panning.
 // Run it under Xvfb or offscreen. KL_BENCH_FRAMES sets the frames per phase (240),
 // KL_BENCH_ONLY=<phases, comma-separated> runs some (pan, drags, zooms, models, tour, crowd),
-// KL_BENCH_SLOW=<ms> prints every frame slower than that, split into its parts.
+// KL_BENCH_SLOW=<ms> prints every frame slower than that, split into its parts. Each phase
+// prints the game thread's CPU time and, below it, the wall time (its waits included).
 // To see where the time goes: KL_BENCH_HIDE=<map layer names, comma-separated> hides whole
 // layers (nMapContainer, nElementContainer, nCityContainer, nArmyContainer, ...).
 #include "Action.h"
@@ -32,6 +33,7 @@
 #include "SkinFactory.h"
 #include "StoryInfo.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHoverEvent>
@@ -75,11 +77,18 @@ long statusKb(const char *key)
     return 0;
 }
 
+// Wall time of every frame rendered (the game thread's waits included: a wait for pictures
+// drawn on other threads is a frame the player sees late, though it costs the thread nothing).
+std::vector<double> g_wall;
+
 // Renders `frames` frames; each frame's time covers step(i) (events, timers) and the drawing.
 std::vector<double> render(QQuickWindow &w, int frames, const std::function<void(int)> &step)
 {
     std::vector<double> out;
+    g_wall.clear();
+    QElapsedTimer wall;
     for (int i = 0; i < frames; ++i) {
+        wall.start();
         const double a = threadMs();
         const int d0 = g_cache ? g_cache->piecesDrawn() : 0;
         step(i);
@@ -87,6 +96,7 @@ std::vector<double> render(QQuickWindow &w, int frames, const std::function<void
         const int d1 = g_cache ? g_cache->piecesDrawn() : 0;
         const QImage img = w.grabWindow();
         out.push_back(threadMs() - a);
+        g_wall.push_back(double(wall.nsecsElapsed()) / 1e6);
         const int d2 = g_cache ? g_cache->piecesDrawn() : 0;
         if (qEnvironmentVariableIsSet("KL_BENCH_SLOW") && out.back() > qEnvironmentVariableIntValue("KL_BENCH_SLOW"))
             std::printf("    frame %d: %.1f ms in events and timers (%d pieces asked for), %.1f ms drawing (%d)\n", i, b - a,
@@ -101,6 +111,7 @@ struct Phase
 {
     const char *name;
     std::vector<double> frames;
+    std::vector<double> wall;
 };
 
 void send(QQuickWindow &w, QEvent::Type type, QPointF p, Qt::MouseButtons buttons)
@@ -237,7 +248,7 @@ int main(int argc, char **argv)
                           rest();
                           game->nMainContainer->setX(o.x() - 3 * step++);
                           tick();
-                      })});
+                      }), g_wall});
     std::printf("pan: ground changes %d, pieces drawn ahead %d\n", game->nViewCache->groundChanges() - changesBefore,
                 game->nViewCache->aheadDrawn() - aheadBefore);
     game->setMapPosition(game->offset().x(), game->offset().y());
@@ -261,7 +272,7 @@ int main(int argc, char **argv)
                               rest();
                           }
                           tick();
-                      })});
+                      }), g_wall});
     // One wheel notch every 4 frames, up to the nearest limit and back.
     int notch = 120;
     if (wanted("zooms")) phases.push_back({"zooms", render(window, FRAMES, [&](int i) {
@@ -276,7 +287,7 @@ int main(int argc, char **argv)
                               QCoreApplication::sendEvent(&window, &e);
                           }
                           tick();
-                      })});
+                      }), g_wall});
     game->setMapScale(1.0);
     render(window, 24, [&](int) { tick(); });
     // New orders appear in view (as the attack decision and the move windows make them).
@@ -293,7 +304,7 @@ int main(int argc, char **argv)
                               }
                           }
                           tick();
-                      })});
+                      }), g_wall});
 
     // The same scene as one picture: the plain stage.
     const QString shot = tmp.path() + QStringLiteral("/scene.png");
@@ -310,6 +321,7 @@ int main(int argc, char **argv)
     };
     render(window, 10, cached);
     const std::vector<double> reference = render(window, FRAMES, cached);
+    const std::vector<double> referenceWall = g_wall;
     delete picture;
     game->setVisible(true);
 
@@ -318,12 +330,17 @@ int main(int argc, char **argv)
                 FRAMES);
     std::printf("  %-12s p50 %6.2f ms  p95 %6.2f ms  max %6.2f ms\n", "plain stage", r50, r95,
                 *std::max_element(reference.begin(), reference.end()));
+    std::printf("  %-12s wall time: p50 %6.2f ms  p95 %6.2f ms\n", "", quantile(referenceWall, 0.5), quantile(referenceWall, 0.95));
     for (const Phase &p : phases) {
         const double p50 = quantile(p.frames, 0.5), p95 = quantile(p.frames, 0.95);
         const double worst = p.frames.empty() ? 0 : *std::max_element(p.frames.begin(), p.frames.end());
         const long over = std::count_if(p.frames.begin(), p.frames.end(), [](double f) { return f > 33; });
         std::printf("  %-12s p50 %6.2f ms  p95 %6.2f ms  max %6.2f ms  frames over 33 ms %ld  ratio to plain p50 %.2f p95 %.2f\n",
                     p.name, p50, p95, worst, over, r50 > 0 ? p50 / r50 : 0.0, r95 > 0 ? p95 / r95 : 0.0);
+        const long wallOver = std::count_if(p.wall.begin(), p.wall.end(), [](double f) { return f > 33; });
+        std::printf("  %-12s wall time (waits included): p50 %6.2f ms  p95 %6.2f ms  max %6.2f ms  frames over 33 ms %ld\n", "",
+                    quantile(p.wall, 0.5), quantile(p.wall, 0.95),
+                    p.wall.empty() ? 0 : *std::max_element(p.wall.begin(), p.wall.end()), wallOver);
     }
 
     // A tour of the whole map at the zoom limits and the start zoom, a few frames at each

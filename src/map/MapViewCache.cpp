@@ -4,6 +4,7 @@
 #include "PaintedTree.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QPainter>
 #include <QQuickWindow>
@@ -180,13 +181,11 @@ double MapViewCache::clipScale() const
 void MapViewCache::clear()
 {
     for (Piece *p : std::as_const(m_pieces)) {
-        m_dropped.append(p->id);
-        delete p;
+        discard(p);
     }
     m_pieces.clear();
     for (Piece *p : std::as_const(m_old)) {
-        m_dropped.append(p->id);
-        delete p;
+        discard(p);
     }
     m_old.clear();
     m_tree.reset();
@@ -228,7 +227,14 @@ QRectF MapViewCache::mapRectOf(const Piece &p) const
     return QRectF(p.key.x() * k, p.key.y() * k, k, k);
 }
 
-void MapViewCache::draw(Piece &p, bool preview)
+void MapViewCache::discard(Piece *p)
+{
+    p->dropped->store(true);
+    m_dropped.append(p->id);
+    delete p;
+}
+
+void MapViewCache::draw(Piece &p, bool preview, bool inSight)
 {
     // What the items show now, drawn on a worker: opaque, on the black of the backdrop (what
     // lies beyond the map's edge), so a frame copies the pieces without blending.
@@ -241,8 +247,10 @@ void MapViewCache::draw(Piece &p, bool preview)
     p.pending = true;
     ++m_drawn;
     const int side = preview ? PREVIEW : PIECE;
+    // Quick pictures first, then the view, then the ring ahead.
     job.start(QSize(side, side), QImage::Format_RGB32, Qt::black, t, this,
-              [this, id, version, preview](const QImage &img) { landed(id, version, img, preview); });
+              [this, id, version, preview](const QImage &img) { landed(id, version, img, preview); },
+              preview ? 2 : inSight ? 1 : 0, p.dropped);
 }
 
 void MapViewCache::landed(quint64 id, int version, const QImage &image, bool preview)
@@ -251,6 +259,8 @@ void MapViewCache::landed(quint64 id, int version, const QImage &image, bool pre
     for (Piece *c : std::as_const(m_pieces))
         if (c->id == id)
             p = c;
+    if (preview && m_previewsOut > 0)
+        --m_previewsOut;
     if (p && p->version == version) { // not gone, nor drawn again since
         p->pending = false;
         p->image = image;
@@ -277,8 +287,7 @@ void MapViewCache::dropOldWhenCovered()
                 return;
         }
     for (Piece *p : std::as_const(m_old)) {
-        m_dropped.append(p->id);
-        delete p;
+        discard(p);
     }
     m_old.clear();
 }
@@ -373,22 +382,19 @@ void MapViewCache::run(bool everything)
             }
         if (complete || m_old.isEmpty()) {
             for (Piece *p : std::as_const(m_old)) {
-                m_dropped.append(p->id);
-                delete p;
+                discard(p);
             }
             m_old.clear();
             for (Piece *p : std::as_const(m_pieces)) {
                 if (p->shown || !p->image.isNull()) {
                     m_old.append(p);
                 } else {
-                    m_dropped.append(p->id);
-                    delete p;
+                    discard(p);
                 }
             }
         } else {
             for (Piece *p : std::as_const(m_pieces)) {
-                m_dropped.append(p->id);
-                delete p;
+                discard(p);
             }
         }
         m_pieces.clear();
@@ -398,8 +404,7 @@ void MapViewCache::run(bool everything)
     auto inRing = [&](QPoint k) { return k.x() >= v.a0 && k.x() <= v.a1 && k.y() >= v.b0 && k.y() <= v.b1; };
     for (auto it = m_pieces.begin(); it != m_pieces.end();) {
         if (!inRing(it.key())) {
-            m_dropped.append((*it)->id);
-            delete *it;
+            discard(*it);
             it = m_pieces.erase(it);
         } else {
             ++it;
@@ -455,7 +460,8 @@ void MapViewCache::run(bool everything)
             m_pieces.insert(w.key, p);
         }
         const bool preview = w.urgent && !everything;
-        draw(*p, preview);
+        draw(*p, preview, w.inSight);
+        m_previewsOut += preview;
         previews = previews || preview;
         ++pending;
         if (!w.inSight)
@@ -465,7 +471,13 @@ void MapViewCache::run(bool everything)
         // Nothing to show in part of the view (a new place, the first frame): the quick
         // pictures are worth a short wait.
         m_running = true;
-        PaintJob::finishAll(PREVIEW_WAIT_MS);
+        QElapsedTimer waited;
+        waited.start();
+        while (m_previewsOut > 0 && waited.elapsed() < PREVIEW_WAIT_MS) {
+            QThread::usleep(250);
+            QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+        }
+        m_previewsOut = 0;
         m_running = false;
         QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
     }

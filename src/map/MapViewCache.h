@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <atomic>
 #include <memory>
 
 class PaintedTree;
@@ -86,6 +87,8 @@ private:
         bool pending = false; // being drawn
         int version = 0;     // of its last drawing
         quint64 id = 0;
+        // Set when the piece goes: its drawings not yet begun are left out.
+        std::shared_ptr<std::atomic<bool>> dropped = std::make_shared<std::atomic<bool>>(false);
     };
     struct Sight
     {
@@ -98,7 +101,9 @@ private:
     double clipScale() const;
     Sight sightAt(double scale) const;
     QRectF mapRectOf(const Piece &p) const;
-    void draw(Piece &p, bool preview = false);
+    void draw(Piece &p, bool preview = false, bool inSight = true);
+    // Takes a piece off the screen and forgets it.
+    void discard(Piece *p);
     void landed(quint64 id, int version, const QImage &image, bool preview);
     void dropOldWhenCovered();
     void markStale(const QList<QRectF> &areas);
@@ -118,4 +123,5 @@ private:
     quint64 m_nextId = 0;
     QPointer<QQuickWindow> m_window;
     bool m_running = false;
+    int m_previewsOut = 0; // quick pictures asked for and not landed yet
 };

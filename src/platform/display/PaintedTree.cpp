@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -168,7 +169,15 @@ void runOp(QPainter &p, const Op &op)
 {
     switch (op.type) {
     case Op::Picture: {
-        const QImage img = PictureItem::pixelsOf(op.source);
+        // A picture drawn at a quarter of its pixels or less (a quick picture of a piece) is
+        // decoded that small.
+        int reduction = 1;
+        if (op.source.size.width() > 0 && op.from.isEmpty()) {
+            const QTransform &t = p.transform();
+            const double drawn = op.size.width() * std::hypot(t.m11(), t.m12());
+            reduction = drawn * 4 <= op.source.size.width() ? 4 : drawn * 2 <= op.source.size.width() ? 2 : 1;
+        }
+        const QImage img = PictureItem::pixelsOf(op.source, reduction);
         if (img.isNull())
             return;
         p.setRenderHint(QPainter::SmoothPixmapTransform, op.smooth);
@@ -298,11 +307,14 @@ void PaintJob::recycle(QImage &&image)
 }
 
 void PaintJob::start(const QSize &size, QImage::Format format, const QColor &fill, const QTransform &t, QObject *owner,
-                     std::function<void(const QImage &)> done) const
+                     std::function<void(const QImage &)> done, int priority,
+                     std::shared_ptr<const std::atomic<bool>> dropped) const
 {
     const PaintJob job = *this;
     QPointer<QObject> guard(owner);
-    painters().start([job, size, format, fill, t, guard, done = std::move(done)] {
+    painters().start([job, size, format, fill, t, guard, done = std::move(done), dropped] {
+        if (dropped && dropped->load())
+            return; // no longer wanted
         QImage img = takeImage(size, format);
         if (img.isNull())
             img = QImage(size, format);
@@ -320,7 +332,7 @@ void PaintJob::start(const QSize &size, QImage::Format format, const QColor &fil
                     done(img);
             },
             Qt::QueuedConnection);
-    });
+    }, priority);
 }
 
 void PaintJob::finishAll(int timeoutMs)

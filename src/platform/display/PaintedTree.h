@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,8 +32,11 @@ public:
     // Draws on a worker thread into a new picture (size, format, first filled with `fill`;
     // t maps root units to its pixels); `done` then runs on the game thread with it, unless
     // `owner` is gone by then.
+    // A higher priority is drawn first; a drawing whose `dropped` flag is set by the time a
+    // worker takes it up is left out (and `done` not called).
     void start(const QSize &size, QImage::Format format, const QColor &fill, const QTransform &t, QObject *owner,
-               std::function<void(const QImage &)> done) const;
+               std::function<void(const QImage &)> done, int priority = 0,
+               std::shared_ptr<const std::atomic<bool>> dropped = {}) const;
     // Waits for every drawing started (at most timeoutMs when it is not negative) and hands
     // the finished pictures over (tests, screenshots, a view with nothing to show yet).
     static void finishAll(int timeoutMs = -1);

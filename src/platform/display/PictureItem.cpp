@@ -69,7 +69,7 @@ QMutex &decodesLock()
     return lock;
 }
 
-QImage cachedDecode(const QString &key, const QString &file, const QByteArray &bytes)
+QImage cachedDecode(const QString &key, const QString &file, const QByteArray &bytes, const QSize &scaled = QSize())
 {
     {
         QMutexLocker locked(&decodesLock());
@@ -78,10 +78,21 @@ QImage cachedDecode(const QString &key, const QString &file, const QByteArray &b
     }
     // Decoded outside the lock: pictures drawn on other threads decode side by side.
     QImage image;
-    if (!bytes.isEmpty())
+    if (scaled.isValid()) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader;
+        if (!bytes.isEmpty())
+            reader.setDevice(&buffer);
+        else
+            reader.setFileName(file);
+        reader.setScaledSize(scaled);
+        image = reader.read();
+    } else if (!bytes.isEmpty()) {
         image.loadFromData(bytes);
-    else if (!file.isEmpty())
+    } else if (!file.isEmpty()) {
         image.load(file);
+    }
     if (!image.isNull()) {
         QMutexLocker locked(&decodesLock());
         decodes().insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
@@ -168,6 +179,7 @@ PictureItem::Source PictureItem::drawSource() const
     out.key = m_key;
     out.file = m_file;
     out.bytes = m_bytes;
+    out.size = m_lazySize;
     return out;
 }
 
@@ -177,10 +189,13 @@ qsizetype PictureItem::decodedBytes()
     return qsizetype(decodes().totalCost()) * 1024;
 }
 
-QImage PictureItem::pixelsOf(const Source &source)
+QImage PictureItem::pixelsOf(const Source &source, int reduction)
 {
     if (!source.image.isNull() || source.key.isEmpty())
         return source.image;
+    if (reduction > 1 && source.size.width() >= 4 * reduction && source.size.height() >= 4 * reduction)
+        return cachedDecode(source.key + QStringLiteral("|/") + QString::number(reduction), source.file, source.bytes,
+                            source.size / reduction);
     return cachedDecode(source.key, source.file, source.bytes);
 }
 

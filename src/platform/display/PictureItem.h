@@ -69,10 +69,13 @@ public:
         QImage image;
         QString key, file;
         QByteArray bytes;
+        QSize size; // of the whole picture
     };
     Source drawSource() const;
-    // The pixels of a source, through the shared cache; safe on any thread.
-    static QImage pixelsOf(const Source &source);
+    // The pixels of a source, through the shared cache; safe on any thread. With a reduction
+    // above 1 a picture to be decoded comes at that fraction of its size (a JPEG decodes so
+    // much faster), for drawing it that small.
+    static QImage pixelsOf(const Source &source, int reduction = 1);
     // The cache's budget of decoded pixels (bytes); the least recently used go first.
     static constexpr qsizetype DECODE_BUDGET = 112 * 1024 * 1024;
     // The decoded pixels the cache holds now (bytes).
