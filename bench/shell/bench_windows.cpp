@@ -1,7 +1,8 @@
 // Opens and closes a message window and a skin-based window (the pick list) 1,000 times
 // each, reports the median time per open/close against a reference (a bare item made and
 // destroyed), the peak memory and whether memory and live objects come back to their
-// starting level; then the ratio of a first skin load to a load served by the byte cache.
+// starting level; then the ratio of a first skin load to a load served by the byte cache, and
+// what drawing a name smaller to keep it inside its field costs against a name that fits.
 //
 //   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software bench_shell_windows
 #include "AppPaths.h"
@@ -150,6 +151,25 @@ int main(int argc, char *argv[])
     }
     auto med = [](QList<double> v) { std::sort(v.begin(), v.end()); return v.at(v.size() / 2); };
 
+    // Text fields that keep inside their width: 100 fields of a save row's name box (230 x 36,
+    // 28 px) filled with names that fit (the reference) and with names that must be drawn
+    // smaller; one timing per pass over all fields.
+    auto *texts = new QQuickItem(window.contentItem());
+    QList<QQuickItem *> fields;
+    for (int i = 0; i < 100; ++i)
+        fields << GlobalConstant::addNewText(QString(), 230, 36, 0, i * 40, {{QStringLiteral("size"), 28}}, texts);
+    auto fillAll = [&](const QString &a, const QString &b) {
+        static int pass = 0;
+        const QString &t = (++pass % 2) ? a : b; // a new text every pass
+        for (QQuickItem *f : std::as_const(fields))
+            GlobalConstant::setText(f, t);
+    };
+    const double fits = medianUs(200, [&] { fillAll(QStringLiteral("海峡前哨战"), QStringLiteral("北岚联邦")); });
+    const double shrinks = medianUs(200, [&] {
+        fillAll(QStringLiteral("大陆风云：铁与火的年代"), QStringLiteral("大陆风云：钢与火的年代"));
+    });
+    delete texts;
+
     std::printf("reference (bare item made and destroyed): %.1f us\n", ref);
     std::printf("message window open/close: median %.1f us (%.1f x reference)\n", msg, msg / ref);
     std::printf("pick list (15 rows) open/close: median %.1f us (%.1f x reference)\n", pick, pick / ref);
@@ -163,5 +183,7 @@ int main(int argc, char *argv[])
                 med(firstRead) / med(cachedRead));
     std::printf("skin load, whole (with decoding): first %.1f us, cached %.1f us (ratio %.2f)\n", med(firstAll),
                 med(cachedAll), med(firstAll) / med(cachedAll));
+    std::printf("100 text fields filled: fitting names %.1f us, names drawn smaller %.1f us (ratio %.2f)\n", fits, shrinks,
+                shrinks / fits);
     return itemsEnd == itemsStart && MultiLoader::pendingCount() == 0 ? 0 : 1;
 }

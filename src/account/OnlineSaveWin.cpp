@@ -134,7 +134,7 @@ void OnlineSaveWin::endFlow(bool refetch)
 
 void OnlineSaveWin::onDownload(int index)
 {
-    if (index < 0 || index >= arrSave.size())
+    if (m_flow || index < 0 || index >= arrSave.size())
         return;
     const CloudSlot s = arrSave.at(index);
     if (s.status == 0) {
@@ -148,14 +148,22 @@ void OnlineSaveWin::onDownload(int index)
         return;
     }
     QDir().mkpath(saveFolder());
+    // A download is a flow too: no layout pass fetches the list meanwhile (its reply would
+    // close the download's overlay), and no second transfer starts before it ends.
+    beginFlow();
+    QPointer<OnlineSaveWin> self(this);
+    const auto ended = [self] {
+        if (self)
+            self->endFlow(false);
+    };
     new DownloadFile(s.url, saveFolder(),
                      QStringLiteral("Save.") + GlobalConstant::getFileName2RandomTime() + QStringLiteral(".sqlite"),
-                     {}, {}, true);
+                     ended, ended, true);
 }
 
 void OnlineSaveWin::onUpload(int index)
 {
-    if (index < 0 || index >= arrSave.size())
+    if (m_flow || index < 0 || index >= arrSave.size())
         return;
     const CloudSlot s = arrSave.at(index);
     if (s.status == 2) {
@@ -209,7 +217,7 @@ void OnlineSaveWin::upload(int slot, const QString &path, const QString &summary
 
 void OnlineSaveWin::onReset(int index)
 {
-    if (index < 0 || index >= arrSave.size())
+    if (m_flow || index < 0 || index >= arrSave.size())
         return;
     const int slot = arrSave.at(index).slot;
     QPointer<OnlineSaveWin> self(this);

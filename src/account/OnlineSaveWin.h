@@ -10,8 +10,9 @@ class RowList;
 
 // The account's cloud slots: upload a local save into a slot (through the picker), download
 // a slot as a new local save, reset a slot. The list is fetched when the skin arrives, after
-// a successful upload or reset and on a resize, never while an upload or reset runs (a
-// layout pass meanwhile fetches it when that flow ends), so no layout pass drops a flow.
+// a successful upload or reset and on a resize, never while an upload, a download or a reset
+// runs (a layout pass meanwhile fetches it when that flow ends), so no layout pass drops a
+// flow or the overlay of a download; no row starts another flow before the running one ends.
 class OnlineSaveWin : public GameWin
 {
     Q_OBJECT
@@ -52,6 +53,6 @@ private:
     Callback nFunction;
     QList<CloudSlot> arrSave;
     RowList *m_rows = nullptr;
-    bool m_flow = false;        // an upload or a reset runs
+    bool m_flow = false;        // an upload, a download or a reset runs
     bool m_listStale = false;   // a layout pass wanted the list while it ran
 };

@@ -242,6 +242,11 @@ void ArmyDetailWin::onExchange()
         return;
     const QString fromStyle = army.ArmyStyle();
     const QVariantList items = ArmyEquip::offeredStyles(nArmyID);
+    // No empty choice: the player is told there is nothing to change to.
+    if (items.isEmpty()) {
+        GlobalConstant::addInformationWin(1, ArmyEquip::NOTHING_OFFERED);
+        return;
+    }
     QPointer<ArmyDetailWin> self(this);
     new SelectItem2MapWin(GlobalConstant::winContainer, QStringLiteral("选择兵种"), items,
                           [self, fromStyle](const QVariantList &picked) {

@@ -8,6 +8,9 @@
 
 #include <cmath>
 
+const QString ArmyEquip::NOTHING_OFFERED = QStringLiteral("没有可以换装的兵种。");
+const QString ArmyEquip::STYLE_CHANGED = QStringLiteral("部队装备已经改变，请重新选择。");
+
 QVariantList ArmyEquip::offeredStyles(const QString &armyId)
 {
     QVariantList out;
@@ -71,8 +74,10 @@ QString ArmyEquip::apply(const QString &armyId, const QString &fromStyle, const 
     const Influence owner = army ? army.nInfluence() : Influence();
     if (!owner)
         return QStringLiteral("数据异常。");
+    if (army.ArmyStyle() != fromStyle)
+        return STYLE_CHANGED;
     const double price = cost(army, toStyle);
-    if (army.ArmyStyle() != fromStyle || owner.Money() < price)
+    if (owner.Money() < price)
         return lackMessage(price);
     owner.setMoney(-price);
     army.setArmyStyle(toStyle);

@@ -25,10 +25,14 @@ public:
     static double experienceAfter(double experience);
     static QString question(const QString &styleName, const QString &newName, double cost);
     static QString lackMessage(double cost);
+    // The refusals: no other style to offer, and a style that changed since the offer.
+    static const QString NOTHING_OFFERED;  // "没有可以换装的兵种。"
+    static const QString STYLE_CHANGED;    // "部队装备已经改变，请重新选择。"
+
 
     // The change confirmed by the player. It is made only when the army (looked up by ID)
     // still has the style it had when the choice was offered and the treasury covers the
-    // cost computed now; answers "" when made, else the message to show.
+    // cost computed now; answers "" when made, else the message that names why not.
     static QString apply(const QString &armyId, const QString &fromStyle, const QString &toStyle,
                          const QString &newName);
 };

@@ -8,17 +8,13 @@
 #include "Hero.h"
 #include "Movie.h"
 #include "util/MultiLoader.h"
+#include "util/NumberText.h"
 
 #include <QQuickItem>
-#include <cmath>
 
 QString ArmyPanel::plain(double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(qint64(value));
-    return QString::number(value, 'g', 15);
+    return NumberText::amount(value);
 }
 
 QQuickItem *ArmyPanel::find(QQuickItem *skin, const QString &name)
@@ -88,7 +84,8 @@ bool ArmyPanel::fillGroupPanel(QQuickItem *skin, const Army &army)
 void ArmyPanel::fillFigures(QQuickItem *skin, const Army &army, bool detail)
 {
     auto big = [detail](double v) { return detail ? GlobalConstant::doNumber(v, 2) : plain(v); };
-    setText(skin, QStringLiteral("blood"), big(army.getArmyBlood()));
+    // 兵力: the soldiers, ships or aircraft, the figure the battle counts too.
+    setText(skin, QStringLiteral("blood"), plain(army.ArmyCount()));
     setText(skin, QStringLiteral("attack"), big(army.getArmyAttack()));
     setText(skin, QStringLiteral("attack_speed"), plain(army.getArmyAttackSpeed()));
     setText(skin, QStringLiteral("defense"), big(army.getArmyDefense()));

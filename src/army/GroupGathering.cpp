@@ -50,6 +50,18 @@ bool GroupGathering::checkCondition() const
     return std::any_of(m_entries.cbegin(), m_entries.cend(), [](const Entry &e) { return e.days > 0; });
 }
 
+QString GroupGathering::refusal() const
+{
+    if (checkCondition())
+        return QString();
+    const City target = GlobalConstant::getCity(m_target);
+    const ArmyGroup group = GlobalConstant::getArmyGroup(m_groupId);
+    if (target && group && target.InfluenceID() == group.InfluenceID())
+        if (const QString hold = MoveChoice::holdRefusal(m_target, m_mode); !hold.isEmpty())
+            return hold;
+    return QStringLiteral("暂无转移的军队。");
+}
+
 int GroupGathering::doAction()
 {
     if (m_done)

@@ -33,6 +33,9 @@ public:
     bool isDone() const { return m_done; }
     // Whether the target takes the group: it exists, has the group's owner and can hold its kind.
     bool isTargetFit() const { return m_targetFit; }
+    // Why nothing can be gathered, in the game's words: the target that cannot hold the
+    // group's kind, else "暂无转移的军队。"; "" when an army is to be moved.
+    QString refusal() const;
 
 private:
     QString m_target;

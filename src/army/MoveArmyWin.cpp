@@ -94,8 +94,13 @@ void MoveArmyWin::onSelectCity()
     map->initMoveContainer({1}, [self, kind](const QVariantMap &picked) {
         if (!self || self->m_closing)
             return;
-        self->m_choice.acceptTarget(picked.value(QStringLiteral("city")).toString(), kind);
+        const QString city = picked.value(QStringLiteral("city")).toString();
+        const bool taken = self->m_choice.acceptTarget(city, kind);
         self->showTarget();
+        // An own city that cannot hold what is sent says so.
+        if (!taken)
+            if (const QString refusal = self->m_choice.pickRefusal(city, kind); !refusal.isEmpty())
+                GlobalConstant::addInformationWin(1, refusal);
     });
 }
 

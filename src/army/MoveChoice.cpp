@@ -106,6 +106,28 @@ bool MoveChoice::canHold(const QString &cityId, int kind)
     return (kind == 0 ? c.isLand() : kind == 1 ? c.isNavy() : c.isAir()) > 0;
 }
 
+QString MoveChoice::holdRefusal(const QString &cityId, int kind)
+{
+    const City c = GlobalConstant::getCity(cityId);
+    if (!c || canHold(cityId, kind))
+        return QString();
+    const QString name = QStringLiteral("【") + c.Name() + QStringLiteral("】");
+    if (kind == 1)
+        return name + QStringLiteral("没有港口，不能驻扎海军。");
+    if (kind == 2)
+        return name + QStringLiteral("没有机场，不能驻扎空军。");
+    return name + QStringLiteral("不能驻扎陆军。");
+}
+
+QString MoveChoice::pickRefusal(const QString &cityId, int kind) const
+{
+    const City source = GlobalConstant::getCity(m_cityId);
+    const City target = GlobalConstant::getCity(cityId);
+    if (!source || !target || target.CityID() == m_cityId || target.InfluenceID() != source.InfluenceID())
+        return QString();
+    return holdRefusal(cityId, kind);
+}
+
 bool MoveChoice::acceptTarget(const QString &cityId, int kind)
 {
     m_target.clear();
@@ -146,10 +168,13 @@ QString MoveChoice::check()
     m_mode = sentKind(k);
     const City source = GlobalConstant::getCity(m_cityId);
     const City target = GlobalConstant::getCity(m_target);
-    if (!source || !target || target.CityID() == m_cityId || target.InfluenceID() != source.InfluenceID() ||
-        !canHold(m_target, m_mode)) {
+    if (!source || !target || target.CityID() == m_cityId || target.InfluenceID() != source.InfluenceID()) {
         m_target.clear();
         return QStringLiteral("请选择目的地。");
+    }
+    if (const QString refusal = holdRefusal(m_target, m_mode); !refusal.isEmpty()) {
+        m_target.clear();
+        return refusal;
     }
     m_path = routePath(m_cityId, m_target, source.InfluenceID(), m_mode);
     if (m_path.isEmpty()) {

@@ -51,6 +51,12 @@ public:
     static int sentKind(const QSet<int> &kinds);
     // Whether a city can hold a kind (isLand / isNavy / isAir above 0).
     static bool canHold(const QString &cityId, int kind);
+    // Why a city cannot take armies of a kind ("【name】没有机场，不能驻扎空军。"); "" when it can.
+    static QString holdRefusal(const QString &cityId, int kind);
+    // Why the map's pick was not taken: "" when it was, when nothing was picked, or when the
+    // city is the source or another influence's (the pick simply goes on); the hold refusal
+    // for a city of the owner that cannot hold the kind.
+    QString pickRefusal(const QString &cityId, int kind) const;
     // The path of the route of a kind (air: the two city points); empty when there is none.
     static QVariantList routePath(const QString &fromCity, const QString &toCity, const QString &influenceId, int kind);
     // Stores an order of style R1; after it was stored, takes its armies out and puts its

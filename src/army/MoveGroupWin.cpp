@@ -45,8 +45,8 @@ void MoveGroupWin::onConfirm()
 {
     if (m_closing)
         return;
-    if (!m_gathering.checkCondition()) {
-        GlobalConstant::addInformationWin(1, QStringLiteral("暂无转移的军队。"));
+    if (const QString refusal = m_gathering.refusal(); !refusal.isEmpty()) {
+        GlobalConstant::addInformationWin(1, refusal);
         return;
     }
     m_closing = true;

@@ -21,6 +21,7 @@
 #include "TextFields.h"
 #include "Tween.h"
 #include "util/MultiLoader.h"
+#include "util/NumberText.h"
 #include "win/SelectItem2MapWin.h"
 
 #include <QtMath>
@@ -891,10 +892,11 @@ void BattleActionWin::refreshHud()
                             GlobalConstant::myStageWidth > GlobalConstant::myStageHeight ? reserve : QStringLiteral("预备队") + reserve);
     GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("enermy_reserve")),
                             QStringLiteral("预备队") + QString::number(b.enemy.reserve.size()));
-    GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("player_armycount")),
-                            GlobalConstant::doNumber(b.headCount(true), 2));
-    GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("enermy_armycount")),
-                            GlobalConstant::doNumber(b.headCount(false), 2));
+    // Both sides' 兵力 in one unit: soldiers, ships and aircraft, as the army screens count them.
+    const double mine = b.headCount(true), theirs = b.headCount(false);
+    const NumberText::Column strength({mine, theirs});
+    GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("player_armycount")), strength.text(mine));
+    GlobalConstant::setText(DisplayTree::find(root, QStringLiteral("enermy_armycount")), strength.text(theirs));
     const Hero leader = GlobalConstant::getHero(b.player.leaderId);
     setFrame(QStringLiteral("player_stratagem"),
              leader ? BattleRules::gaugeFrame(b.player.stratagem, leader.getHeroMaxStratagem()) : 1);
@@ -953,7 +955,11 @@ void BattleActionWin::showBattleInfo(bool player, int slot)
     auto set = [panel](const QString &k, const QString &v) { GlobalConstant::setText(DisplayTree::find(panel, k), v); };
     set(keys[0], GlobalConstant::doNumber(BattleRules::attackPower(*u), 2));
     set(keys[1], GlobalConstant::doNumber(u->defense, 2));
-    set(keys[2], QString::number(qint64(GlobalConstant::round(u->blood / std::max(1.0, u->original_blood) * 100))) + QLatin1Char('%'));
+    // 兵力: the soldiers, ships or aircraft still standing; a fortification or headquarters,
+    // one piece, shows what is left of it.
+    set(keys[2], u->isFixed() || u->single_blood >= u->original_blood
+                     ? QString::number(qint64(GlobalConstant::round(u->blood / std::max(1.0, u->original_blood) * 100))) + QLatin1Char('%')
+                     : NumberText::amount(u->heads()));
     set(keys[3], QString::number(u->morale));
     set(keys[4], player ? GlobalConstant::doNumber(u->attack_damage, 2) + QStringLiteral("·") + GlobalConstant::doNumber(u->beat_count, 2)
                         : QString::number(u->attack_range));

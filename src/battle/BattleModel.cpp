@@ -1201,9 +1201,10 @@ void BattleModel::resolveAttack(bool p, const BattleUnitPtr &a, QList<int> hits,
             const double d = BattleRules::attackDamage(*a, *t, GameRandom::next(), factor);
             if (!fort)
                 a->attack_damage += std::floor(d / std::max(1.0, t->single_blood));
+            const double before = t->blood;
             t->blood = std::max(0.0, t->blood - d);
             t->morale = std::min(100.0, std::max(0.0, t->morale - moraleLoss));
-            m_view->floatNumber(!p, slot, -d);
+            m_view->floatNumber(!p, slot, -BattleRules::shownChange(*t, before));
         }
         m_view->setBars(!p, slot, *t);
         if (t->blood > 0) {
@@ -1608,8 +1609,9 @@ bool BattleModel::applySkill(bool actor, const RowRecordPtr &skill, bool targetS
             continue;
         if (code >= 4 && code <= 6) {
             const double heal = std::ceil((code == 4 ? 0.5 : code == 5 ? 0.3 : 0.2) * u->original_blood);
+            const double before = u->blood;
             u->blood = std::min(u->original_blood, u->blood + heal);
-            m_view->floatNumber(targetSide, k, heal);
+            m_view->floatNumber(targetSide, k, BattleRules::shownChange(*u, before));
         } else if (code == 7 || code == 8) {
             const double m = code == 7 ? 30 : 20;
             u->morale = std::min(100.0, u->morale + m);
@@ -1622,8 +1624,9 @@ bool BattleModel::applySkill(bool actor, const RowRecordPtr &skill, bool targetS
             if (u->blood <= 0)
                 continue;
             const double d = std::ceil(strikeBase / std::max(1.0, u->defense));
+            const double before = u->blood;
             u->blood = std::max(0.0, u->blood - d);
-            m_view->floatNumber(targetSide, k, -d);
+            m_view->floatNumber(targetSide, k, -BattleRules::shownChange(*u, before));
             m_view->setBars(targetSide, k, *u);
             m_view->skillEffect(id, targetSide, k);
             if (u->blood > 0) {

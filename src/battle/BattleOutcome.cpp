@@ -141,7 +141,9 @@ BattleOutcome::Report BattleOutcome::apply(const Input &in, int result)
         const double count = std::max(0.0, a.ArmyCount() - lost); // never below 0
         a.setArmyCount(count);
         double supplyMoney = 0, supplyCount = 0;
-        if (const auto supply = a.setAutoSupply()) {
+        // The automatic refill makes good what this battle cost; a gap the army had before
+        // the battle was offered to the player before it.
+        if (const auto supply = a.setAutoSupply(lost)) {
             supplyMoney = supply->value(QStringLiteral("money")).toDouble();
             supplyCount = supply->value(QStringLiteral("count")).toDouble();
         }

@@ -45,6 +45,14 @@ double BattleRules::attackDamage(const BattleUnit &a, const BattleUnit &t, doubl
     return d > 0 ? d : 0.0;
 }
 
+double BattleRules::shownChange(const BattleUnit &u, double bloodBefore)
+{
+    if (u.isFixed() || u.single_blood >= u.original_blood)
+        return std::fabs(bloodBefore - u.blood);
+    const double per = std::max(1.0, u.single_blood);
+    return std::fabs(std::ceil(std::max(0.0, bloodBefore) / per) - std::ceil(std::max(0.0, u.blood) / per));
+}
+
 double BattleRules::attackPower(const BattleUnit &u)
 {
     const double n = std::ceil(u.blood / std::max(1.0, u.single_blood));

@@ -23,6 +23,11 @@ public:
     // One hit: ceil(A x (18000 + 100 x sqrt(N)) x (0.3 + 0.007 m) x (1 + 0.3 r) / max(1, d) x F),
     // 0 when the attacker has no HP; never below 0 (a negative factor does not heal).
     static double attackDamage(const BattleUnit &attacker, const BattleUnit &target, double r, double factor);
+    // The strength a change of HP took from (or gave to) a unit, as the battle shows it: for an
+    // army the soldiers, ships or aircraft it has fewer (more), so the floating numbers of a
+    // battle add up to the change of its 兵力; for a piece of one (a fortification, a
+    // headquarters) its HP.
+    static double shownChange(const BattleUnit &unit, double bloodBefore);
     // The attack text of the information panel: the damage before chance, defence and factor.
     static double attackPower(const BattleUnit &unit);
     // The factor of the attacker's type against the target's type (army_style_type.Effect);

@@ -34,7 +34,11 @@ public:
     }
     void hitEffect(bool, int, bool) override {}
     void die(bool, int, const QString &, Done done) override { post(std::move(done)); }
-    void floatNumber(bool, int, double value) override { numbers.append(value); }
+    void floatNumber(bool player, int, double value) override
+    {
+        numbers.append(value);
+        (player ? playerNumbers : enemyNumbers).append(value);
+    }
     void skillEffect(const QString &skillId, bool, int) override { skills.append(skillId); }
     void shake(Done done) override { post(std::move(done)); }
     void flyPlane(bool player, const BattleUnit &, bool, int, Done onFire, Done onGone) override;
@@ -81,6 +85,7 @@ public:
     QStringList skills;
     QStringList moves; // "p:from>to/columns"
     QList<double> numbers; // floating numbers: minus the damage, plus a heal
+    QList<double> playerNumbers, enemyNumbers; // the same, by the side they stand on
     Done heldBanner, heldPlane;
     std::vector<Done> heldFires;
 

@@ -8,6 +8,7 @@
 #include "Movie.h"
 #include "StoryInfo.h"
 #include "util/MultiLoader.h"
+#include "util/NumberText.h"
 #include "util/RowList.h"
 
 const QString ShowMedal2BattleWin::URL_SWF = QStringLiteral("swfs/win/showmedal2battle");
@@ -26,7 +27,7 @@ QString ShowMedal2BattleWin::supplyTotal(const QVariantList &rows)
     double sum = 0;
     for (const QVariant &r : rows)
         sum += r.toMap().value(QStringLiteral("supply_money")).toDouble();
-    return QString::number(qint64(sum));
+    return NumberText::amount(std::trunc(sum));
 }
 
 void ShowMedal2BattleWin::fillSkin()
@@ -74,6 +75,14 @@ void ShowMedal2BattleWin::fillSkin()
     m_rows->rebuild(int(arrArmy.size()));
 }
 
+NumberText::Column ShowMedal2BattleWin::column(const QString &key) const
+{
+    QList<double> figures;
+    for (const QVariant &r : arrArmy)
+        figures.append(r.toMap().value(key).toDouble());
+    return NumberText::Column(figures);
+}
+
 void ShowMedal2BattleWin::fillRow(int i, QQuickItem *row)
 {
     if (i < 0 || i >= arrArmy.size())
@@ -84,7 +93,7 @@ void ShowMedal2BattleWin::fillRow(int i, QQuickItem *row)
             return;
         const QVariant v = r.value(QString::fromLatin1(key));
         GlobalConstant::setText(DisplayTree::part(row, QString::fromLatin1(name)),
-                                number ? GlobalConstant::doNumber(v.toDouble(), 2) : v.toString());
+                                number ? column(QString::fromLatin1(key)).text(v.toDouble()) : v.toString());
     };
     set("group_name", "group_name", false);
     set("army_name", "army_name", false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameWin.h"
+#include "util/NumberText.h"
 
 #include <QVariantList>
 
@@ -32,6 +33,8 @@ protected:
     void onRemoveFromStage() override;
 
 private:
+    // One unit for every row of a column of the report ("kill", "exp").
+    NumberText::Column column(const QString &key) const;
     void fillRow(int i, QQuickItem *row);
 
     QVariantList arrArmy;

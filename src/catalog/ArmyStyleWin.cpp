@@ -5,7 +5,7 @@
 #include "GlobalConstant.h"
 #include "Influence.h"
 #include "Movie.h"
-#include "NumberText.h"
+#include "util/NumberText.h"
 #include "RowTapList.h"
 #include "RowWrapper.h"
 #include "StoryInfo.h"

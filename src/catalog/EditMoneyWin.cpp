@@ -3,7 +3,7 @@
 #include "GlobalConstant.h"
 #include "Influence.h"
 #include "KeyboardWin.h"
-#include "NumberText.h"
+#include "util/NumberText.h"
 
 EditMoneyWin::EditMoneyWin(QQuickItem *container, const QString &influenceId, Callback callback)
     : GameWin(container, QStringLiteral("swfs/win/editmoney")), nInfluenceID(influenceId), nFunction(std::move(callback))

@@ -7,7 +7,7 @@
 #include "HeroSkillPanel.h"
 #include "Influence.h"
 #include "Movie.h"
-#include "NumberText.h"
+#include "util/NumberText.h"
 #include "SetHeroOfficalWin.h"
 #include "ShowHeroSkillWin.h"
 #include "TapArea.h"

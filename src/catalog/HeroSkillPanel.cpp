@@ -1,6 +1,6 @@
 #include "HeroSkillPanel.h"
 
-#include "NumberText.h"
+#include "util/NumberText.h"
 #include "RowWrapper.h"
 
 QString HeroSkillPanel::iconPath(const QString &skillId)

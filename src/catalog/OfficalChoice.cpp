@@ -3,7 +3,7 @@
 #include "GlobalConstant.h"
 #include "Hero.h"
 #include "Influence.h"
-#include "NumberText.h"
+#include "util/NumberText.h"
 #include "RowWrapper.h"
 #include "StoryInfo.h"
 

@@ -2,6 +2,7 @@
 
 #include "City.h"
 #include "Influence.h"
+#include "util/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +11,7 @@ QString CityFigures::plain(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("0");
-    const double whole = std::trunc(value);
-    if (whole == 0)
-        return QStringLiteral("0");
-    return QString::number(whole, 'f', 0);
+    return NumberText::amount(std::trunc(value));
 }
 
 QString CityFigures::property(const City &city)

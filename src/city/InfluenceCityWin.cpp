@@ -54,13 +54,22 @@ void InfluenceCityWin::fillSkin()
                 return;
             const QVariantMap &item = arrCity.at(i);
             GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("name")), item.value(QStringLiteral("name")).toString());
-            GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("tax")), GlobalConstant::doNumber(item.value(QStringLiteral("tax")).toDouble(), 2));
+            GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("tax")), column(QStringLiteral("tax")).text(item.value(QStringLiteral("tax")).toDouble()));
             GlobalConstant::setText(DisplayTree::part(row, QStringLiteral("money")),
-                                    GlobalConstant::doNumber(item.value(QStringLiteral("money")).toDouble(), 2));
+                                    column(QStringLiteral("money")).text(item.value(QStringLiteral("money")).toDouble()));
         };
         m_rows->onTap = [this](int i, const QPointF &) { onRowTap(i); };
     }
     refreshCity();
+}
+
+NumberText::Column InfluenceCityWin::column(const QString &key) const
+{
+    QList<double> figures;
+    figures.reserve(arrCity.size());
+    for (const QVariantMap &item : arrCity)
+        figures.append(item.value(key).toDouble());
+    return NumberText::Column(figures);
 }
 
 void InfluenceCityWin::onShownAgain()

@@ -2,6 +2,7 @@
 
 #include "ColumnSort.h"
 #include "GameWin.h"
+#include "util/NumberText.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -34,6 +35,9 @@ protected:
     void initButtonEvent() override;
     void onRemoveFromStage() override;
     void onShownAgain() override;
+
+    // One unit for every row of a column ("tax", "money"): the unit of its largest figure.
+    NumberText::Column column(const QString &key) const;
 
 private:
     void onRowTap(int index);

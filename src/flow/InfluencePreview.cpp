@@ -6,6 +6,7 @@
 #include "Hero.h"
 #include "Influence.h"
 #include "StoryInfo.h"
+#include "util/NumberText.h"
 #include "util/ThumbMapMovie.h"
 
 #include <QQuickItem>
@@ -14,7 +15,7 @@
 
 QString InfluencePreview::plainNumber(double value)
 {
-    return QString::number(qint64(std::floor(value)));
+    return NumberText::amount(std::floor(value));
 }
 
 int InfluencePreview::playerArmyStyleCount(const QString &influenceId)

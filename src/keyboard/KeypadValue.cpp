@@ -1,6 +1,6 @@
 #include "KeypadValue.h"
 
-#include "NumberText.h"
+#include "util/NumberText.h"
 
 #include <cmath>
 

@@ -8,6 +8,7 @@
 #include "StoryInfo.h"
 #include "WindowRegistry.h"
 #include "util/MultiLoader.h"
+#include "util/NumberText.h"
 
 const QString DateTimeTool::URL_SWF = QStringLiteral("swfs/win/datetime");
 const QString DateTimeTool::NO_PLAYER = QStringLiteral("请先选择玩家势力。");
@@ -79,7 +80,7 @@ void DateTimeTool::refreshInfluenceMoney()
         return;
     QString text = QStringLiteral("$0");
     if (const Influence inf = GlobalConstant::getInfluence(GlobalConstant::InfluenceID))
-        text = QStringLiteral("$") + QString::number(qint64(inf.Money()));
+        text = QStringLiteral("$") + NumberText::amount(std::trunc(inf.Money()));
     GlobalConstant::setText(money, text);
 }
 

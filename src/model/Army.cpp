@@ -304,13 +304,13 @@ bool Army::isNeedSupply() const
     return m_row && ArmyCount() < getMaxArmyCount();
 }
 
-QVariantMap Army::setSupply() const
+QVariantMap Army::setSupply(double most) const
 {
     QVariantMap result{{QStringLiteral("money"), 0.0}, {QStringLiteral("count"), 0.0}};
     const Influence i = nInfluence();
     if (!m_row || !i)
         return result;
-    double need = std::max(0.0, getMaxArmyCount() - ArmyCount());
+    double need = std::min(std::max(0.0, getMaxArmyCount() - ArmyCount()), std::max(0.0, std::floor(most)));
     if (need <= 0)
         return result;
     const double rate = getExtraContent(10).toDouble() == 4 ? 0.9 : 1;
@@ -318,8 +318,9 @@ QVariantMap Army::setSupply() const
     double cost = std::ceil(price * need * rate);
     const double money = i.Money();
     if (money < cost) {
+        // As many heads as the treasury pays for, at their price: the rest of it stays.
         need = std::floor(money / std::max(1.0, price * rate));
-        cost = money;
+        cost = std::min(money, std::ceil(price * need * rate));
     }
     if (need > 0) {
         i.setMoney(-cost);
@@ -330,10 +331,10 @@ QVariantMap Army::setSupply() const
     return result;
 }
 
-std::optional<QVariantMap> Army::setAutoSupply() const
+std::optional<QVariantMap> Army::setAutoSupply(double most) const
 {
     if (getExtraContent(2).toDouble() > 0)
-        return setSupply();
+        return setSupply(most);
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 class ArmyGroup;
@@ -83,8 +84,10 @@ public:
 
     // Supply, medals, stationing, dismissal, adding.
     bool isNeedSupply() const;
-    QVariantMap setSupply() const;
-    std::optional<QVariantMap> setAutoSupply() const;
+    // Refills up to full strength (at most `most` heads) at the style price; when the treasury
+    // cannot pay them all, as many heads as it can pay, at their price.
+    QVariantMap setSupply(double most = std::numeric_limits<double>::infinity()) const;
+    std::optional<QVariantMap> setAutoSupply(double most = std::numeric_limits<double>::infinity()) const;
     QStringList getArmyMedal() const;
     void addArmyMedal(const QString &medalId) const;
     // How a list row shows a number of medals: one "★" each while there are at most

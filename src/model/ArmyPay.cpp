@@ -2,6 +2,7 @@
 
 #include "Army.h"
 #include "ArmyGroup.h"
+#include "City.h"
 #include "ColumnCursor.h"
 #include "GameRandom.h"
 #include "GlobalConstant.h"
@@ -22,6 +23,10 @@ const QString K_COUNT = QStringLiteral("count");
 const QString K_MONEY = QStringLiteral("money");
 const QString K_EXPERIENCE = QStringLiteral("experience");
 const QString K_LISTED = QStringLiteral("listed");
+const QString K_PAID = QStringLiteral("paid");
+const QString K_UNPAID = QStringLiteral("unpaid");
+const QString K_UNPAID_COUNT = QStringLiteral("unpaid_count");
+const QString K_CITIES = QStringLiteral("cities");
 const QString K_EXPERIENCE_COLUMN = QStringLiteral("Experience");
 
 QString textOf(const QVariant *v)
@@ -138,8 +143,18 @@ bool ArmyPay::step(int n)
             money = Influence::treasuryAfter(money, -pay);
             paid = true;
             sums.money += pay;
+            sums.paid += pay;
+        } else if (payFromCities(influence, pay - std::max(0.0, money))) {
+            // The treasury gives what it has, the city treasuries the rest.
+            sums.cities += pay - std::max(0.0, money);
+            money = Influence::treasuryAfter(money, -std::max(0.0, money));
+            paid = true;
+            sums.money += pay;
+            sums.paid += pay;
         } else {
             sums.money -= pay;
+            sums.unpaid += pay;
+            sums.unpaidCount += 1;
             const double u = GameRandom::next();
             a.setArmyCount(count - GlobalConstant::round(count * (0.05 + u * 0.03)));
         }
@@ -149,6 +164,28 @@ bool ArmyPay::step(int n)
     if (m_next < m_armyIds.size())
         return false;
     finish();
+    return true;
+}
+
+bool ArmyPay::payFromCities(const Influence &influence, double amount)
+{
+    if (amount <= 0)
+        return true;
+    QList<City> cities = influence.getInfluenceCity();
+    double held = 0;
+    for (const City &c : cities)
+        held += c.getCityMoney();
+    if (held < amount)
+        return false;
+    std::stable_sort(cities.begin(), cities.end(), [](const City &a, const City &b) { return a.getCityMoney() > b.getCityMoney(); });
+    double left = amount;
+    for (const City &c : cities) {
+        if (left <= 0)
+            break;
+        const double take = std::min(left, c.getCityMoney());
+        c.setCityMoney(-take);
+        left -= take;
+    }
     return true;
 }
 
@@ -186,7 +223,8 @@ QVariantMap ArmyPay::report() const
     QVariantMap out;
     for (const QString &code : m_codes) {
         const Sums &s = m_sums[code];
-        out.insert(code, QVariantMap{{K_COUNT, s.count}, {K_MONEY, s.money}});
+        out.insert(code, QVariantMap{{K_COUNT, s.count}, {K_MONEY, s.money}, {K_PAID, s.paid}, {K_UNPAID, s.unpaid},
+                                     {K_UNPAID_COUNT, s.unpaidCount}, {K_CITIES, s.cities}});
     }
     return out;
 }
@@ -195,12 +233,19 @@ QVariantMap ArmyPay::toRecord() const
 {
     if (!m_active)
         return {};
-    QVariantList counts, money;
+    QVariantList counts, money, paid, unpaid, unpaidCount, cities;
     for (const QString &code : m_codes) {
-        counts.append(m_sums[code].count);
-        money.append(m_sums[code].money);
+        const Sums &s = m_sums[code];
+        counts.append(s.count);
+        money.append(s.money);
+        paid.append(s.paid);
+        unpaid.append(s.unpaid);
+        unpaidCount.append(s.unpaidCount);
+        cities.append(s.cities);
     }
-    QVariantMap out{{K_INFLUENCE, m_influenceId}, {K_CODES, QVariant(m_codes)}, {K_COUNT, counts}, {K_MONEY, money}};
+    QVariantMap out{{K_INFLUENCE, m_influenceId}, {K_CODES, QVariant(m_codes)}, {K_COUNT, counts}, {K_MONEY, money},
+                    {K_PAID, paid},          {K_UNPAID, unpaid},          {K_UNPAID_COUNT, unpaidCount},
+                    {K_CITIES, cities}};
     if (m_listed) { // absent: the armies are still to be listed
         out.insert(K_ARMIES, QVariant(m_armyIds.mid(m_next)));
         out.insert(K_LISTED, double(m_armyIds.size()));
@@ -226,6 +271,12 @@ void ArmyPay::fromRecord(const QVariant &record)
     const QVariantList money = r.value(K_MONEY).toList();
     if (counts.size() != codes.size() || money.size() != codes.size())
         return;
+    // The split sums came later: a record without them reads them as 0 (what it paid is then
+    // known only as the net figure).
+    auto split = [&r, &codes](const QString &key, qsizetype i) {
+        const QVariantList l = r.value(key).toList();
+        return l.size() == codes.size() ? l.at(i).toDouble() : 0.0;
+    };
     for (qsizetype i = 0; i < codes.size(); ++i) {
         bool okCount = false, okMoney = false;
         const double c = counts.at(i).toDouble(&okCount);
@@ -237,6 +288,10 @@ void ArmyPay::fromRecord(const QVariant &record)
         Sums &s = sumsOf(codes.at(i).toString());
         s.count = c;
         s.money = m;
+        s.paid = split(K_PAID, i);
+        s.unpaid = split(K_UNPAID, i);
+        s.unpaidCount = split(K_UNPAID_COUNT, i);
+        s.cities = split(K_CITIES, i);
     }
     for (const QVariant &id : armies.toList()) {
         if (id.typeId() == QMetaType::QString)

@@ -15,8 +15,12 @@ class Influence;
 // steps list the influence's armies in their order (one step marks the army table as it
 // stands, each after it walks up to the given number of its rows); each step after that
 // pays up to the given number of armies: 5 % of price times men, rounded up, from the
-// treasury while it lasts; an army left unpaid loses 5-8 % of its men (one draw each). After
-// the last army the pay notice opens with the report (count and money per style type code).
+// treasury, and what the treasury lacks from the influence's city treasuries, the richest
+// first; an army that all of them together cannot pay is left unpaid and loses 5-8 % of its
+// men (one draw each). After the last army the pay notice opens with the report: per style
+// type code the armies (`count`), the pay of the paid ones minus that of the unpaid ones
+// (`money`), and apart `paid`, `unpaid`, the unpaid armies (`unpaid_count`) and the part of
+// the pay the city treasuries gave (`cities`).
 // An army that is gone or no longer the influence's when its turn comes is left out. The
 // position (the armies still to pay and the sums so far) goes into a record and comes back
 // from it, so a save in the middle resumes where it stood (a save while the armies are being
@@ -56,7 +60,11 @@ private:
     {
         double count = 0;
         double money = 0;
+        double paid = 0, unpaid = 0, unpaidCount = 0, cities = 0;
     };
+    // Takes `amount` from the influence's city treasuries, the richest first, when together
+    // they hold it; false (nothing taken) otherwise.
+    bool payFromCities(const Influence &influence, double amount);
     Sums &sumsOf(const QString &code);
     void listArmies(const Influence &influence, int n);
     void finish();

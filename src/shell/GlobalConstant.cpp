@@ -7,6 +7,7 @@
 #include "LoadingMC.h"
 #include "Movie.h"
 #include "StageWindow.h"
+#include "util/NumberText.h"
 #include "Clock.h"
 #include "GameConfig.h"
 #include "GameRandom.h"
@@ -212,18 +213,7 @@ QString GlobalConstant::getFullDateTime(int year, int month, int day)
 QString GlobalConstant::doNumber(double amount, int style)
 {
     Q_UNUSED(style);
-    const double v = std::fabs(amount);
-    const QString sign = amount < 0 ? QStringLiteral("-") : QString();
-    if (v > 1e13)
-        return sign + QString::number(std::floor(v / 1e12), 'f', 0) + QStringLiteral(".0万亿");
-    if (v > 1e9)
-        return sign + QString::number(v / 1e8, 'f', 1) + QStringLiteral("亿");
-    if (v > 1e5)
-        return sign + QString::number(v / 1e4, 'f', 1) + QStringLiteral("万");
-    // Ordinary decimal text: whole numbers without a fraction, others as they are.
-    if (std::floor(v) == v && v < 1e15)
-        return sign + QString::number(qint64(v));
-    return sign + QString::number(v, 'g', 15);
+    return NumberText::compact(amount);
 }
 
 QString GlobalConstant::encodeJSON(const QVariant &value)

@@ -153,6 +153,7 @@ public:
     static double getMathSQRT(double x);
     static double getLineDistance(double dx, double dy);
     static QString getFullDateTime(int year, int month, int day);
+    // NumberText::compact (the style argument is not used).
     static QString doNumber(double amount, int style = 2);
     static QString encodeJSON(const QVariant &value);
     static QVariant decodeJSON(const QString &text);

@@ -1,5 +1,6 @@
 #include "AccountStage.h"
 #include "Clock.h"
+#include "FastTaps.h"
 #include "CloudSlot.h"
 #include "GlobalConstant.h"
 #include "Member.h"
@@ -110,6 +111,55 @@ private slots:
         SavePicker::Entry e;
         QVERIFY(SavePicker::read(SavePicker::candidates().first(), 0, &e));
         QCOMPARE(e.story_name, QStringLiteral("云端剧本"));
+    }
+
+    // A resize during a download: the overlay and the window's guard stay until the download
+    // ends, so no second download starts and no list reply closes the overlay; the list the
+    // layout pass wanted comes afterwards.
+    void resizeMidDownloadKeepsTheOverlay()
+    {
+        OnlineSaveWin *win = openCloud();
+        server().misbehave(QStringLiteral("oss"), GameServerFixture::hold(), 1);
+        tapRowButton(win, 0, "download");
+        QVERIFY(AccountStage::waitFor([this] { return server().heldCount() == 1; }));
+        m_stage->resize(800, 1280);
+        m_stage->resize(1680, 1050);
+        AccountStage::settle(200);
+        QVERIFY(OnlineTestWorld::overlayShown());
+        QCOMPARE(server().countTo(QStringLiteral("progress.list.php")), 1);
+        // A second download of any slot is not started meanwhile.
+        win->onDownload(0);
+        AccountStage::settle(100);
+        QCOMPARE(server().countTo(QStringLiteral("/oss/slot1")), 1);
+        QVERIFY(OnlineTestWorld::overlayShown());
+        server().releaseHeld();
+        QCOMPARE(AccountStage::closeMessage(), QStringLiteral("下载成功！"));
+        QVERIFY(!win->isFlowRunning());
+        QVERIFY(AccountStage::waitFor([this] { return server().countTo(QStringLiteral("progress.list.php")) == 2; }));
+        QVERIFY(AccountStage::waitFor([] { return !OnlineTestWorld::overlayShown(); }));
+        const QString folder = m_stage->world().env().dataFolder() + QStringLiteral("/save");
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("Save.*.sqlite")}, QDir::Files).size(), 1);
+    }
+
+    // Fast taps on a row's download button: one download, one message.
+    void fastTapsOnDownload_data()
+    {
+        FastTaps::addRows({"download"});
+    }
+    void fastTapsOnDownload()
+    {
+        QFETCH(int, gesture);
+        QFETCH(int, actions);
+        OnlineSaveWin *win = openCloud();
+        QQuickItem *button = DisplayTree::find(win->rows()->rowSkin(0), QStringLiteral("download"));
+        FastTaps::perform(m_stage->window(), AccountStage::centre(button), gesture);
+        if (actions)
+            QCOMPARE(AccountStage::closeMessage(), QStringLiteral("下载成功！"));
+        AccountStage::settle(100);
+        QVERIFY(AccountStage::messages().isEmpty());
+        QCOMPARE(server().countTo(QStringLiteral("/oss/slot1")), actions);
+        const QString folder = m_stage->world().env().dataFolder() + QStringLiteral("/save");
+        QCOMPARE(int(QDir(folder).entryList({QStringLiteral("Save.*.sqlite")}, QDir::Files).size()), actions);
     }
 
     void downloadRefusals_data()

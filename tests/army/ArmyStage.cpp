@@ -2,6 +2,8 @@
 #include "ArmyStage.h"
 
 #include "AlertWin.h"
+#include "ArmyGroup.h"
+#include "Influence.h"
 #include "Clock.h"
 #include "ConfirmWin.h"
 #include "DisplayTypes.h"
@@ -280,4 +282,29 @@ bool ArmyStage::type(const QString &text, bool confirm)
         return false;
     click(button);
     return true;
+}
+
+Army ArmyStage::armyNamed(const QString &name)
+{
+    for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getAllArmy())
+        if (r->text("Name") == name)
+            return Army(r);
+    return Army();
+}
+
+QString ArmyStage::groupNamed(const QString &name, const QString &influenceId)
+{
+    for (const ArmyGroup &g : GlobalConstant::getInfluence(influenceId).getInfluenceArmyGroup())
+        if (g.Name() == name)
+            return g.GroupID();
+    return QString();
+}
+
+QList<Action> ArmyStage::moveOrders()
+{
+    QList<Action> out;
+    for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getActionList())
+        if (r->text("Style") == QLatin1String("R1"))
+            out << Action(r);
+    return out;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Action.h"
+#include "Army.h"
+
+#include <QList>
 #include <QPointF>
 #include <QString>
 #include <memory>
@@ -40,6 +44,11 @@ public:
     void clickAt(const QPointF &scenePos);
     // A drag from one scene point to another, pressed for ms.
     void drag(const QPointF &from, const QPointF &to, int ms = 100);
+    // The running game's first army of a name, the ID of an influence's group of a name, and
+    // the move orders (style "R1") in the story.
+    static Army armyNamed(const QString &name);
+    static QString groupNamed(const QString &name, const QString &influenceId = QStringLiteral("C1"));
+    static QList<Action> moveOrders();
     // The part of the topmost window in winContainer (dotted path), or null.
     static QQuickItem *part(const QString &path);
     static QQuickItem *topWindow();

@@ -86,7 +86,7 @@ private slots:
     {
         QCOMPARE(ArmyPanel::plain(273 * 0.01), QString("2.73"));
         QCOMPARE(ArmyPanel::plain(1.15), QString("1.15"));
-        QCOMPARE(ArmyPanel::plain(18000), QString("18000"));
+        QCOMPARE(ArmyPanel::plain(18000), QString("18,000"));
         QCOMPARE(ArmyPanel::plain(0.1 + 0.2), QString("0.3"));
     }
 
@@ -97,9 +97,11 @@ private slots:
         QTest::addColumn<double>("count");
         QTest::addColumn<int>("special");
         QTest::addColumn<double>("cost");
-        QTest::newRow("dearer, full") << "LA2" << 18000.0 << 1 << (108.0 - 72) * 18000;
-        QTest::newRow("dearer, half") << "LA2" << 9000.0 << 1 << (108.0 - 72) * 9000;
-        QTest::newRow("dearer, special 4") << "LA2" << 18000.0 << 4 << std::ceil(108.0 * 18000 * 0.9) - std::ceil(72.0 * 18000 * 0.9);
+        // LA2 and LA1 as the shipped rules price them
+        const double la2 = 300, la1 = 228;
+        QTest::newRow("dearer, full") << "LA2" << 18000.0 << 1 << (la2 - la1) * 18000;
+        QTest::newRow("dearer, half") << "LA2" << 9000.0 << 1 << (la2 - la1) * 9000;
+        QTest::newRow("dearer, special 4") << "LA2" << 18000.0 << 4 << std::ceil(la2 * 18000 * 0.9) - std::ceil(la1 * 18000 * 0.9);
     }
     void cost()
     {
@@ -135,8 +137,9 @@ private slots:
         QQuickItem *s = w->skin();
         QCOMPARE(text(s, "title"), QString("第2步枪兵师"));
         QCOMPARE(text(s, "group_name"), QString("第1集团军"));
-        QCOMPARE(text(s, "blood"), GlobalConstant::doNumber(a.getArmyBlood(), 2));
-        QCOMPARE(text(s, "experience"), QString("296"));
+        // 兵力: the soldiers, as the battle counts them
+        QCOMPARE(text(s, "blood"), QString("9,000"));
+        QCOMPARE(text(s, "experience"), GlobalConstant::doNumber(a.Experience(), 2));
         QCOMPARE(frame(s, "army_style1"), 2);
         QCOMPARE(frame(s, "army_special3"), 2);
         QCOMPARE(frame(s, "army_strength2"), 2);
@@ -146,14 +149,15 @@ private slots:
         stage.click(w->part("exchange"));
         QCOMPARE(ArmyStage::pickNames(), QStringList{"山地步兵"});
         const double money = player().Money();
+        const double experience = a.Experience();
         const double cost = ArmyEquip::cost(a, "LA2");
         QVERIFY(stage.pick("山地步兵"));
         QCOMPARE(ArmyStage::message(), ArmyEquip::question("山地步兵", "第2山地步兵师", cost));
-        QVERIFY(ArmyStage::message().contains("花费金钱324000。"));
+        QVERIFY(ArmyStage::message().contains("花费金钱648,000。")); // (300 - 228) x 9000
         stage.answer(true);
         QCOMPARE(a.ArmyStyle(), QString("LA2"));
         QCOMPARE(a.Name(), QString("第2山地步兵师"));
-        QCOMPARE(a.Experience(), 207.0); // floor(296 x 0.7 + 0.5)
+        QCOMPARE(a.Experience(), std::floor(experience * 0.7 + 0.5));
         QCOMPARE(player().Money(), money - cost);
         QCOMPARE(a.ArmyCount(), 9000.0);
         QCOMPARE(text(w->skin(), "title"), QString("第2山地步兵师"));
@@ -163,7 +167,7 @@ private slots:
         QVERIFY(stage.pick("步枪兵"));
         QVERIFY(ArmyStage::message().contains("花费金钱0。"));
         stage.answer(true);
-        QCOMPARE(a.Experience(), 145.0);
+        QCOMPARE(a.Experience(), std::floor(std::floor(experience * 0.7 + 0.5) * 0.7 + 0.5));
         QCOMPARE(player().Money(), money - cost);
         QCOMPARE(called, 2);
     }
@@ -194,11 +198,14 @@ private slots:
             player().setMoney(-player().Money());
         const double money = player().Money();
         const QString style = a.ArmyStyle();
+        const double experience = a.Experience();
         stage.answer(true);
-        QCOMPARE(ArmyStage::message(), ArmyEquip::lackMessage(ArmyEquip::cost(a, "LA2")));
+        // The refusal names its real cause.
+        QCOMPARE(ArmyStage::message(), change == "style" ? ArmyEquip::STYLE_CHANGED
+                                                         : ArmyEquip::lackMessage(ArmyEquip::cost(a, "LA2")));
         stage.answer();
         QCOMPARE(a.ArmyStyle(), style);
-        QCOMPARE(a.Experience(), 296.0);
+        QCOMPARE(a.Experience(), experience);
         QCOMPARE(player().Money(), money);
         QCOMPARE(a.Name(), QString("第2步枪兵师"));
     }
@@ -243,8 +250,9 @@ private slots:
         QCOMPARE(text(w->skin(), "army_style"), QString("驱逐舰"));
         QCOMPARE(frame(w->skin(), "army_strength3"), 2);
         stage.click(w->part("exchange"));
-        QCOMPARE(ArmyStage::pickNames(), QStringList{});
-        stage.closePick();
+        QCOMPARE(ArmyStage::message(), ArmyEquip::NOTHING_OFFERED); // no empty choice
+        stage.answer();
+        QCOMPARE(ArmyStage::windowCount(), 1);
         // A gunboat of S5 has a second style.
         a.setArmyStyle("NV1");
         stage.click(w->part("exchange"));

@@ -80,7 +80,7 @@ private slots:
                 groupId = id;
         QVERIFY(!groupId.isEmpty());
         const QString groupName = GlobalConstant::getArmyGroup(groupId).Name();
-        QCOMPARE(groupName, QString("第3集团军")); // the culture's template, counter 2 + 1
+        QCOMPARE(groupName, QString("第4集团军")); // the culture's template, counter 3 + 1
         list->tapBackground();
         ArmyStage::settle();
         GlobalConstant::getInfluence("C1").setMoney(50000000);
@@ -94,7 +94,7 @@ private slots:
         stage.click(ArmyStage::part("army_style1"));
         QVERIFY(stage.pick("步枪兵"));
         stage.click(ArmyStage::part("confirm"));
-        QCOMPARE(ArmyStage::message(), groupName + "第7步枪兵师已经组建完成。");
+        QCOMPARE(ArmyStage::message(), groupName + "第9步枪兵师已经组建完成。");
         stage.answer();
         QCOMPARE(called, 1);
         const QList<Army> mine = GlobalConstant::getArmyGroup(groupId).getArmy2Group();
@@ -106,7 +106,7 @@ private slots:
         stage.click(ArmyStage::part("exchange"));
         QCOMPARE(ArmyStage::pickNames(), QStringList{"山地步兵"});
         QVERIFY(stage.pick("山地步兵"));
-        QVERIFY(ArmyStage::message().startsWith("将本军装备改成山地步兵，番号改成【第7山地步兵师】"));
+        QVERIFY(ArmyStage::message().startsWith("将本军装备改成山地步兵，番号改成【第9山地步兵师】"));
         stage.answer(true);
         const QString styleAfter = GlobalConstant::getArmy(armyId).ArmyStyle();
         QCOMPARE(styleAfter, QString("LA2"));
@@ -131,8 +131,8 @@ private slots:
         QVERIFY(a);
         QCOMPARE(a.ArmyStyle(), styleAfter);
         QCOMPARE(a.isOut(), 1);
-        QCOMPARE(int(GlobalConstant::getInfluence("C1").getExtraContent(5).toDouble()), 7);
-        QCOMPARE(int(GlobalConstant::getInfluence("C1").getExtraContent(2).toDouble()), 3);
+        QCOMPARE(int(GlobalConstant::getInfluence("C1").getExtraContent(5).toDouble()), 9);
+        QCOMPARE(int(GlobalConstant::getInfluence("C1").getExtraContent(2).toDouble()), 4);
         QCOMPARE(orders().size(), 1);
         QCOMPARE(orders().first().Days(), days);
         runDays();

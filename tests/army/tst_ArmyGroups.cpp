@@ -160,9 +160,9 @@ private slots:
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
         QCOMPARE(list->groups(), sorted);
-        QCOMPARE(list->groups().size(), 4);
-        QCOMPARE(list->rows()->count(), 4);
-        for (int i = 0; i < 4; ++i) {
+        QCOMPARE(list->groups().size(), 5); // three land groups, a fleet and an air corps
+        QCOMPARE(list->rows()->count(), 5);
+        for (int i = 0; i < 5; ++i) {
             QQuickItem *row = list->rows()->rowSkin(i);
             const ArmyGroup g = GlobalConstant::getArmyGroup(list->groups().at(i));
             QCOMPARE(text(row, "group_name"), g.Name());
@@ -182,8 +182,8 @@ private slots:
         const QString hero = found->shownHeroId();
         stage.click(found->part("confirm"));
         QCOMPARE(ArmyStage::windowCount(), 1);
-        QCOMPARE(list->groups().size(), 5);
-        QCOMPARE(list->rows()->count(), 5);
+        QCOMPARE(list->groups().size(), 6);
+        QCOMPARE(list->rows()->count(), 6);
         QCOMPARE(ArmyStage::message(), QString("不负所望，使命必达。"));
         const Influence c1 = GlobalConstant::getInfluence("C1");
         QCOMPARE(int(c1.getExtraContent(3).toDouble()), 2);
@@ -193,6 +193,10 @@ private slots:
                 newId = id;
         QVERIFY(!newId.isEmpty());
         const int at = int(list->groups().indexOf(newId));
+        // scrolled into reach, the new group's row gets its skin
+        RowList *rows = list->rows();
+        rows->content()->setY(rows->content()->y() - at * rows->rowSize().height());
+        ArmyStage::settle();
         QCOMPARE(text(list->rows()->rowSkin(at), "count"),
                  QString("0·%1").arg(GlobalConstant::getHero(hero).getMaxArmy(1)));
     }

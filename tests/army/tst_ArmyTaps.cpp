@@ -34,13 +34,6 @@ class tst_ArmyTaps : public QObject
         auto *m = root ? qobject_cast<Movie *>(DisplayTree::find(root, part)) : nullptr;
         return m ? m->currentFrame() : -1;
     }
-    static int moveOrders()
-    {
-        int n = 0;
-        for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getActionList())
-            n += r->text("Style") == QLatin1String("R1");
-        return n;
-    }
 
 private slots:
     void oneActionPerGesture_data()
@@ -76,7 +69,7 @@ private slots:
             FastTaps::perform(stage.window(), centre(ArmyStage::part("confirm")), gesture);
             QCOMPARE(int(GlobalConstant::dataStoryInfo->getAllArmy().size()), armies + actions);
             QCOMPARE(player.Money() < money, actions == 1);
-            QCOMPARE(ArmyStage::message(), actions ? QString("第1集团军第7步枪兵师已经组建完成。") : QString());
+            QCOMPARE(ArmyStage::message(), actions ? QString("第1集团军第9步枪兵师已经组建完成。") : QString());
             QCOMPARE(ArmyStage::windowCount(), 1 - actions);
             return;
         }
@@ -89,17 +82,14 @@ private slots:
             QCOMPARE(w->choice().chosen().size(), actions);
             return;
         }
-        int land = -1;
-        for (int i = 0; i < w->choice().armies().size(); ++i)
-            if (GlobalConstant::getArmy(w->choice().armies().at(i)).Name() == QStringLiteral("第1装甲车师"))
-                land = i;
+        const int land = int(w->choice().armies().indexOf(ArmyStage::armyNamed("第1装甲车师").ArmyID()));
         QVERIFY(land >= 0);
         stage.click(w->rows()->row(land));
         stage.map().pickCity = "CN1";
         stage.click(w->part("select_city"));
         QCOMPARE(w->choice().target(), QString("CN1"));
         FastTaps::perform(stage.window(), centre(w->part("confirm")), gesture);
-        QCOMPARE(moveOrders(), actions);
+        QCOMPARE(int(ArmyStage::moveOrders().size()), actions);
         QCOMPARE(ArmyStage::message(), actions ? QString("军队马上安排。") : QString());
     }
 };

@@ -24,20 +24,6 @@ class tst_MoveArmies : public QObject
 {
     Q_OBJECT
 
-    static Army armyNamed(const QString &name)
-    {
-        for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getAllArmy())
-            if (r->text("Name") == name)
-                return Army(r);
-        return Army();
-    }
-    static QString groupNamed(const QString &name)
-    {
-        for (const ArmyGroup &g : GlobalConstant::getInfluence("C1").getInfluenceArmyGroup())
-            if (g.Name() == name)
-                return g.GroupID();
-        return QString();
-    }
     static QString text(QQuickItem *root, const QString &part)
     {
         QQuickItem *p = root ? DisplayTree::find(root, part) : nullptr;
@@ -50,21 +36,13 @@ class tst_MoveArmies : public QObject
     }
     static int rowOf(MoveArmyWin *w, const QString &armyName)
     {
-        return int(w->choice().armies().indexOf(armyNamed(armyName).ArmyID()));
-    }
-    static QList<Action> orders()
-    {
-        QList<Action> out;
-        for (const RowRecordPtr &r : GlobalConstant::dataStoryInfo->getActionList())
-            if (r->text("Style") == QLatin1String("R1"))
-                out << Action(r);
-        return out;
+        return int(w->choice().armies().indexOf(ArmyStage::armyNamed(armyName).ArmyID()));
     }
     // Runs the day loop's order steps until no move order is left (at most 40 days).
     static void runDays()
     {
-        for (int day = 0; day < 40 && !orders().isEmpty(); ++day)
-            for (const Action &o : orders())
+        for (int day = 0; day < 40 && !ArmyStage::moveOrders().isEmpty(); ++day)
+            for (const Action &o : ArmyStage::moveOrders())
                 o.doAction();
     }
 
@@ -91,8 +69,8 @@ private slots:
         CountingMap map;
         GlobalConstant::myMainGame = &map;
         // Three armies of the first group in CN6 and CN5 gathered into CN1: two sources.
-        armyNamed("第4装甲车师").setGroupID(groupNamed("第1集团军"));
-        auto *w = new MoveGroupWin(GlobalConstant::winContainer, "CN1", groupNamed("第1集团军"));
+        ArmyStage::armyNamed("第4装甲车师").setGroupID(ArmyStage::groupNamed("第1集团军"));
+        auto *w = new MoveGroupWin(GlobalConstant::winContainer, "CN1", ArmyStage::groupNamed("第1集团军"));
         ArmyStage::settle();
         QCOMPARE(w->gathering().entries().size(), 4);
         QCOMPARE(map.searches, 2);
@@ -100,7 +78,7 @@ private slots:
         QCOMPARE(map.searches, 2);
         stage.click(w->part("confirm"));
         stage.answer();
-        QCOMPARE(orders().size(), 2);
+        QCOMPARE(ArmyStage::moveOrders().size(), 2);
         QCOMPARE(map.count("addMapModel"), 2);
         GlobalConstant::myMainGame = &stage.map();
     }
@@ -117,7 +95,7 @@ private slots:
         QStringList sorted = w->choice().armies();
         std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         QCOMPARE(w->choice().armies(), sorted);
-        QCOMPARE(w->rows()->count(), 3);
+        QCOMPARE(w->rows()->count(), 5); // two armoured cars, a rifle and a gun division, a fighter wing
         const int land = rowOf(w, "第1装甲车师"), air = rowOf(w, "第2战斗机航空联队");
         QCOMPARE(frame(w->rows()->rowSkin(air), "army_mode"), 3);
         QCOMPARE(frame(w->rows()->rowSkin(land), "army_mode"), 1);
@@ -168,8 +146,8 @@ private slots:
         QCOMPARE(ArmyStage::message(), QString("军队马上安排。"));
         stage.answer();
         QCOMPARE(ArmyStage::windowCount(), 0);
-        QCOMPARE(orders().size(), 1);
-        const Action o = orders().first();
+        QCOMPARE(ArmyStage::moveOrders().size(), 1);
+        const Action o = ArmyStage::moveOrders().first();
         const QVariantMap c = o.ExtraContent();
         QCOMPARE(c.value("mode").toInt(), 0);
         QCOMPARE(c.value("army").toStringList(), moving);
@@ -205,29 +183,31 @@ private slots:
         stage.click(w->part("select_all"));
         QCOMPARE(ArmyStage::pickNames(), (QStringList{"陆军", "空军"}));
         QVERIFY(stage.pick("空军"));
-        QCOMPARE(w->choice().chosen(), QStringList{armyNamed("第2战斗机航空联队").ArmyID()});
-        stage.map().pickCity = "CN1"; // no air base
+        QCOMPARE(w->choice().chosen(), QStringList{ArmyStage::armyNamed("第2战斗机航空联队").ArmyID()});
+        stage.map().pickCity = "CN1"; // no air base: refused, and told why
         stage.click(w->part("select_city"));
         QCOMPARE(w->choice().target(), QString());
+        QCOMPARE(ArmyStage::message(), QString("【碧浦】没有机场，不能驻扎空军。"));
+        stage.answer();
         stage.map().pickCity = "CN5";
         stage.click(w->part("select_city"));
         QCOMPARE(w->choice().target(), QString("CN5"));
         // The capability is tested again at confirm.
         GlobalConstant::getCity("CN5").setisAir(0);
         stage.click(w->part("confirm"));
-        QCOMPARE(ArmyStage::message(), QString("请选择目的地。"));
+        QCOMPARE(ArmyStage::message(), "【" + GlobalConstant::getCity("CN5").Name() + "】没有机场，不能驻扎空军。");
         stage.answer();
         QCOMPARE(text(w->skin(), "city_name"), QString());
         GlobalConstant::getCity("CN5").setisAir(1);
         stage.click(w->part("select_city"));
         stage.click(w->part("confirm"));
         stage.answer();
-        QCOMPARE(orders().size(), 1);
-        QCOMPARE(orders().first().Days(), 1);
-        QCOMPARE(orders().first().ExtraContent().value("mode").toInt(), 2);
-        QCOMPARE(orders().first().ExtraContent().value("path").toList().size(), 1);
+        QCOMPARE(ArmyStage::moveOrders().size(), 1);
+        QCOMPARE(ArmyStage::moveOrders().first().Days(), 1);
+        QCOMPARE(ArmyStage::moveOrders().first().ExtraContent().value("mode").toInt(), 2);
+        QCOMPARE(ArmyStage::moveOrders().first().ExtraContent().value("path").toList().size(), 1);
         runDays();
-        QCOMPARE(armyNamed("第2战斗机航空联队").Position(), QString("CN5"));
+        QCOMPARE(ArmyStage::armyNamed("第2战斗机航空联队").Position(), QString("CN5"));
         // Navy: no sea line joins the player's ports without passing another's city.
         auto *n = new MoveArmyWin(GlobalConstant::winContainer, "CN1");
         ArmyStage::settle();
@@ -264,7 +244,7 @@ private slots:
         auto *m = new MoveArmyWin(GlobalConstant::winContainer, "CN1");
         ArmyStage::settle();
         stage.click(m->part("move_group"));
-        QCOMPARE(ArmyStage::pickNames().size(), 4); // every group, also those CN1 cannot hold
+        QCOMPARE(ArmyStage::pickNames().size(), 5); // every group, also those CN1 cannot hold
         QVERIFY(stage.pick("第1集团军"));
         auto *w = qobject_cast<MoveGroupWin *>(ArmyStage::topWindow());
         QVERIFY(w);
@@ -286,36 +266,36 @@ private slots:
         stage.click(w->part("confirm"));
         QCOMPARE(ArmyStage::message(), QString("军队马上安排。"));
         stage.answer();
-        QCOMPARE(orders().size(), 1); // both from CN6: one order
-        const Action o = orders().first();
+        QCOMPARE(ArmyStage::moveOrders().size(), 1); // both from CN6: one order
+        const Action o = ArmyStage::moveOrders().first();
         QCOMPARE(o.ExtraContent().value("army").toList().size(), 2);
         QCOMPARE(o.ExtraContent().value("from_city").toString(), QString("CN6"));
         QCOMPARE(o.ExtraContent().value("target_city").toString(), QString("CN1"));
         runDays();
-        QCOMPARE(armyNamed("第1装甲车师").Position(), QString("CN1"));
-        QCOMPARE(armyNamed("第3装甲车师").Position(), QString("CN1"));
-        // An air group into a city without an air base: "x" everywhere, nothing to move.
-        auto *air = new MoveGroupWin(GlobalConstant::winContainer, "CN1", groupNamed("第1航空军"));
+        QCOMPARE(ArmyStage::armyNamed("第1装甲车师").Position(), QString("CN1"));
+        QCOMPARE(ArmyStage::armyNamed("第3装甲车师").Position(), QString("CN1"));
+        // An air group into a city without an air base: "x" everywhere, and the refusal says why.
+        auto *air = new MoveGroupWin(GlobalConstant::winContainer, "CN1", ArmyStage::groupNamed("第1航空军"));
         ArmyStage::settle();
         QCOMPARE(air->rows()->count(), 2);
         for (int i = 0; i < 2; ++i)
             QCOMPARE(text(air->rows()->rowSkin(i), "days"), QString("x"));
         stage.click(air->part("confirm"));
-        QCOMPARE(ArmyStage::message(), QString("暂无转移的军队。"));
+        QCOMPARE(ArmyStage::message(), QString("【碧浦】没有机场，不能驻扎空军。"));
         stage.answer();
         // Into CN5 it flies, one day from each other city; armies under way are not listed.
-        armyNamed("第1轰炸机航空联队").setArmyOutside();
+        ArmyStage::armyNamed("第1轰炸机航空联队").setArmyOutside();
         stage.click(air->part("move_army"));
         QVERIFY(qobject_cast<MoveArmyWin *>(ArmyStage::topWindow()));
         qobject_cast<GameWin *>(ArmyStage::topWindow())->Dispose();
-        auto *air5 = new MoveGroupWin(GlobalConstant::winContainer, "CN5", groupNamed("第1航空军"));
+        auto *air5 = new MoveGroupWin(GlobalConstant::winContainer, "CN5", ArmyStage::groupNamed("第1航空军"));
         ArmyStage::settle();
         QCOMPARE(air5->gathering().entries().size(), 1);
         QCOMPARE(text(air5->rows()->rowSkin(0), "days"), QString("1"));
         stage.click(air5->part("confirm"));
         stage.answer();
-        QCOMPARE(orders().size(), 1);
-        QCOMPARE(orders().first().Days(), 1);
+        QCOMPARE(ArmyStage::moveOrders().size(), 1);
+        QCOMPARE(ArmyStage::moveOrders().first().Days(), 1);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
 #include "util/TextFilter.h"
+#include "util/NumberText.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -76,7 +77,7 @@ private slots:
         QCOMPARE(ArmyStage::message(), QString("请选择所属军团。"));
         stage.answer();
         stage.click(ArmyStage::part("select_group"));
-        QCOMPARE(ArmyStage::pickNames(), (QStringList{"第1集团军", "第2集团军"}));
+        QCOMPARE(ArmyStage::pickNames(), (QStringList{"第1集团军", "第2集团军", "第3集团军"}));
         QVERIFY(stage.pick("第1集团军"));
         QCOMPARE(text("group_name"), QString("第1集团军"));
         QCOMPARE(text("hero_name"), QString("许岚渊"));
@@ -92,11 +93,12 @@ private slots:
             QVERIFY(n != "野战炮" && n != "轻型坦克"); // arm 1 offers soldiers only
         QVERIFY(stage.pick("步枪兵"));
         QCOMPARE(frame("army_style1"), 2);
-        QCOMPARE(text("money"), QString::number(72 * 18000));
+        const double price = 228; // LA1 a soldier
+        QCOMPARE(text("money"), NumberText::amount(price * 18000));
         stage.click(ArmyStage::part("army_special4"));
         QCOMPARE(frame("army_special4"), 2);
         QCOMPARE(frame("army_special2"), 1);
-        QCOMPARE(text("money"), QString::number(int(std::ceil(72 * 18000 * 0.9))));
+        QCOMPARE(text("money"), NumberText::amount(std::ceil(price * 18000 * 0.9)));
         // A resize keeps every choice.
         stage.resize(800, 1280);
         QCOMPARE(text("group_name"), QString("第1集团军"));
@@ -105,20 +107,20 @@ private slots:
         const QStringList before = armyIds();
         const double money = player().Money();
         stage.click(ArmyStage::part("confirm"));
-        QCOMPARE(ArmyStage::message(), QString("第1集团军第7步枪兵师已经组建完成。"));
+        QCOMPARE(ArmyStage::message(), QString("第1集团军第9步枪兵师已经组建完成。"));
         QCOMPARE(called, 1);
         QCOMPARE(ArmyStage::windowCount(), 0);
         const Army a = GlobalConstant::getArmy(newArmy(before));
         QVERIFY(a);
         QVERIFY(a.ArmyID().startsWith("A") && a.ArmyID().size() == 41);
-        QCOMPARE(a.Name(), QString("第7步枪兵师"));
+        QCOMPARE(a.Name(), QString("第9步枪兵师"));
         QCOMPARE(a.Position(), QString("CN1"));
         QCOMPARE(a.ArmyCount(), 18000.0);
         QCOMPARE(int(a.getExtraContent(9).toDouble()), 1);
         QCOMPARE(int(a.getExtraContent(10).toDouble()), 4);
         QCOMPARE(int(a.getExtraContent(2).toDouble()), 1);
-        QCOMPARE(player().Money(), money - std::ceil(72 * 18000 * 0.9));
-        QCOMPARE(int(player().getExtraContent(5).toDouble()), 7);
+        QCOMPARE(player().Money(), money - std::ceil(price * 18000 * 0.9));
+        QCOMPARE(int(player().getExtraContent(5).toDouble()), 9);
     }
 
     // The check order over the treasury: one below the price stops, equal raises and leaves 0.
@@ -127,7 +129,7 @@ private slots:
         QTest::addColumn<double>("below");
         QTest::addColumn<QString>("message");
         QTest::newRow("one below the price") << 1.0 << "建军预算不足。";
-        QTest::newRow("equal to the price") << 0.0 << "第1集团军第7步枪兵师已经组建完成。";
+        QTest::newRow("equal to the price") << 0.0 << "第1集团军第9步枪兵师已经组建完成。";
     }
     void treasury()
     {
@@ -232,7 +234,7 @@ private slots:
         QCOMPARE(a.ArmyCount(), a.getMaxArmyCount());
         QCOMPARE(int(a.getExtraContent(10).toDouble()), 0); // no special for ships
         QCOMPARE(int(player().getExtraContent(6).toDouble()), 3);
-        QCOMPARE(int(player().getExtraContent(5).toDouble()), 6); // land counter untouched
+        QCOMPARE(int(player().getExtraContent(5).toDouble()), 8); // land counter untouched
     }
 
     void airRaiseAndSwitches()
@@ -263,7 +265,7 @@ private slots:
         stage.answer();
         stage.click(ArmyStage::part("select_group"));
         QVERIFY(stage.pick("第1航空军"));
-        QCOMPARE(text("money"), QString::number(4200 * 500));
+        QCOMPARE(text("money"), QString("1,680,000")); // 3360 a plane x 500
         const QStringList before = armyIds();
         stage.click(ArmyStage::part("confirm"));
         const Army a = GlobalConstant::getArmy(newArmy(before));

@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 
+#include "BattleAutoPlay.h"
 #include "BattleModel.h"
 #include "HeadlessBattleView.h"
 #include "StoryInfo.h"
@@ -185,38 +186,10 @@ std::unique_ptr<BattleModel> BattleFixture::battle(bool playerAttacks, int mode)
 
 void BattleFixture::deploy(BattleModel &b)
 {
-    if (b.nSceneMode != BattleModel::Deployment)
-        return;
-    for (int k : b.markerSlots()) {
-        if (!BattleSlots::isTrap(k))
-            continue;
-        for (const BattleUnitPtr &u : b.placementList(k))
-            if (!u->is_defense && u->days == 0) {
-                b.placePicked(k, 0, u);
-                break;
-            }
-    }
-    b.autoLayout(1);
+    BattleAutoPlay::deploy(b);
 }
 
 int BattleFixture::runAuto(BattleModel &b, HeadlessBattleView &view)
 {
-    b.setView(&view);
-    b.start();
-    for (int guard = 0; guard < 10000 && b.result == 0; ++guard) {
-        view.run();
-        if (b.result != 0)
-            break;
-        if (b.nSceneMode == BattleModel::Deployment) {
-            if (b.nRound == 1)
-                deploy(b);
-            b.onGameAction();
-        }
-        else if (b.isPlayerTurn && !b.isAutoBattle && (b.nSceneMode == 2 || b.nSceneMode == 3))
-            b.onAutoBattle();
-        else if (view.run() == 0)
-            break;
-    }
-    view.run();
-    return b.result;
+    return BattleAutoPlay::run(b, view);
 }

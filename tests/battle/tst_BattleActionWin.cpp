@@ -16,6 +16,7 @@
 #include "GreenNumber.h"
 #include "RedNumber.h"
 #include "TestEnvironment.h"
+#include "util/NumberText.h"
 #include "WindowRegistry.h"
 #include "win/SelectItem2MapWin.h"
 #include "SelectArmy2BattleWin.h"
@@ -231,8 +232,9 @@ void tst_BattleActionWin::wholeBattleByTaps()
             onTarget << n;
     QCOMPARE(onTarget.size(), 1);
     QVERIFY(b->getOne(b->player.index[attacker], true)->attack_speed > 1);
+    // and that sum is the 兵力 the target lost
     if (hit->blood > 0)
-        QCOMPARE(onTarget.first()->property("value").toDouble(), hit->blood - before);
+        QCOMPARE(onTarget.first()->property("value").toDouble(), -BattleRules::shownChange(*hit, before));
     QVERIFY(stage.shot("attack_" + tag));
     Clock::instance().advance(1500);
     QCOMPARE(b->player.marker[attacker], 4);
@@ -410,7 +412,8 @@ void tst_BattleActionWin::informationPanels()
     QVERIFY(panel->isVisible());
     auto text = [](QQuickItem *p, const char *k) { return DisplayTree::find(p, k)->property("text").toString(); };
     QCOMPARE(text(panel, "kill"), QString("123.5万·3"));
-    QCOMPARE(text(panel, "blood"), QString("100%"));
+    // 兵力: the soldiers standing, as on the army screens
+    QCOMPARE(text(panel, "blood"), NumberText::amount(GlobalConstant::getArmy("A1").ArmyCount()));
     QCOMPARE(text(panel, "attack"), GlobalConstant::doNumber(BattleRules::attackPower(*a1), 2));
     QCOMPARE(DisplayTree::find(panel, "strength")->isVisible(), a1->strength > 0);
     const BattleUnitPtr e = b->enemy.field.last();
@@ -470,6 +473,7 @@ void tst_BattleActionWin::skillsAndWithdrawalByTaps()
     TestEnvironment env(5);
     BattleFixture f(env);
     f.setSkills("N1", {skill});
+    f.set("hero", "N1", "Intelligence", 199); // enough points for any skill
     f.set("army", "A4", "Position", "");
     QVERIFY(f.load());
     BattleStage stage(env.dataRoot(), 1680, 1050);

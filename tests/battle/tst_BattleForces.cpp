@@ -3,6 +3,7 @@
 #include "GlobalConstant.h"
 #include "Influence.h"
 #include "HeadlessBattleView.h"
+#include "StoryInfo.h"
 #include "TestEnvironment.h"
 
 #include <QtTest>
@@ -48,7 +49,8 @@ void tst_BattleForces::playerForcesWhenAttacking()
     QCOMPARE(ids(b->player.reserve), QStringList({"A1:0", "A2:2"}));
     QCOMPARE(ids(b->player.air), QStringList({"A4:0"}));
     const BattleUnitPtr a1 = b->player.reserve.first();
-    QCOMPARE(a1->original_blood, 50.0 * 18000);
+    QCOMPARE(a1->single_blood, GlobalConstant::dataStoryInfo->getArmyStyle("LA1")->number("Blood"));
+    QCOMPARE(a1->original_blood, a1->single_blood * 18000);
     QCOMPARE(a1->blood, a1->original_blood);
     QCOMPARE(a1->morale, 100.0);
     QCOMPARE(a1->army_style_type, QString("S1"));
@@ -159,6 +161,10 @@ void tst_BattleForces::enemyForce()
             row[11] = 10;
         if (row.value(0) == "AR1")
             row[11] = 20;
+        if (row.value(0) == "LA3")
+            row[11] = 144; // 2 592 000 a unit
+        if (row.value(0) == "LA4")
+            row[11] = 216;
     }
     QVERIFY(f.load());
     BattleModel b("N1", "N2", 0, "CN1", "CN3", attacks);
@@ -231,7 +237,7 @@ void tst_BattleForces::headquarters()
     QCOMPARE(theirs->style_id, QString("Z3")); // CN3 is L6
     QCOMPARE(mine->attack, std::ceil(24 * 80 * 0.01));
     QCOMPARE(mine->defense, std::ceil(260 * (80 * 0.003 + 50 * 0.01)));
-    QCOMPARE(mine->blood, 560000.0);
+    QCOMPARE(mine->blood, GlobalConstant::dataStoryInfo->getArmyStyle("Z1")->number("Blood"));
     QCOMPARE(b.player.index[BattleSlots::HEADQUARTERS], QString("player_headquarters"));
     QCOMPARE(b.getActionArmyStatus("player_headquarters"), 1);
     QCOMPARE(b.getActionArmyStatus("A1"), 0); // only in the reserves

@@ -377,7 +377,7 @@ void tst_BattleHandWindows::report()
     QCOMPARE(list->count(), 2);
     auto text = [&](int i, const char *p) { return DisplayTree::find(list->rowSkin(i), p)->property("text").toString(); };
     QCOMPARE(text(0, "kill"), QString("25.0万"));
-    QCOMPARE(text(1, "kill"), QString("100000"));
+    QCOMPARE(text(1, "kill"), QString("10.0万")); // the column reads in one unit
     QCOMPARE(text(0, "experience"), QString("50"));
     QCOMPARE(text(0, "army_name"), QString("第1步兵师"));
     QCOMPARE(qobject_cast<Movie *>(DisplayTree::find(list->rowSkin(0), "status"))->currentFrame(), 1);

@@ -25,7 +25,15 @@ private slots:
 
 private:
     static BattleUnitPtr record(const QString &armyId, double original, double blood, double kills, int beats);
+    // A column of the shipped army style row.
+    static double styleValue(const QString &styleId, const char *column);
 };
+
+double tst_BattleOutcome::styleValue(const QString &styleId, const char *column)
+{
+    const RowRecordPtr st = GlobalConstant::dataStoryInfo->getArmyStyle(styleId);
+    return st ? st->number(QString::fromLatin1(column)) : 0.0;
+}
 
 BattleUnitPtr tst_BattleOutcome::record(const QString &armyId, double original, double blood, double kills, int beats)
 {
@@ -55,22 +63,24 @@ void tst_BattleOutcome::wonAttack()
     const double credit = GlobalConstant::getHero("N2").Credit();
     const double leaderCredit = GlobalConstant::getHero("N1").Credit();
 
-    // A1: 18 000 soldiers of 50 HP, ends at half its HP with 90 000 kills: score > 5, level 1
-    BattleUnitPtr a1 = record("A1", 900000, 450000, 90000, 0);
+    // A1: 18 000 soldiers, ends at half its HP with 90 000 kills: score > 5, level 1
+    const double hp = styleValue("LA1", "Blood");
+    BattleUnitPtr a1 = record("A1", 18000 * hp, 9000 * hp, 90000, 0);
     BattleUnitPtr a4 = record("A4", 800000, 800000, 5000, 3); // air: no HP lost
     auto fort = std::make_shared<BattleUnit>();
     fort->id = "defense1";
     fort->style_id = "G5";
     fort->army_style_type = "S20";
     fort->is_defense = true;
-    fort->original_blood = 520000;
-    fort->blood = 208000; // 40 %: pays back floor(0.4 x 80) = 32
+    fort->original_blood = styleValue("G5", "Blood");
+    fort->blood = 0.4 * fort->original_blood; // 40 %: pays back floor(0.4 x price)
+    const double fortPays = std::floor(0.4 * styleValue("G5", "Price"));
     auto enemyUnit = std::make_shared<BattleUnit>();
     enemyUnit->id = "enermy_0";
     enemyUnit->style_id = "LA3";
     enemyUnit->army_style_type = "S2";
     enemyUnit->original_blood = 100;
-    enemyUnit->blood = 50; // pays floor(0.5 x 144) = 72 to C2 (which then surrenders)
+    enemyUnit->blood = 50; // pays floor(0.5 x price) to C2 (which then surrenders)
     auto hq = std::make_shared<BattleUnit>();
     hq->id = "player_headquarters";
     hq->headquarters = true;
@@ -83,7 +93,7 @@ void tst_BattleOutcome::wonAttack()
     const QVariantMap best = rep.rows.first().toMap();
     QCOMPARE(best.value("id").toString(), QString("A1"));
     const double hurt = GlobalConstant::getArmy("A1").getArmyHurt();
-    const double lost = std::ceil(450000.0 / 50 * (1 - hurt));
+    const double lost = std::ceil(9000 * hp / hp * (1 - hurt));
     QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), 18000 - lost);
     QCOMPARE(best.value("exp").toDouble(), 50.0); // capped
     QCOMPARE(rep.medalArmy, QString("A1"));
@@ -93,7 +103,7 @@ void tst_BattleOutcome::wonAttack()
     const double c = GlobalConstant::getHero("N2").Credit() - credit;
     QVERIFY(c >= 1 && c <= 3);
     QCOMPARE(GlobalConstant::getArmy("A4").ArmyCount(), 500.0); // air units lose nobody
-    QCOMPARE(GlobalConstant::getInfluence("C1").Money(), playerMoney + 32);
+    QCOMPARE(GlobalConstant::getInfluence("C1").Money(), playerMoney + fortPays);
     // the city changes hands, the armies on the field move in, the air army stays
     QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString("C1"));
     QCOMPARE(GlobalConstant::getArmy("A1").Position(), QString("CN3"));
@@ -110,7 +120,7 @@ void tst_BattleOutcome::wonAttack()
     QCOMPARE(GlobalConstant::getArmy("A1").getArmyMedal(), QStringList{"MA1"});
     QCOMPARE(GlobalConstant::getArmy("A1").Position(), QString("CN3"));
     QCOMPARE(GlobalConstant::getHero("N1").Credit(), leaderCredit + 5);
-    QCOMPARE(GlobalConstant::getInfluence("C1").Money(), playerMoney + 32);
+    QCOMPARE(GlobalConstant::getInfluence("C1").Money(), playerMoney + fortPays);
 }
 
 void tst_BattleOutcome::lostAttackAndCountFloor()
@@ -119,11 +129,14 @@ void tst_BattleOutcome::lostAttackAndCountFloor()
     BattleFixture f(env);
     f.set("army", "A1", "ArmyCount", 10);
     f.set("army", "A2", "Content", "{\"auto_supply\":1}");
+    f.set("influence", "C1", "Money", 100000000); // pays every refill
     QVERIFY(f.load());
     const double money = GlobalConstant::getInfluence("C2").Money();
     // more HP lost than the army has soldiers: the count stops at 0
-    BattleUnitPtr a1 = record("A1", 900000, 0, 0, 0);
-    BattleUnitPtr a2 = record("A2", 9000 * 40.0, 9000 * 20.0, 1000, 1);
+    const double hp = styleValue("LA3", "Blood");
+    BattleUnitPtr a1 = record("A1", 18000 * styleValue("LA1", "Blood"), 0, 0, 0);
+    BattleUnitPtr a2 = record("A2", 9000 * hp, 4500 * hp, 1000, 1); // loses half its HP
+    const double lost = std::ceil(4500 * hp / hp * (1 - GlobalConstant::getArmy("A2").getArmyHurt()));
     auto enemyUnit = std::make_shared<BattleUnit>();
     enemyUnit->id = "enermy_0";
     enemyUnit->style_id = "LA3";
@@ -137,17 +150,17 @@ void tst_BattleOutcome::lostAttackAndCountFloor()
     QCOMPARE(rep.rows.size(), 2);
     QCOMPARE(rep.rows.at(0).toMap().value("id").toString(), QString("A1")); // field order after a loss
     QVERIFY(rep.medal.isEmpty());
-    // A2 was resupplied automatically
+    // A2 was resupplied automatically: what the battle cost it, not the 9000 it lacked before
     const QVariantMap r2 = rep.rows.at(1).toMap();
-    QVERIFY(r2.value("supply_count").toDouble() > 0);
+    QCOMPARE(r2.value("supply_count").toDouble(), lost);
+    QCOMPARE(r2.value("supply_money").toDouble(), std::ceil(lost * styleValue("LA3", "Price")));
     QVERIFY(r2.value("supply_money").toDouble() > 0);
     QCOMPARE(r2.value("full").toInt(), GlobalConstant::getArmy("A2").ArmyCount() >= GlobalConstant::getArmy("A2").getMaxArmyCount() ? 1 : 0);
-    QCOMPARE(GlobalConstant::getInfluence("C2").Money(), money + 144);
+    QCOMPARE(GlobalConstant::getInfluence("C2").Money(), money + std::floor(styleValue("LA3", "Price")));
     QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString("C2"));
     QVERIFY(f.model.saveAndReload());
     QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), 0.0);
-    QCOMPARE(GlobalConstant::getArmy("A2").ArmyCount(), r2.value("supply_count").toDouble() + 9000
-                                                          - std::ceil(9000 * 20.0 / 40 * (1 - GlobalConstant::getArmy("A2").getArmyHurt())));
+    QCOMPARE(GlobalConstant::getArmy("A2").ArmyCount(), 9000.0);
 }
 
 void tst_BattleOutcome::lostDefenceRetreats()

@@ -24,6 +24,7 @@ private slots:
     void automaticChoice();
     void completionsOfAGoneBattleDoNothing();
     void nobodyCanAttackStillEnds();
+    void numbersShownAreTheStrengthLost();
     void bannerTakesTapsOneAttackAtATime();
     void trapChoice_data();
     void trapChoice();
@@ -95,7 +96,7 @@ void tst_BattleRounds::wholeBattles()
     if (setup == "traps") {
         f.setSkills("N1", {"K3", "K4"});
         f.setSkills("N2", {"K3", "K6", "K17"});
-        f.set("influence", "C2", "Money", 3000000);
+        f.set("influence", "C2", "Money", 100000000);
         f.set("influence", "C2", "ArmyStyleAI", "LA1,AR2");
     }
     if (setup == "sea") {
@@ -364,6 +365,54 @@ void tst_BattleRounds::completionsOfAGoneBattleDoNothing()
     QVERIFY(view.picks.isEmpty());
 }
 
+// Every floating number of a battle is what its unit's 兵力 changed by: the numbers shown on a
+// side add up to the soldiers, ships and aircraft that side lost.
+void tst_BattleRounds::numbersShownAreTheStrengthLost()
+{
+    for (int mode : {0, 1}) {
+        TestEnvironment env(11);
+        BattleFixture f(env);
+        f.set("hero", "N1", "Content", ""); // no skills: no morale figures among the numbers
+        f.set("hero", "N2", "Content", "");
+        f.set("influence", "C2", "Money", 20000000);
+        if (mode == 1) {
+            f.story("army_group").rows.append({"AG4", "C1", "第一舰队", "N1", 1, 1});
+            f.addArmy({"F1", "第1舰队", "NV4", "T7", 100, "CN1", "AG4"});
+            f.addArmy({"F2", "第2舰队", "NV2", "T7", 100, "CN1", "AG4"});
+            f.set("influence", "C2", "ArmyStyleAI", "NV1,NV2");
+        }
+        QVERIFY(f.load());
+        HeadlessBattleView view;
+        BattleModel b("N1", "N2", mode, "CN1", "CN3", true);
+        auto armies = [&b](bool player) {
+            QList<BattleUnitPtr> out;
+            const BattleModel::Side &s = b.side(player);
+            for (const QList<BattleUnitPtr> *l : {&s.reserve, &s.field, &s.air})
+                for (const BattleUnitPtr &u : *l)
+                    if (!u->isFixed() && !u->is_defense)
+                        out.append(u);
+            return out;
+        };
+        double before[2] = {0, 0};
+        for (bool p : {true, false})
+            for (const BattleUnitPtr &u : armies(p))
+                before[p] += u->heads();
+        QVERIFY(BattleFixture::runAuto(b, view) != 0);
+        for (bool p : {true, false}) {
+            double now = 0, shown = 0;
+            for (const BattleUnitPtr &u : armies(p))
+                now += u->heads();
+            for (double v : p ? view.playerNumbers : view.enemyNumbers)
+                shown += v;
+            if (mode == 1) // at sea no piece of one stands on the field: every number is an army's
+                QCOMPARE(shown, now - before[p]);
+            else
+                QVERIFY(shown <= now - before[p]); // on land a fortification's or headquarters' HP adds to it
+        }
+        QVERIFY(!view.enemyNumbers.isEmpty());
+    }
+}
+
 void tst_BattleRounds::nobodyCanAttackStillEnds()
 {
     // A sea battle has no headquarters; an owner without money raises no force: no attack
@@ -612,6 +661,7 @@ void tst_BattleRounds::withdrawnLastUnitWithReservesFightsOn()
     f.set("army", "A3", "Position", "CN1");
     f.set("hero", "N1", "Content", "");
     f.set("hero", "N2", "Content", "{\"skill\":[\"K18\"]}");
+    f.set("hero", "N2", "Intelligence", 199); // points for the withdrawal
     QVERIFY(f.load());
     HeadlessBattleView view;
     BattleModel b("N1", "N2", 0, "CN1", "CN3", false);

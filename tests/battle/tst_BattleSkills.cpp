@@ -3,6 +3,7 @@
 #include "GlobalConstant.h"
 #include "HeadlessBattleView.h"
 #include "Influence.h"
+#include "StoryInfo.h"
 #include "TestEnvironment.h"
 
 #include <QtTest>
@@ -24,6 +25,11 @@ private slots:
     void strikeWithoutTarget();
 
 private:
+    // The points a shipped skill costs.
+    static int cost(const char *skill)
+    {
+        return int(GlobalConstant::dataStoryInfo->getHeroSkill(QString::fromLatin1(skill))->number("Cost"));
+    }
     // A battle in the player's own turn (phase 2, by hand), the computer's force in place.
     struct InTurn
     {
@@ -59,6 +65,7 @@ void tst_BattleSkills::selectionMessages()
     TestEnvironment env;
     BattleFixture f(env);
     f.setSkills("N1", {"K4", "K9", "K15"});
+    f.set("hero", "N1", "Intelligence", 199); // enough points for any skill
     f.set("army", "A4", "Position", ""); // no air strike in this turn
     QVERIFY(f.load());
     InTurn t;
@@ -93,7 +100,7 @@ void tst_BattleSkills::selectionMessages()
     // used once, then refused for the round
     b.onPlayerSkill(1);
     b.applyPlayerSkill(true, own);
-    QCOMPARE(b.player.stratagem, points - 45);
+    QCOMPARE(b.player.stratagem, points - cost("K4"));
     b.onPlayerSkill(1);
     QCOMPARE(t.view.alerts.last(), QString("本回合已使用技能。"));
     // auto battle turns skills off: the buttons do nothing
@@ -110,6 +117,7 @@ void tst_BattleSkills::healRallyAndActAgain()
     BattleFixture f(env);
     f.setSkills("N1", {"K4", "K7", "K9"});
     f.set("hero", "N1", "Intelligence", 199);
+    f.set("hero", "N1", "Credit", 2000); // points for four skills
     f.set("army", "A4", "Position", "");
     QVERIFY(f.load());
     InTurn t;
@@ -117,11 +125,20 @@ void tst_BattleSkills::healRallyAndActAgain()
     BattleModel &b = *t.battle;
     const BattleUnitPtr a1 = b.getOne("A1", true);
     const int k = b.slotOf(true, "A1");
-    // heal at full HP: the full heal is shown, HP stays at full
+    // heal at full HP: HP stays at full and the number shows the 0 soldiers it gave back;
+    // down to a fifth, half its HP comes back: the soldiers it gave back
     b.onPlayerSkill(1);
     b.applyPlayerSkill(true, k);
     QCOMPARE(a1->blood, a1->original_blood);
-    QCOMPARE(t.view.numbers.last(), std::ceil(0.5 * a1->original_blood));
+    QCOMPARE(t.view.numbers.last(), 0.0);
+    b.player.skillDone = false;
+    a1->blood = 0.2 * a1->original_blood;
+    const double standing = a1->heads();
+    b.onPlayerSkill(1);
+    b.applyPlayerSkill(true, k);
+    QCOMPARE(a1->blood, 0.2 * a1->original_blood + std::ceil(0.5 * a1->original_blood));
+    QCOMPARE(t.view.numbers.last(), a1->heads() - standing);
+    QVERIFY(t.view.numbers.last() > 0);
     // rally at 90: 100, the number shows 30
     b.player.skillDone = false;
     a1->morale = 90;
@@ -136,7 +153,7 @@ void tst_BattleSkills::healRallyAndActAgain()
     b.onPlayerSkill(3);
     b.applyPlayerSkill(true, k);
     QCOMPARE(a1->action, 1);
-    QCOMPARE(b.player.stratagem, before - 50);
+    QCOMPARE(b.player.stratagem, before - cost("K9"));
     QVERIFY(t.view.skills.contains("K9"));
 }
 
@@ -169,6 +186,7 @@ void tst_BattleSkills::strikeDemoraliseWithdraw()
     QCOMPARE(e->morale, 0.0);
     // withdraw a fortification at half HP: its price, halved, goes back to its owner
     b.player.skillDone = false;
+    b.player.stratagem = 999; // points for a third skill
     auto fort = std::make_shared<BattleUnit>();
     fort->id = "defense_t";
     fort->style_id = "G1";
@@ -206,22 +224,25 @@ void tst_BattleSkills::fortifyWithoutStyleStillSpends()
     BattleFixture f(env);
     f.setSkills("N1", {"K10", "K12"});
     f.setSkills("N2", {"K10"});
+    f.set("hero", "N1", "Intelligence", 199); // points for the fortifications
+    f.set("hero", "N2", "Intelligence", 199);
     f.set("army", "A4", "Position", "");
     auto &styles = f.base("army_style").rows;
     styles.erase(std::remove_if(styles.begin(), styles.end(), [](const QVariantList &r) { return r.value(0) == "G5"; }), styles.end());
     QVERIFY(f.load());
     {
-        // the computer defends: K10 stands on its bar; drawn, it spends its 40 of 45 points
+        // the computer defends: K10 stands on its bar; drawn, it spends what it costs of its points
         InTurn t;
         toPlayerTurn(t);
         BattleModel &b = *t.battle;
         const int fieldBefore = int(b.enemy.field.size());
+        const int points = b.enemy.stratagem;
         t.view.holdBannerFrame = 2; // stop at the player's next turn
         b.onAutoBattle();
         t.view.run();
         QCOMPARE(b.nRound, 2);
         QVERIFY(t.view.skills.isEmpty() || !t.view.skills.contains("K10"));
-        QCOMPARE(b.enemy.stratagem, 5);
+        QCOMPARE(b.enemy.stratagem, points - cost("K10"));
         QCOMPARE(int(b.enemy.field.size()), fieldBefore);
     }
     InTurn t;
@@ -242,7 +263,7 @@ void tst_BattleSkills::fortifyWithoutStyleStillSpends()
     b.applyPlayerSkill(true, freeSlot, true);
     // nothing built, the points and the round's skill spent
     QCOMPARE(int(b.player.field.size()), fieldBefore);
-    QCOMPARE(b.player.stratagem, points - 40);
+    QCOMPARE(b.player.stratagem, points - cost("K10"));
     QVERIFY(b.player.skillDone);
     QVERIFY(!b.player.occupied[freeSlot]);
     b.onPlayerSkill(2);
@@ -257,7 +278,7 @@ void tst_BattleSkills::fortifyWithoutStyleStillSpends()
     QVERIFY(built && built->is_defense);
     QCOMPARE(built->name, QString("沙袋工事"));
     QCOMPARE(built->action, 0);
-    QCOMPARE(b.player.stratagem, points - 40 - 12);
+    QCOMPARE(b.player.stratagem, points - cost("K10") - cost("K12"));
     QCOMPARE(GlobalConstant::getInfluence("C1").Money(), money);
 }
 
@@ -286,7 +307,7 @@ void tst_BattleSkills::strikeOncePerRound()
     TestEnvironment env(9);
     BattleFixture f(env);
     f.set("influence", "C2", "ArmyStyleAI", "LA1,AR2");
-    f.set("influence", "C2", "Money", 3000000);
+    f.set("influence", "C2", "Money", 6000000); // buys LA1, AR2, LA1
     QVERIFY(f.load());
     HeadlessBattleView view;
     BattleModel b("N1", "N2", 0, "CN1", "CN3", true);

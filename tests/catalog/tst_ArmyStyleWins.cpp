@@ -9,7 +9,7 @@
 #include "GlobalConstant.h"
 #include "Influence.h"
 #include "Movie.h"
-#include "NumberText.h"
+#include "util/NumberText.h"
 #include "PictureItem.h"
 #include "ShowAirArmyStyleWin.h"
 #include "ShowLandArmyStyleWin.h"

@@ -85,7 +85,7 @@ private slots:
         w = open("N2");
         QCOMPARE(w->choice().chosen(), QString("F3"));
         QCOMPARE(textOf(w, "title"), QString("中校参谋长"));
-        QCOMPARE(textOf(w, "credit"), QString("400"));
+        QCOMPARE(textOf(w, "credit"), QString("2"));
         QCOMPARE(rowText(w, rowOf(w, "F3"))->property("color").value<QColor>(), QColor(0x999999));
     }
 
@@ -97,8 +97,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("said");
         QTest::newRow("nothing chosen") << 1000.0 << "" << "" << 2 << "请选择官爵。";
-        QTest::newRow("credit 199 for 200") << 199.0 << "F2" << "" << 2 << "官爵要求暂未满足。";
-        QTest::newRow("credit 200 for 200") << 200.0 << "F2" << "" << 1 << "";
+        QTest::newRow("credit 0 for 1") << 0.0 << "F2" << "" << 2 << "官爵要求暂未满足。";
+        QTest::newRow("credit 1 for 1") << 1.0 << "F2" << "" << 1 << "";
         QTest::newRow("hero gone") << 1000.0 << "F2" << "hero" << 2 << "人物数据异常。";
         QTest::newRow("influence gone") << 1000.0 << "F2" << "influence" << 1 << "人物数据异常。";
     }

@@ -25,10 +25,13 @@
 #include "TestEnvironment.h"
 #include "WindowRegistry.h"
 #include "win/SelectItem2MapWin.h"
+#include "util/NumberText.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+
+#include <cmath>
 
 // The two city windows on the small running game (C1 is the player's; CN1 and CN4 are its
 // cities, CN3 is C2's), driven by mouse clicks on the stage.
@@ -89,8 +92,8 @@ private slots:
         auto *w = g.open<CityAffairWin>("CN1");
         auto text = [w](const char *p) { return DisplayTree::part(w->skin(), p)->property("text").toString(); };
         QCOMPARE(text("city_name"), cn1.Name());
-        QCOMPARE(text("people"), QString::number(qint64(cn1.People())));
-        QCOMPARE(text("money"), QString("1234"));
+        QCOMPARE(text("people"), NumberText::amount(std::trunc(cn1.People())));
+        QCOMPARE(text("money"), QString("1,234"));
         QCOMPARE(text("army_action.army_count"), QString::number(cn1.getCityArmy().size()));
         QCOMPARE(text("property"), QString("%1·%2·%3").arg(cn1.NongYe()).arg(cn1.GongYe()).arg(cn1.ShangYe()));
         // L3 is level value 1: the badge shows frame 1; the upgrade is offered.
@@ -136,9 +139,9 @@ private slots:
         QTest::newRow("a fraction rounds the treasury up")
             << 300.4 << 500.0 << true << "是否将城市金库【300】全部转入势力金库？" << 0.0 << 801.0;
         // What does not fit under the cap stays in the city, and the player is told.
-        QTest::newRow("treasury nearly full") << 1000.0 << 99999999500.0 << true << "是否将城市金库【1000】全部转入势力金库？"
+        QTest::newRow("treasury nearly full") << 1000.0 << 99999999500.0 << true << "是否将城市金库【1,000】全部转入势力金库？"
                                               << 501.0 << 99999999999.0;
-        QTest::newRow("treasury full") << 1000.0 << 99999999999.0 << true << "是否将城市金库【1000】全部转入势力金库？"
+        QTest::newRow("treasury full") << 1000.0 << 99999999999.0 << true << "是否将城市金库【1,000】全部转入势力金库？"
                                        << 1000.0 << 99999999999.0;
     }
     void treasuryTransfer()
@@ -162,11 +165,11 @@ private slots:
         if (influenceMoney >= 99999999999.0)
             QCOMPARE(g.answer(), QString("势力金库已满，无法转入。"));
         else if (cityAfter > 0 && yes)
-            QCOMPARE(g.answer(), "势力金库已满，已转入【" + QString::number(qint64(cityMoney - cityAfter)) + "】，其余留在城市金库。");
+            QCOMPARE(g.answer(), "势力金库已满，已转入【" + NumberText::amount(std::trunc(cityMoney - cityAfter)) + "】，其余留在城市金库。");
         QCOMPARE(cn1.getCityMoney(), cityAfter);
         QCOMPARE(c1.Money(), influenceAfter);
         QCOMPARE(map.count("refreshInfluenceMoney") > 0, yes && cityMoney > 0 && influenceMoney < 99999999999.0);
-        QCOMPARE(w->part("money")->property("text").toString(), QString::number(qint64(cityAfter)));
+        QCOMPARE(w->part("money")->property("text").toString(), NumberText::amount(std::trunc(cityAfter)));
     }
 
     void upgrade_data()
@@ -266,7 +269,7 @@ private slots:
         const Influence c2 = GlobalConstant::getInfluence("C2");
         auto *w = g.open<CityAffair2Win>("CN3");
         auto text = [w](const char *p) { return w->part(p)->property("text").toString(); };
-        QCOMPARE(text("money"), "国家金库：" + QString::number(qint64(c2.Money())));
+        QCOMPARE(text("money"), "国家金库：" + NumberText::amount(std::trunc(c2.Money())));
         QCOMPARE(text("city"), QString::number(c2.getInfluenceCity().size()));
         QCOMPARE(text("hero"), QString::number(c2.getInfluenceHero().size()));
         QCOMPARE(text("technology"), QString("lv3"));

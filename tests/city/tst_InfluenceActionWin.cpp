@@ -7,8 +7,11 @@
 #include "InfluenceActionWin.h"
 #include "StoryInfo.h"
 #include "util/RowList.h"
+#include "util/NumberText.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 // The nation-wide actions of C1 (cities CN1 and CN4; armies A1 and A3 in groups AG1, AG3).
 class tst_InfluenceActionWin : public QObject
@@ -57,7 +60,7 @@ private slots:
         g.click(DisplayTree::part(w->rows()->rowSkin(0), "content"));
         QVERIFY(!ShellFixture::shownMessage());
         g.click(DisplayTree::part(w->rows()->rowSkin(0), "action"));
-        QCOMPARE(g.answer(), QString("已将全国各城市的库存金钱1000转入国库"));
+        QCOMPARE(g.answer(), QString("已将全国各城市的库存金钱1,000转入国库"));
         QCOMPARE(GlobalConstant::getInfluence("C1").Money(), before + 1000);
         QCOMPARE(GlobalConstant::getCity("CN1").getCityMoney(), 0.0);
         g.click(DisplayTree::part(w->rows()->rowSkin(2), "action"));
@@ -79,7 +82,7 @@ private slots:
         QTest::addColumn<double>("after");
         QTest::addColumn<double>("left"); // what stays in CN1
         QTest::newRow("empty treasuries") << 0.0 << 500.0 << "已将全国各城市的库存金钱0转入国库" << 500.0 << 0.0;
-        QTest::newRow("100000 in plain digits") << 100000.0 << 0.0 << "已将全国各城市的库存金钱100000转入国库" << 100000.0 << 0.0;
+        QTest::newRow("100000 grouped") << 100000.0 << 0.0 << "已将全国各城市的库存金钱100,000转入国库" << 100000.0 << 0.0;
         QTest::newRow("above in the short form") << 100001.0 << 0.0 << "已将全国各城市的库存金钱10.0万转入国库" << 100001.0 << 0.0;
         // Money never vanishes at the cap: what does not fit stays in the city.
         QTest::newRow("the treasury stops at its limit")
@@ -123,12 +126,12 @@ private slots:
         setMoney(cost + spare);
         const QString message = InfluenceActionWin::runAction("A4", "C1");
         if (!done) {
-            QCOMPARE(message, "金钱不足，不能给国家全部军队补充至满员：需要金钱" + QString::number(qint64(cost)) + "，国库现有"
-                                  + QString::number(qint64(cost - 1)) + "。");
+            QCOMPARE(message, "金钱不足，不能给国家全部军队补充至满员：需要金钱" + NumberText::amount(cost) + "，国库现有"
+                                  + NumberText::amount(cost - 1) + "。");
             QCOMPARE(a1.ArmyCount(), 10.0);
             return;
         }
-        QCOMPARE(message, "已花费金钱" + QString::number(qint64(cost)) + "，实现国家全部军队补充至满员。");
+        QCOMPARE(message, "已花费金钱" + NumberText::amount(std::trunc(cost)) + "，实现国家全部军队补充至满员。");
         QCOMPARE(a1.ArmyCount(), a1.getMaxArmyCount());
         QCOMPARE(a3.ArmyCount(), a3.getMaxArmyCount());
         QCOMPARE(GlobalConstant::getInfluence("C1").Money(), 0.0);

@@ -14,8 +14,11 @@
 #include "StoryInfo.h"
 #include "util/RowList.h"
 #include "win/SelectItem2MapWin.h"
+#include "util/NumberText.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 // The influence city list, the traffic lines of a city and the influence profile on the
 // small running game.
@@ -207,7 +210,7 @@ private slots:
         QCOMPARE(text(w, "influence_name"), c1.InfluenceName());
         QCOMPARE(text(w, "city"), QString::number(c1.getInfluenceCity().size()));
         QCOMPARE(text(w, "technology"), QString("lv1"));
-        QCOMPARE(text(w, "money"), QString::number(qint64(c1.Money())));
+        QCOMPARE(text(w, "money"), NumberText::amount(std::trunc(c1.Money())));
         QCOMPARE(text(w, "hero_name"), c1.Leader().FullName());
         g.click(w->part("show_hero"));
         QVERIFY(g.opened.value(0).startsWith("HeroDetailsWin("));

@@ -1,3 +1,4 @@
+#include "util/NumberText.h"
 #include <QDirIterator>
 #include "AppPaths.h"
 #include "Clock.h"
@@ -22,6 +23,8 @@
 #include "util/EasingAction.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 // The road from the title into a new game, by clicks: the scenario list, the statement,
 // the influence choice, the preview and the hand-over to the map.
@@ -260,8 +263,8 @@ private slots:
         QCOMPARE(text("hero_name"), QStringLiteral("岳澜"));
         QCOMPARE(text("city"), QString("3"));
         QCOMPARE(text("hero"), QString("1"));
-        QCOMPARE(text("money"), QString("5000000000"));
-        QCOMPARE(text("people"), QString("130000"));
+        QCOMPARE(text("money"), QString("5,000,000,000"));
+        QCOMPARE(text("people"), QString("130,000"));
         QCOMPARE(text("technology"), QString("lv2"));
         // The player's own list (AS1; AS9 is unknown) and the style its technology grants.
         QCOMPARE(text("armystyle"), QString("2"));

@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "FastTaps.h"
 #include "FlowWorld.h"
 #include "GameStarter.h"
 #include "GlobalConstant.h"
@@ -161,6 +162,40 @@ private slots:
         QFile::remove(w.saveFolder() + "/slot1.sqlite");
         w.answer(true);
         QCOMPARE(finish(w), QStringList{QStringLiteral("覆盖失败Kelvanor2/save/slot1.sqlite")});
+    }
+
+    // Fast taps on a save slot and on the overwrite question's 确定: one question, one save,
+    // one message, and the second click of a double click reaches nothing beneath.
+    void fastTaps_data()
+    {
+        FastTaps::addRows({"存档位", "确定覆盖"});
+    }
+    void fastTaps()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, gesture);
+        QFETCH(int, actions);
+        FlowWorld w;
+        startGame(w);
+        SaveGameWin *win = open();
+        if (control == "存档位") {
+            FastTaps::perform(w.window(), FlowWorld::centre(win->row("slot0.sqlite")), gesture);
+            QCOMPARE(FlowWorld::isQuestion(), actions == 1);
+            QCOMPARE(FlowWorld::count(GlobalConstant::infoContainer), actions);
+            return;
+        }
+        w.click(win->row("slot0.sqlite"));
+        QVERIFY(FlowWorld::isQuestion());
+        auto *question = qobject_cast<GameWin *>(FlowWorld::top(GlobalConstant::infoContainer));
+        FastTaps::perform(w.window(), FlowWorld::centre(question->part("confirm")), gesture);
+        if (!actions) {
+            QVERIFY(FlowWorld::isQuestion());
+            return;
+        }
+        QCOMPARE(finish(w), QStringList{QStringLiteral("保存成功！")});
+        QCOMPARE(slotFiles(w).size(), 2);
+        QVERIFY(!QFile::exists(w.saveFolder() + "/slot0.sqlite"));
+        QCOMPARE(FlowWorld::count(GlobalConstant::winContainer), 1);
     }
 
     // A hold on a row of the save window does nothing: it has no long press.

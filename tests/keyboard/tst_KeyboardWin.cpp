@@ -3,7 +3,7 @@
 #include "DisplayTypes.h"
 #include "GlobalConstant.h"
 #include "KeyboardWin.h"
-#include "NumberText.h"
+#include "util/NumberText.h"
 #include "StageFixture.h"
 
 #include <QQuickItem>

@@ -26,6 +26,9 @@ MapFixture::MapFixture(TestEnvironment &env, int stageWidth, int stageHeight) : 
     m_window = new StageWindow();
     m_window->resize(stageWidth, stageHeight);
     m_window->show();
+    // Input reaches a window only once it is exposed (a busy machine takes a while).
+    if (!QTest::qWaitForWindowExposed(m_window))
+        qWarning("MapFixture: the stage window was not exposed in time");
     Game::buildLayers(m_window->contentItem());
     GlobalConstant::applyStageSize(stageWidth, stageHeight);
     GlobalConstant::myLoadingMC = nullptr;

@@ -15,11 +15,14 @@
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
 #include "TapArea.h"
+#include "util/NumberText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QQuickWindow>
 #include <QtTest>
+
+#include <cmath>
 
 // The day loop on the running map of the large scenario, driven through the run/pause
 // button on the stage: days pass with the clock, stand while anything is open, and the
@@ -227,7 +230,7 @@ void tst_DayLoopOnMap::dateBarShowsTreasuryInFull()
     player.setMoney(123456789); // adds to the treasury; the bar follows at once
     QQuickItem *money = DisplayTree::find(game->nDateTimeTool->skin(), "money");
     QVERIFY(player.Money() > 100000000);
-    QCOMPARE(money->property("text").toString(), "$" + QString::number(qint64(player.Money())));
+    QCOMPARE(money->property("text").toString(), "$" + NumberText::amount(std::trunc(player.Money())));
     // Without a player influence the edit buttons answer with a notice.
     GlobalConstant::InfluenceID = "NOBODY";
     game->refreshInfluenceMoney();

@@ -41,9 +41,9 @@ private slots:
     {
         QTest::addColumn<QString>("skin");
         QTest::addColumn<QStringList>("parts");
-        QStringList pay = {"total", "description"};
-        for (const QString &c : ShowMoney2ArmyWin::TYPE_CODES)
-            pay << "army" + c << "money" + c;
+        QStringList pay = {"total", "unpaid_total", "cities", "description"};
+        for (const QString &c : ShowMoney2ArmyWin::TYPE_CODES + QStringList{ShowMoney2ArmyWin::OTHER})
+            pay << "name" + c << "army" + c << "money" + c << "unpaid" + c;
         const QStringList war = {"battle_type", "flag", "city_name", "reinforce_days", "bomber", "fighter",
                                  "hero_icon", "hero_name", "skill1", "skill2", "skill3", "skill4", "skill5",
                                  "select_hero", "cancel", "confirm"};
@@ -179,17 +179,28 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("report");
         QTest::addColumn<QStringList>("expected"); // part=text
-        const QVariantMap worked{{"S1", QVariantMap{{"count", 3}, {"money", 150}}},
-                                 {"S3", QVariantMap{{"count", 1}, {"money", -90}}}};
-        QTest::newRow("paid and unpaid")
-            << worked << QStringList{"armyS1=3", "moneyS1=150", "armyS3=1", "moneyS3=-90", "armyS2=0", "total=60"};
-        QVariantMap noPart = worked;
-        noPart.insert("S12", QVariantMap{{"count", 2}, {"money", 40}});
-        noPart.insert("", QVariantMap{{"count", 1}, {"money", 5}});
-        QTest::newRow("codes without parts still count") << noPart << QStringList{"moneyS1=150", "total=105"};
-        QTest::newRow("no armies") << QVariantMap() << QStringList{"armyS1=0", "moneyS14=0", "total=0"};
-        QTest::newRow("all unpaid") << QVariantMap{{"S5", QVariantMap{{"count", 2}, {"money", -1200}}}}
-                                    << QStringList{"armyS5=2", "moneyS5=-1200", "total=-1200"};
+        auto entry = [](double count, double paid, double unpaid, double unpaidCount, double cities = 0) {
+            return QVariantMap{{"count", count}, {"money", paid - unpaid}, {"paid", paid}, {"unpaid", unpaid},
+                               {"unpaid_count", unpaidCount}, {"cities", cities}};
+        };
+        const QVariantMap worked{{"S1", entry(3, 150, 0, 0)}, {"S3", entry(1, 0, 90, 1)}, {"S12", entry(2, 40, 0, 0)}};
+        QTest::newRow("paid and unpaid, bombers too")
+            << worked
+            << QStringList{"armyS1=3", "moneyS1=150", "unpaidS1=", "armyS3=1", "moneyS3=0", "unpaidS3=90", "armyS12=2",
+                           "moneyS12=40", "armyS2=0", "total=190", "unpaid_total=欠饷 90（1支部队减员）", "cities="};
+        // A report kept in an older save has only the net figure.
+        const QVariantMap older{{"S1", QVariantMap{{"count", 3}, {"money", 150}}}, {"S3", QVariantMap{{"count", 1}, {"money", -90}}}};
+        QTest::newRow("an older report") << older << QStringList{"moneyS1=150", "unpaidS3=90", "total=150"};
+        QVariantMap other = worked;
+        other.insert("", entry(1, 5, 0, 0));
+        QTest::newRow("codes without a row go to the last row")
+            << other << QStringList{"armyOther=1", "moneyOther=5", "total=195"};
+        QTest::newRow("no armies") << QVariantMap() << QStringList{"armyS1=0", "moneyS14=0", "total=0", "unpaid_total="};
+        QTest::newRow("one unit for the money column")
+            << QVariantMap{{"S1", entry(10, 85374, 0, 0)}, {"S2", entry(4, 118000, 0, 0)}}
+            << QStringList{"moneyS1=8.5万", "moneyS2=11.8万", "total=20.3万"};
+        QTest::newRow("the city treasuries made up the rest")
+            << QVariantMap{{"S5", entry(2, 1200, 0, 0, 400)}} << QStringList{"moneyS5=1,200", "cities=国库不足，其中 400 由城市金库补足。"};
     }
     void payNotice()
     {
@@ -202,6 +213,11 @@ private slots:
         for (const QString &e : expected) {
             const QStringList kv = e.split('=');
             QCOMPARE(textOf(w, kv[0]), kv[1]);
+        }
+        // an army type with unpaid armies shows its name in red, one paid in full does not
+        for (const QString &code : ShowMoney2ArmyWin::TYPE_CODES) {
+            const bool short_ = ShowMoney2ArmyWin::rowsOf(report).value(code).unpaid > 0;
+            QCOMPARE(w->part("name" + code)->property("color").value<QColor>() == QColor("#e07a6a"), short_);
         }
     }
 
@@ -267,9 +283,10 @@ private slots:
         const QString tag = QTest::currentDataTag();
         WarFixture f(w, h);
         QVERIFY(f.loadShipped());
-        const QVariantMap report{{"S1", QVariantMap{{"count", 12}, {"money", 4520}}},
-                                 {"S3", QVariantMap{{"count", 3}, {"money", -900}}},
-                                 {"S5", QVariantMap{{"count", 2}, {"money", 1800}}}};
+        const QVariantMap report{
+            {"S1", QVariantMap{{"count", 12}, {"money", 45200}, {"paid", 45200}, {"unpaid", 0}, {"cities", 12000}}},
+            {"S3", QVariantMap{{"count", 3}, {"money", -9000}, {"paid", 0}, {"unpaid", 9000}, {"unpaid_count", 3}}},
+            {"S12", QVariantMap{{"count", 2}, {"money", 18000}, {"paid", 18000}, {"unpaid", 0}}}};
         const QList<QPair<QString, WindowRegistry::Args>> notices = {
             {"ShowBattleResultWin",
              {"images/influenceflag/C2_button.png", "images/influenceflag/C1_button.png", "碧浦"}},

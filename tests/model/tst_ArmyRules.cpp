@@ -264,7 +264,8 @@ void tst_ArmyRules::supply_data()
     QTest::addColumn<double>("money");
     QTest::addColumn<double>("count");
     QTest::addColumn<double>("left");
-    QTest::newRow("short: whole treasury for 3") << 1000.0 << 300.0 << 1 << 1000.0 << 3.0 << 0.0;
+    // Short of money: the heads the treasury pays for, at their price; the rest stays.
+    QTest::newRow("short: 3 heads for 900") << 1000.0 << 300.0 << 1 << 900.0 << 3.0 << 100.0;
     QTest::newRow("not one head") << 200.0 << 300.0 << 1 << 0.0 << 0.0 << 200.0;
     QTest::newRow("special 4 pays 90 %") << 1000000.0 << 300.0 << 4 << 2700.0 << 10.0 << 997300.0;
     QTest::newRow("price 0") << 0.0 << 0.0 << 1 << 0.0 << 10.0 << 0.0;
@@ -272,8 +273,8 @@ void tst_ArmyRules::supply_data()
     // The price of the heads rounded up, the heads bought rounded down.
     QTest::newRow("300.3: pays 301") << 1000000.0 << 30.03 << 1 << 301.0 << 10.0 << 999699.0;
     QTest::newRow("special 4, 300.33: pays 301") << 1000000.0 << 33.37 << 4 << 301.0 << 10.0 << 999699.0;
-    QTest::newRow("short: 3.57 heads buy 3") << 1000.0 << 280.0 << 1 << 1000.0 << 3.0 << 0.0;
-    QTest::newRow("short, special 4: 3.58 heads buy 3") << 1000.0 << 310.0 << 4 << 1000.0 << 3.0 << 0.0;
+    QTest::newRow("short: 3.57 heads buy 3") << 1000.0 << 280.0 << 1 << 840.0 << 3.0 << 160.0;
+    QTest::newRow("short, special 4: 3.58 heads buy 3") << 1000.0 << 310.0 << 4 << 837.0 << 3.0 << 163.0;
 }
 
 void tst_ArmyRules::supply()

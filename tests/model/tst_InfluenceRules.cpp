@@ -29,6 +29,8 @@ private slots:
     void armyPayRoundsUp_data();
     void armyPayRoundsUp();
     void armyPayShortOfMoney();
+    void armyPayFromTheCities_data();
+    void armyPayFromTheCities();
     void payShrinkExample();
     void armyPayOnlyForThePlayer();
     void surrender();
@@ -381,6 +383,57 @@ void tst_InfluenceRules::armyPayShortOfMoney()
     QVERIFY(f.saveAndReload());
     QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), left);
     QCOMPARE(GlobalConstant::getInfluence("C1").Money(), 35.0);
+}
+
+// What the treasury lacks the city treasuries give, the richest first; an army that they all
+// together cannot pay goes unpaid and nothing is taken for it. The report keeps the pay given,
+// the pay left unpaid and the part the cities gave apart.
+void tst_InfluenceRules::armyPayFromTheCities_data()
+{
+    QTest::addColumn<double>("treasury");
+    QTest::addColumn<double>("cn1"); // the two cities of C1
+    QTest::addColumn<double>("cn2");
+    QTest::addColumn<double>("treasuryAfter");
+    QTest::addColumn<double>("cn1After");
+    QTest::addColumn<double>("cn2After");
+    QTest::addColumn<double>("paid");
+    QTest::addColumn<double>("unpaid");
+    QTest::addColumn<double>("fromCities");
+    // A1 costs 90, A3 15, in that order.
+    QTest::newRow("the treasury pays all") << 200.0 << 30.0 << 100.0 << 95.0 << 30.0 << 100.0 << 105.0 << 0.0 << 0.0;
+    QTest::newRow("the richest city first") << 50.0 << 30.0 << 100.0 << 0.0 << 30.0 << 45.0 << 105.0 << 0.0 << 55.0;
+    QTest::newRow("then the next") << 50.0 << 30.0 << 35.0 << 0.0 << 10.0 << 0.0 << 105.0 << 0.0 << 55.0;
+    QTest::newRow("all together too little: unpaid, nothing taken")
+        << 50.0 << 10.0 << 20.0 << 35.0 << 10.0 << 20.0 << 15.0 << 90.0 << 0.0;
+}
+
+void tst_InfluenceRules::armyPayFromTheCities()
+{
+    QFETCH(double, treasury);
+    QFETCH(double, cn1);
+    QFETCH(double, cn2);
+    TestEnvironment env;
+    ModelFixture f(env);
+    f.storyTable("influence").rows[0][3] = treasury;
+    f.storyTable("city").rows[1][2] = "C1"; // CN2 joins C1
+    QVERIFY(f.load());
+    RecordingMainGame map;
+    GlobalConstant::getCity("CN1").setCityMoney(cn1);
+    GlobalConstant::getCity("CN2").setCityMoney(cn2);
+    const QVariantMap s1 = GlobalConstant::getInfluence("C1").refreshMoney2Army().value("S1").toMap();
+    QTEST(GlobalConstant::getInfluence("C1").Money(), "treasuryAfter");
+    QTEST(GlobalConstant::getCity("CN1").getCityMoney(), "cn1After");
+    QTEST(GlobalConstant::getCity("CN2").getCityMoney(), "cn2After");
+    QTEST(s1.value("paid").toDouble(), "paid");
+    QTEST(s1.value("unpaid").toDouble(), "unpaid");
+    QTEST(s1.value("cities").toDouble(), "fromCities");
+    QFETCH(double, paid);
+    QFETCH(double, unpaid);
+    QCOMPARE(s1.value("money").toDouble(), paid - unpaid);
+    QCOMPARE(s1.value("unpaid_count").toDouble(), unpaid > 0 ? 1.0 : 0.0);
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount() < 600, unpaid > 0);
+    QVERIFY(f.saveAndReload());
+    QTEST(GlobalConstant::getCity("CN2").getCityMoney(), "cn2After");
 }
 
 void tst_InfluenceRules::armyPayOnlyForThePlayer()

@@ -67,6 +67,7 @@ private slots:
     {
         c.reset();
         m_world.reset();
+        m = nullptr; // gone with its world
     }
 
     // ---- device, login, registration ----
@@ -764,23 +765,32 @@ private slots:
     // older build is taken and sealed on the next write; a damaged or foreign seal logs out.
     void storedAccountIsSealed_data()
     {
-        QTest::addColumn<QString>("stored");
+        // The stored texts are made in the test itself: the member (and its key) exist only
+        // between init() and cleanup().
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("guid");
-        const QString key = m->getMemberInfoCode();
-        const QString sealed = Member::sealText("guid-5", key);
-        QString tampered = sealed;
-        const int at = int(QStringLiteral("sealed1:").size()) + 25;   // inside the sealed text
-        tampered[at] = tampered.at(at) == 'A' ? 'B' : 'A';
-        QTest::newRow("sealed") << sealed << "guid-5";
-        QTest::newRow("clear, from an older build") << "guid-5" << "guid-5";
-        QTest::newRow("damaged seal") << tampered << "";
-        QTest::newRow("sealed with another key") << Member::sealText("guid-5", "0123456789abcdef") << "";
-        QTest::newRow("not base64") << "sealed1:***" << "";
+        QTest::newRow("sealed") << "sealed" << "guid-5";
+        QTest::newRow("clear, from an older build") << "clear" << "guid-5";
+        QTest::newRow("damaged seal") << "damaged" << "";
+        QTest::newRow("sealed with another key") << "other key" << "";
+        QTest::newRow("not base64") << "not base64" << "";
     }
     void storedAccountIsSealed()
     {
-        QFETCH(QString, stored);
+        QFETCH(QString, kind);
         QFETCH(QString, guid);
+        const QString sealed = Member::sealText("guid-5", m->getMemberInfoCode());
+        QString stored = sealed;
+        if (kind == "clear") {
+            stored = "guid-5";
+        } else if (kind == "damaged") {
+            const int at = int(QStringLiteral("sealed1:").size()) + 25; // inside the sealed text
+            stored[at] = stored.at(at) == 'A' ? 'B' : 'A';
+        } else if (kind == "other key") {
+            stored = Member::sealText("guid-5", "0123456789abcdef");
+        } else if (kind == "not base64") {
+            stored = "sealed1:***";
+        }
         {
             SettingsStore store(GlobalConstant::myShareObjectName);
             store.setValue("gameinfo", QJsonObject{{"MemberSn", stored}, {"MemberID", "player"}});

@@ -59,10 +59,12 @@ void tst_GlobalConstant::doNumber_data()
     QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("text");
     QTest::newRow("zero") << 0.0 << "0";
-    QTest::newRow("limit of plain") << 100000.0 << "100000";
+    QTest::newRow("limit of plain") << 100000.0 << "100,000";
+    QTest::newRow("grouped below") << 85374.0 << "85,374";
+    QTest::newRow("a fraction keeps two decimals") << 1234.567 << "1,234.57";
     QTest::newRow("just above") << 100001.0 << "10.0万";
     QTest::newRow("negative") << -250000.0 << "-25.0万";
-    QTest::newRow("below a hundred million units") << 999999999.0 << "100000.0万";
+    QTest::newRow("below a hundred million units") << 999999999.0 << "100,000.0万";
     QTest::newRow("yi") << 1000000001.0 << "10.0亿";
     QTest::newRow("wan yi") << 5e13 << "50.0万亿";
     QTest::newRow("wan yi cut down") << 1.23e13 + 9e11 << "13.0万亿";

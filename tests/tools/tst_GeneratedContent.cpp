@@ -166,7 +166,11 @@ void tst_GeneratedContent::scenarioList()
             QVERIFY2(QFileInfo::exists(asset(p)), qPrintable(p));
         }
         QVERIFY(QImage(asset(r.value(QStringLiteral("BackgroundPath")).toString())).size() == QSize(800, 360));
-        QVERIFY2(loadMovie(QStringLiteral("swfs/help/statement%1").arg(id)), "statement page does not load");
+        const auto statement = loadMovie(QStringLiteral("swfs/help/statement%1").arg(id));
+        QVERIFY2(statement, "statement page does not load");
+        // every statement names the goal of its scenario
+        QQuickItem *goal = statement->findChild<QQuickItem *>(QStringLiteral("goal"));
+        QVERIFY2(goal && !goal->property("text").toString().trimmed().isEmpty(), "the statement names no goal");
     }
 }
 
@@ -308,6 +312,9 @@ void tst_GeneratedContent::storyWorld()
         QVERIFY(!i.value(QStringLiteral("Color")).toString().isEmpty());
         QVERIFY(!i.value(QStringLiteral("ArmyStyle")).toString().isEmpty());
     }
+    // The statements count the powers of a scenario as the player's choice ("九大势力"): every
+    // one is offered.
+    QCOMPARE(selectable, int(influences.size()));
     QVERIFY(selectable >= 3);
     if (cities.size() >= 80) { // the full scenario
         QVERIFY(influences.size() >= 8);

@@ -7,6 +7,7 @@
 #include "GameRandom.h"
 #include "GlobalConstant.h"
 #include "Hero.h"
+#include "HurriedPlayer.h"
 #include "Influence.h"
 #include "StoryInfo.h"
 
@@ -21,7 +22,8 @@ QStringList idsOf(const QList<RowRecordPtr> &rows)
 }
 } // namespace
 
-BalanceDayLoop::BalanceDayLoop(StoryInfo &story, BalanceMap &map) : m_story(story), m_map(map)
+BalanceDayLoop::BalanceDayLoop(StoryInfo &story, BalanceMap &map, HurriedPlayer *player)
+    : m_story(story), m_map(map), m_player(player)
 {
     m_map.arrBattle.clear();
     m_actionTimer = Clock::instance().now();
@@ -63,6 +65,8 @@ void BalanceDayLoop::tick()
     }
     if (!m_actionComplete)
         refreshBatch();
+    if (m_player)
+        m_player->observe();
 }
 
 void BalanceDayLoop::advanceDay()
@@ -72,6 +76,8 @@ void BalanceDayLoop::advanceDay()
     m_actionTimer = Clock::instance().now();
     m_actionId2 = idsOf(m_story.getActionList());
     ++m_daysAdvanced;
+    if (m_player)
+        m_player->countDay();
     if (m_story.nGameMonth != month) {
         ++m_monthsEntered;
         GlobalConstant::arrInformationWin.clear(); // nobody reads the notices here
@@ -149,6 +155,14 @@ void BalanceDayLoop::resolveAttack(const QVariantMap &entry)
     if (!defender) {
         ++m_count.freeCitiesTaken;
         captureAtOnce(entry);
+        return;
+    }
+    if (m_player && defender.InfluenceID() == m_player->influenceId()) {
+        ++m_count.playerDefences;
+        const QString owner = target.InfluenceID();
+        m_player->defend(entry);
+        if (target.InfluenceID() != owner)
+            ++m_count.citiesChanged;
         return;
     }
     // Two computer influences: chance, and a little weight for the larger court.

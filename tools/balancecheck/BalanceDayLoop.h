@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 class BalanceMap;
+class HurriedPlayer;
 class StoryInfo;
 
 // The rules side of the map's day clock, with every influence played by the computer: 10 ms
@@ -11,7 +12,7 @@ class StoryInfo;
 // battle queue are done, the monthly refresh in stages (2 influences, 40 cities, 50 armies,
 // 50 heroes a tick) that must finish before the calendar may leave a month's last day, up to
 // 100 orders a tick, and every arrived attack decided at once as between two computer
-// influences.
+// influences. With a hurried player, the attacks on its cities are its to answer.
 class BalanceDayLoop
 {
 public:
@@ -24,10 +25,11 @@ public:
         int freeCitiesTaken = 0; // targets without an owner fall at once
         int citiesChanged = 0;   // owner changes of arrived attacks
         int surrenders = 0;
+        int playerDefences = 0;  // attacks on the hurried player's cities
         int monthsRefreshed = 0;
     };
 
-    BalanceDayLoop(StoryInfo &story, BalanceMap &map);
+    BalanceDayLoop(StoryInfo &story, BalanceMap &map, HurriedPlayer *player = nullptr);
 
     // Runs ticks until the calendar has moved on by the given number of days.
     void runDays(int days);
@@ -51,6 +53,7 @@ private:
 
     StoryInfo &m_story;
     BalanceMap &m_map;
+    HurriedPlayer *m_player = nullptr;
     Counters m_count;
     QStringList m_actionId2; // today's orders still to run
     QStringList m_actionId;  // IDs of the refresh stage still to handle

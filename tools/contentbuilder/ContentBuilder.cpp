@@ -197,6 +197,9 @@ bool ContentBuilder::run(QString *error)
     for (const auto &b : built) {
         const QJsonObject &story = b->src->story;
         const int id = b->builder->storyId();
+        int selectable = 0;
+        for (const QJsonValue &v : b->src->influences)
+            selectable += v.toObject().value(QStringLiteral("Selectable")).toInt() > 0 ? 1 : 0;
         const QString card = QStringLiteral("images/story/story%1.jpg").arg(id);
         if (!save(IconPainter::storyCard(b->builder->thumbPicture(), story.value(QStringLiteral("StoryName")).toString(),
                                          story.value(QStringLiteral("Tagline")).toString()),
@@ -207,8 +210,8 @@ bool ContentBuilder::run(QString *error)
                           story.value(QStringLiteral("StoryIntroduction")).toString()},
                          error))
             return false;
-        // statement page: title, the map, the opening text and the powers
-        QString page = QStringLiteral("import QtQuick\nimport Kelvanor 1.0\n\nItem {\n    width: 1200\n    height: %1\n").arg(1240 + 110 * ((b->src->influences.size() + 1) / 2));
+        // statement page: title, the map, the opening text, the goal and the powers
+        QString page = QStringLiteral("import QtQuick\nimport Kelvanor 1.0\n\nItem {\n    width: 1200\n    height: %1\n").arg(1420 + 110 * ((b->src->influences.size() + 1) / 2));
         page += QStringLiteral("    Rectangle { anchors.fill: parent; radius: 16; color: \"#1E2630\"; border.color: \"#D9B45A\"; border.width: 4 }\n");
         page += QStringLiteral("    Text { objectName: \"title\"; x: 40; y: 30; width: 1120; horizontalAlignment: Text.AlignHCenter; color: \"#FFE7A8\"; "
                                "font.pixelSize: 56; font.bold: true; text: %1 }\n").arg(qmlString(story.value(QStringLiteral("StoryName")).toString()));
@@ -217,10 +220,14 @@ bool ContentBuilder::run(QString *error)
                     .arg(qmlString(story.value(QStringLiteral("StoryOpenning")).toString()));
         page += QStringLiteral("    Text { x: 60; y: 930; width: 1080; wrapMode: Text.Wrap; color: \"#C8D2DC\"; font.pixelSize: 30; text: %1 }\n")
                     .arg(qmlString(story.value(QStringLiteral("StoryIntroduction")).toString()));
-        page += QStringLiteral("    Text { x: 60; y: 1060; color: \"#FFE7A8\"; font.pixelSize: 36; font.bold: true; text: \"登场势力\" }\n");
+        page += QStringLiteral("    Text { objectName: \"goal_title\"; x: 60; y: 1030; color: \"#FFE7A8\"; font.pixelSize: 36; font.bold: true; text: \"胜利目标\" }\n");
+        page += QStringLiteral("    Text { objectName: \"goal\"; x: 60; y: 1085; width: 1080; wrapMode: Text.Wrap; color: \"#F0F0F0\"; font.pixelSize: 32; lineHeight: 1.25; text: %1 }\n")
+                    .arg(qmlString(story.value(QStringLiteral("Goal")).toString()));
+        page += QStringLiteral("    Text { x: 60; y: 1240; color: \"#FFE7A8\"; font.pixelSize: 36; font.bold: true; text: \"登场势力（%1个可选）\" }\n")
+                    .arg(selectable);
         for (int i = 0; i < b->src->influences.size(); ++i) {
             const QJsonObject o = b->src->influences[i].toObject();
-            const int x = 60 + (i % 2) * 560, y = 1120 + (i / 2) * 110;
+            const int x = 60 + (i % 2) * 560, y = 1300 + (i / 2) * 110;
             page += QStringLiteral("    Picture { x: %1; y: %2; width: 120; height: 80; source: \"../../images/influenceflag/%3_button.png\" }\n")
                         .arg(x).arg(y).arg(o.value(QStringLiteral("ID")).toString());
             page += QStringLiteral("    Text { x: %1; y: %2; color: \"#FFFFFF\"; font.pixelSize: 34; text: %3 }\n")

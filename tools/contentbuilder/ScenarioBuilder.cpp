@@ -663,8 +663,11 @@ bool ScenarioBuilder::writeStory(QString *error)
                       {QStringLiteral("isLand"), c.land ? 1 : 0},
                       {QStringLiteral("isNavy"), c.navy ? 1 : 0},
                       {QStringLiteral("isAir"), c.air ? 1 : 0},
+                      // Every city starts with its tax handed over to its influence's treasury
+                      // (a city the player takes keeps that), so the money a newcomer pays
+                      // the armies with is where the date bar shows it.
                       {QStringLiteral("Content"), compact(QJsonObject{{QStringLiteral("upgrade"), QJsonObject()},
-                                                                     {QStringLiteral("auto_sex"), 0},
+                                                                     {QStringLiteral("auto_sex"), 1},
                                                                      {QStringLiteral("money"), 0}})}};
         const int cultureBase = c.row.value(QStringLiteral("Culture")).toString().toInt();
         for (int k = 0; k < 12; ++k)

@@ -40,6 +40,22 @@ Movie {
         label: "page3"
         Rectangle { width: 900; height: 1200; radius: 22; border.color: "#c9a44c"; border.width: 4
             gradient: Gradient { GradientStop { position: 0.0; color: "#243447" } GradientStop { position: 1.0; color: "#101822" } } }
+        Text { x: 60; y: 40; width: 780; horizontalAlignment: Text.AlignHCenter; color: "#e9c86a"; font.pixelSize: 56; font.bold: true; text: "钱与军饷" }
+        Rectangle { x: 60; y: 130; width: 780; height: 3; color: "#c9a44c" }
+        Column { x: 80; y: 160; width: 740; spacing: 36
+            Text { width: 740; wrapMode: Text.Wrap; color: "#f0e6d2"; font.pixelSize: 38; lineHeight: 1.25; text: "税收默认自动上缴国库，日期栏的$就是国库。在城市事务中把“税收自动上缴”切换为关，税收就留在城市金库，推动城市发展。" }
+            Text { width: 740; wrapMode: Text.Wrap; color: "#f0e6d2"; font.pixelSize: 38; lineHeight: 1.25; text: "每月军饷为部队组建费用的5%，先从国库支付，不足时由城市金库补足（金库多的城市先付）；仍付不起的部队欠饷，兵员减少5%到8%。" }
+            Text { width: 740; wrapMode: Text.Wrap; color: "#f0e6d2"; font.pixelSize: 38; lineHeight: 1.25; text: "补充兵员按组建价格计费：战前可选择是否补给缺员，战后“自动补充”只补回本场战斗的损失。" }
+        }
+        Rectangle { x: 60; y: 920; width: 780; height: 220; radius: 14; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3
+            Rectangle { x: 24; y: 24; width: 110; height: 56; radius: 10; color: "#7a2a24"
+                Text { anchors.centerIn: parent; text: "提示"; color: "#f7ecd2"; font.pixelSize: 34; font.bold: true } }
+            Text { x: 160; y: 20; width: 590; wrapMode: Text.Wrap; color: "#9aa7b5"; font.pixelSize: 36; lineHeight: 1.2; text: "军饷通知列出每个兵种的已发军饷，欠饷以红色标出。兵力指士兵、舰船或飞机的数量。" } }
+    }
+    Frame {
+        label: "page4"
+        Rectangle { width: 900; height: 1200; radius: 22; border.color: "#c9a44c"; border.width: 4
+            gradient: Gradient { GradientStop { position: 0.0; color: "#243447" } GradientStop { position: 1.0; color: "#101822" } } }
         Text { x: 60; y: 40; width: 780; horizontalAlignment: Text.AlignHCenter; color: "#e9c86a"; font.pixelSize: 56; font.bold: true; text: "军队与进攻" }
         Rectangle { x: 60; y: 130; width: 780; height: 3; color: "#c9a44c" }
         Column { x: 80; y: 160; width: 740; spacing: 42
@@ -53,7 +69,7 @@ Movie {
             Text { x: 160; y: 20; width: 590; wrapMode: Text.Wrap; color: "#9aa7b5"; font.pixelSize: 36; lineHeight: 1.2; text: "将领的统率决定军团能容纳的部队数量，功勋越高，可带的兵越多。" } }
     }
     Frame {
-        label: "page4"
+        label: "page5"
         Rectangle { width: 900; height: 1200; radius: 22; border.color: "#c9a44c"; border.width: 4
             gradient: Gradient { GradientStop { position: 0.0; color: "#243447" } GradientStop { position: 1.0; color: "#101822" } } }
         Text { x: 60; y: 40; width: 780; horizontalAlignment: Text.AlignHCenter; color: "#e9c86a"; font.pixelSize: 56; font.bold: true; text: "战斗" }
@@ -69,7 +85,7 @@ Movie {
             Text { x: 160; y: 20; width: 590; wrapMode: Text.Wrap; color: "#9aa7b5"; font.pixelSize: 36; lineHeight: 1.2; text: "战斗结束后，幸存部队获得经验，表现出色的部队还会获得勋章。" } }
     }
     Frame {
-        label: "page5"
+        label: "page6"
         Rectangle { width: 900; height: 1200; radius: 22; border.color: "#c9a44c"; border.width: 4
             gradient: Gradient { GradientStop { position: 0.0; color: "#243447" } GradientStop { position: 1.0; color: "#101822" } } }
         Text { x: 60; y: 40; width: 780; horizontalAlignment: Text.AlignHCenter; color: "#e9c86a"; font.pixelSize: 56; font.bold: true; text: "存档与设置" }

@@ -32,7 +32,7 @@ Item {
     Text { objectName: "attack_speed"; x: 1010; y: 594; width: 190; height: 60; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; color: "#f0e6d2"; font.pixelSize: 42; font.bold: true; text: "" }
     Text { x: 1220; y: 594; width: 130; height: 60; horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignVCenter; color: "#9aa7b5"; font.pixelSize: 38; font.bold: false; text: "射程" }
     Text { objectName: "attack_range"; x: 1350; y: 594; width: 190; height: 60; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; color: "#f0e6d2"; font.pixelSize: 42; font.bold: true; text: "" }
-    Text { x: 880; y: 664; width: 130; height: 60; horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignVCenter; color: "#9aa7b5"; font.pixelSize: 38; font.bold: false; text: "兵力" }
+    Text { x: 880; y: 664; width: 130; height: 60; horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignVCenter; color: "#9aa7b5"; font.pixelSize: 38; font.bold: false; text: "耐久" }
     Text { objectName: "blood"; x: 1010; y: 664; width: 190; height: 60; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; color: "#f0e6d2"; font.pixelSize: 42; font.bold: true; text: "" }
     Text { x: 1220; y: 664; width: 130; height: 60; horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignVCenter; color: "#9aa7b5"; font.pixelSize: 38; font.bold: false; text: "减伤" }
     Text { objectName: "hurt"; x: 1350; y: 664; width: 190; height: 60; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; color: "#f0e6d2"; font.pixelSize: 42; font.bold: true; text: "" }

@@ -1,0 +1,65 @@
+#include "BattleAutoPlay.h"
+
+#include "BattleModel.h"
+#include "BattleSlots.h"
+#include "Clock.h"
+#include "HeadlessBattleView.h"
+
+void BattleAutoPlay::deploy(BattleModel &b)
+{
+    if (b.nSceneMode != BattleModel::Deployment)
+        return;
+    for (int k : b.markerSlots()) {
+        if (!BattleSlots::isTrap(k))
+            continue;
+        for (const BattleUnitPtr &u : b.placementList(k))
+            if (!u->is_defense && u->days == 0) {
+                b.placePicked(k, 0, u);
+                break;
+            }
+    }
+    b.autoLayout(1);
+}
+
+void BattleAutoPlay::redeploy(BattleModel &b)
+{
+    if (b.nSceneMode == BattleModel::Deployment)
+        b.autoLayout(1);
+}
+
+int BattleAutoPlay::run(BattleModel &b, HeadlessBattleView &view, Mode mode)
+{
+    b.setView(&view);
+    b.start();
+    // Every round deploying again: auto battle goes off as soon as the computer's turn has
+    // begun, so the completions are run one at a time there.
+    const bool stepwise = mode == EveryRound;
+    for (int guard = 0; guard < 5000000 && b.result == 0; ++guard) {
+        const bool turn = b.nSceneMode == BattleModel::AttackerTurn || b.nSceneMode == BattleModel::DefenderTurn;
+        if (stepwise && turn && !b.isPlayerTurn && b.isAutoBattle)
+            b.onAutoBattle();
+        const int ran = view.run(stepwise ? 1 : 10000000);
+        if (b.result != 0)
+            break;
+        if (ran > 0 && stepwise)
+            continue;
+        if (b.nSceneMode == BattleModel::Deployment && mode == Quick && !b.isQuickGame) {
+            deploy(b);
+            b.startQuickGame();
+            // The quick battle's exchanges run on its 2 ms timer.
+            Clock::instance().advanceUntil([&b] { return b.result != 0; }, 600000, 2);
+        } else if (b.nSceneMode == BattleModel::Deployment) {
+            if (b.nRound == 1)
+                deploy(b);
+            else if (mode == EveryRound)
+                redeploy(b);
+            b.onGameAction();
+        } else if (b.isPlayerTurn && !b.isAutoBattle && turn) {
+            b.onAutoBattle();
+        } else if (view.run() == 0) {
+            break;
+        }
+    }
+    view.run();
+    return b.result;
+}
