@@ -77,7 +77,7 @@ public:
     // much faster), for drawing it that small.
     static QImage pixelsOf(const Source &source, int reduction = 1);
     // The cache's budget of decoded pixels (bytes); the least recently used go first.
-    static constexpr qsizetype DECODE_BUDGET = 112 * 1024 * 1024;
+    static constexpr qsizetype DECODE_BUDGET = 64 * 1024 * 1024;
     // The decoded pixels the cache holds now (bytes).
     static qsizetype decodedBytes();
 
