@@ -360,8 +360,12 @@ int main(int argc, char **argv)
         const double stepX = vw / z, stepY = vh / z;
         for (double y = stepY / 2; y < mapH + stepY / 2; y += stepY)
             for (double x = stepX / 2; x < mapW + stepX / 2; x += stepX) {
-                game->setMapPosition3(x, y);
-                const std::vector<double> f = render(window, 3, [&](int) { tick(); });
+                // The jump is part of its frame (a minimap tap makes it in an event).
+                const std::vector<double> f = render(window, 3, [&](int i) {
+                    if (i == 0)
+                        game->setMapPosition3(x, y);
+                    tick();
+                });
                 tour.insert(tour.end(), f.begin(), f.end());
             }
     }
