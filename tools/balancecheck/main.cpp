@@ -310,7 +310,7 @@ int runBattles(const QString &file, quint64 seed, int count)
                     BalanceMap map;
                     GlobalConstant::myMainGame = &map;
                     const BattleSample::Result r = BattleSample::run(story.nInfluenceID, ratio, attacks,
-                                                                     m == 0 ? BattleAutoPlay::EveryRound : BattleAutoPlay::Quick);
+                                                                     m == 0 ? BattleAutoPlay::Automatic : BattleAutoPlay::Quick);
                     GlobalConstant::myMainGame = nullptr;
                     GlobalConstant::dataStoryInfo = nullptr;
                     GlobalConstant::InfluenceID.clear();
