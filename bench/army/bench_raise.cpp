@@ -60,6 +60,9 @@ Figures run(int keepArmies)
     }
     const QString style = story->getAllArmyStyle().isEmpty() ? QString()
                                                              : story->getAllArmyStyle().first()->text(QStringLiteral("ID"));
+    // The story's indexes of armies and orders, made as the map makes them while it loads
+    // (the raises below are what is timed).
+    story->buildRowIndexes();
     QElapsedTimer e;
     e.start();
     for (int i = 0; i < 1000; ++i) {

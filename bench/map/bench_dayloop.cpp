@@ -1,18 +1,16 @@
 // The day loop's ticks: thread CPU time per tick in each branch (day advance, orders, battle,
 // monthly batch alone), against a reference tick that only reads every field of the same rows.
-// Prints p50/p99/max per branch (with the refresh stage and the date of the slowest tick) and
-// the ratio of the medians, and the slowest tick of each run against the budget of 2 ms.
+// Prints p50/p99/max per branch (with the refresh stage and the date of the slowest tick), the
+// ratio of the medians, and the slowest tick of each case against the budget of 2 ms. Each case
+// runs --repeat times (default 3), each tick counting with the least time of its runs.
 //
-// Each case runs --repeat times (default 3), each tick counting with the least time of its
-// runs.
-//
-// Runs: the shipped large scenario on its map, loaded and run on the game clock as in the game,
+// Cases: the shipped large scenario on its map, loaded and run on the game clock as in the game,
 // for N years (--years, default 10), with the resident memory after loading, after the first
 // year and at the end; a generated story of 1 000 cities as generated; the same story with all
 // its 30 000 armies the player's and computer attacks arriving at the player's cities; and the
-// story with 20 000 pending orders of the player. --run large|generated|armies|orders runs one
-// of them; KL_BENCH_NO_MAP=1 runs the generated stories' rules without the map object;
-// KL_BENCH_TRACE=1 names every tick over the budget as it happens.
+// story with 20 000 pending orders of the player (the rules alone, then on the map object).
+// --run large|generated|armies|orders runs one of them; KL_BENCH_NO_MAP=1 runs the generated
+// stories' rules without the map object; KL_BENCH_TRACE=1 names every tick over the budget.
 #include "Action.h"
 #include "AppPaths.h"
 #include "Clock.h"
@@ -36,6 +34,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -193,11 +192,11 @@ void measuredTick(StoryInfo &story, DayLoop &loop, const QList<QVariantMap> &que
 
 // Days of the loop on a map that is not shown (the real map's model and landmark work,
 // without a stage), ticked every 50 ms of a clock of its own.
-Ticks runDays(StoryInfo &story, int days)
+Ticks runDays(StoryInfo &story, int days, bool rulesAlone = false)
 {
     Ticks out;
     MainGame map(nullptr);
-    const bool headless = qEnvironmentVariableIsSet("KL_BENCH_NO_MAP"); // the rules alone
+    const bool headless = rulesAlone || qEnvironmentVariableIsSet("KL_BENCH_NO_MAP"); // the rules alone
     GlobalConstant::myMainGame = headless ? nullptr : &map;
     DayLoop standalone(map.arrBattle);
     DayLoop &loop = headless ? standalone : map.dayLoop();
@@ -355,6 +354,21 @@ std::unique_ptr<StoryInfo> openGenerated(const MonthStory &generated)
     GlobalConstant::InfluenceID = QStringLiteral("C0");
     return story;
 }
+// The runs of a case over the generated story: each from the file on a fresh clock and with the
+// same draws, set up by `prepare` (false: it failed), then `days` days of the loop.
+bool generatedRuns(const MonthStory &generated, int repeat, int days, bool rulesAlone,
+                   const std::function<bool(StoryInfo &)> &prepare, std::vector<Ticks> *all)
+{
+    for (int r = 0; r < repeat; ++r) {
+        Clock::instance().useManualTime(0);
+        const std::unique_ptr<StoryInfo> story = openGenerated(generated);
+        if (!story || !prepare(*story))
+            return false;
+        all->push_back(runDays(*story, days, rulesAlone));
+        GlobalConstant::dataStoryInfo = nullptr;
+    }
+    return true;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -412,14 +426,8 @@ int main(int argc, char **argv)
         MonthStory generated;
         if (runs("generated")) {
             std::vector<Ticks> all;
-            for (int r = 0; r < repeat; ++r) {
-                Clock::instance().useManualTime(0);
-                const std::unique_ptr<StoryInfo> story = openGenerated(generated);
-                if (!story)
-                    return 1;
-                all.push_back(runDays(*story, 60));
-                GlobalConstant::dataStoryInfo = nullptr;
-            }
+            if (!generatedRuns(generated, repeat, 60, false, [](StoryInfo &) { return true; }, &all))
+                return 1;
             report(QStringLiteral("generated story of 1 000 cities, 60 days"), all);
         }
         if (runs("armies")) {
@@ -427,17 +435,14 @@ int main(int argc, char **argv)
             // largest, and every defence of a player's city asks for its armies.
             std::vector<Ticks> all;
             int attacks = 0;
-            for (int r = 0; r < repeat; ++r) {
-                Clock::instance().useManualTime(0);
-                const std::unique_ptr<StoryInfo> story = openGenerated(generated);
-                if (!story)
-                    return 1;
-                for (const RowRecordPtr &g : story->getAllArmyGroup())
+            const auto allArmies = [&attacks](StoryInfo &story) {
+                for (const RowRecordPtr &g : story.getAllArmyGroup())
                     g->insert(QStringLiteral("InfluenceID"), QStringLiteral("C0"));
                 attacks = addAttacksOnPlayer(40);
-                all.push_back(runDays(*story, 120));
-                GlobalConstant::dataStoryInfo = nullptr;
-            }
+                return true;
+            };
+            if (!generatedRuns(generated, repeat, 120, false, allArmies, &all))
+                return 1;
             report(QStringLiteral("generated story, all 30 000 armies the player's, %1 computer attacks arriving at the "
                                   "player's cities, 120 days")
                        .arg(attacks),
@@ -445,21 +450,24 @@ int main(int argc, char **argv)
         }
     }
     if (runs("orders")) {
+        // The rules alone, then with the map object making and moving the orders' models.
         MonthStory generated(20000);
-        std::vector<Ticks> all;
-        qsizetype orders = 0;
-        for (int r = 0; r < repeat; ++r) {
-            Clock::instance().useManualTime(0);
-            const std::unique_ptr<StoryInfo> story = openGenerated(generated);
-            if (!story)
+        for (const bool rulesAlone : {true, false}) {
+            if (!rulesAlone && qEnvironmentVariableIsSet("KL_BENCH_NO_MAP"))
+                break;
+            std::vector<Ticks> all;
+            qsizetype orders = 0;
+            const auto count = [&orders](StoryInfo &story) {
+                orders = story.getActionList().size();
+                return true;
+            };
+            if (!generatedRuns(generated, repeat, 60, rulesAlone, count, &all))
                 return 1;
-            orders = story->getActionList().size();
-            all.push_back(runDays(*story, 60));
-            GlobalConstant::dataStoryInfo = nullptr;
+            report(QStringLiteral("generated story with %1 pending orders of the player (arriving over 30 days), 60 days, %2")
+                       .arg(orders)
+                       .arg(rulesAlone ? QStringLiteral("the rules alone") : QStringLiteral("on the map object")),
+                   all);
         }
-        report(QStringLiteral("generated story with %1 pending orders of the player (arriving over 30 days), 60 days")
-                   .arg(orders),
-               all);
     }
     std::printf("(sink %g)\n", double(g_sink));
     return 0;

@@ -17,7 +17,7 @@ class ShowMedal2BattleWin : public GameWin
 public:
     static const QString URL_SWF;      // "swfs/win/showmedal2battle"
     static const QString URL_ITEM_SWF; // "swfs/item/showmedal2battleitem"
-    static constexpr double ROW_W = 684;
+    static constexpr double ROW_W = 836;
     static constexpr double ROW_H = 110;
 
     ShowMedal2BattleWin(QQuickItem *container, const QVariantList &rows, const QString &influenceId,

@@ -16,7 +16,7 @@
 // (2 influences, 40 cities, 50 armies, 50 heroes, 40 landmarks a tick; a city batch ends early
 // after the city that made an attack order, so a tick makes one at most). The player's
 // influence runs over the ticks after it was taken: its armies are listed from the army table
-// (payPerTick, 1500, rows a tick), one tick checks its technology with the military score of
+// (payPerTick, 750, rows a tick), one tick checks its technology with the military score of
 // those armies, then payPerTick armies are paid a tick; the influences' stage ends only once
 // the pay has finished, and the pay notice opens once, at its end. The army and hero stages list their IDs
 // 2500 a tick, from the rows as they stood when the stage began. The month's last day is left
@@ -27,7 +27,9 @@ class DayLoop
 public:
     static constexpr int ACTION_TIMER = 2000;
     static constexpr int ORDERS_PER_TICK = 100;
-    static constexpr int PAY_PER_TICK = 1500;
+    // About 1.4 us an army (the pay reads its style and group, may take from the city
+    // treasuries, may shrink it): 750 keep a paying tick under 1.5 ms.
+    static constexpr int PAY_PER_TICK = 750;
     // IDs listed a tick when the army and hero stages make their lists.
     static constexpr int FILL_PER_TICK = 2500;
     static constexpr int STEP_INFLUENCES = 1, STEP_CITIES = 2, STEP_ARMIES = 3, STEP_HEROES = 4,

@@ -118,6 +118,7 @@ bool ArmyPay::step(int n)
     for (const ArmyGroup &g : influence.getInfluenceArmyGroup())
         groups.insert(g.GroupID());
     QHash<QString, Style> styles;
+    Purse purse; // the city treasuries, read when the treasury first falls short
     ColumnCursor groupColumn(QStringLiteral("GroupID"));
     ColumnCursor styleColumn(QStringLiteral("ArmyStyle"));
     double money = influence.Money();
@@ -144,7 +145,7 @@ bool ArmyPay::step(int n)
             paid = true;
             sums.money += pay;
             sums.paid += pay;
-        } else if (payFromCities(influence, pay - std::max(0.0, money))) {
+        } else if (payFromCities(influence, pay - std::max(0.0, money), purse)) {
             // The treasury gives what it has, the city treasuries the rest.
             sums.cities += pay - std::max(0.0, money);
             money = Influence::treasuryAfter(money, -std::max(0.0, money));
@@ -167,23 +168,34 @@ bool ArmyPay::step(int n)
     return true;
 }
 
-bool ArmyPay::payFromCities(const Influence &influence, double amount)
+bool ArmyPay::payFromCities(const Influence &influence, double amount, Purse &purse)
 {
     if (amount <= 0)
         return true;
-    QList<City> cities = influence.getInfluenceCity();
+    if (!purse.read) {
+        purse.read = true;
+        purse.cities = influence.getInfluenceCity();
+        purse.money.clear();
+        for (const City &c : purse.cities)
+            purse.money.push_back(c.getCityMoney());
+    }
     double held = 0;
-    for (const City &c : cities)
-        held += c.getCityMoney();
+    for (double m : purse.money)
+        held += m;
     if (held < amount)
         return false;
-    std::stable_sort(cities.begin(), cities.end(), [](const City &a, const City &b) { return a.getCityMoney() > b.getCityMoney(); });
+    // The richest first; among equal treasuries, the city table's order.
+    std::vector<int> order(purse.money.size());
+    for (int i = 0; i < int(order.size()); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&purse](int a, int b) { return purse.money[a] > purse.money[b]; });
     double left = amount;
-    for (const City &c : cities) {
+    for (int i : order) {
         if (left <= 0)
             break;
-        const double take = std::min(left, c.getCityMoney());
-        c.setCityMoney(-take);
+        const double take = std::min(left, purse.money[i]);
+        purse.cities[i].setCityMoney(-take);
+        purse.money[i] = purse.cities[i].getCityMoney();
         left -= take;
     }
     return true;

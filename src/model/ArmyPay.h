@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <vector>
+
+class City;
 class Influence;
 
 // The month's army pay of the player's influence as a pass that can run in parts. Its first
@@ -62,9 +65,17 @@ private:
         double money = 0;
         double paid = 0, unpaid = 0, unpaidCount = 0, cities = 0;
     };
+    // The influence's cities and their treasuries, read once a step (the pay is the only
+    // writer of them while a step runs).
+    struct Purse
+    {
+        bool read = false;
+        QList<City> cities; // in the city table's order
+        std::vector<double> money;
+    };
     // Takes `amount` from the influence's city treasuries, the richest first, when together
     // they hold it; false (nothing taken) otherwise.
-    bool payFromCities(const Influence &influence, double amount);
+    static bool payFromCities(const Influence &influence, double amount, Purse &purse);
     Sums &sumsOf(const QString &code);
     void listArmies(const Influence &influence, int n);
     void finish();

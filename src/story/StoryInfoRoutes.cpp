@@ -345,7 +345,7 @@ QVariantList StoryInfo::getTraffic2City(const QString &fromCity, const QString &
     // so a city next to the destination still offers its other, possibly shorter, ways.
     const int nodes = int(g.names.size());
     RouteWalk<RouteGraph> walk{*this, g, to, influenceId, !influenceId.isEmpty(), kind, maxLegs, nullptr,
-                               std::vector<signed char>(nodes, 0), std::vector<char>(nodes, 0), {}, 0, {}};
+                               std::vector<signed char>(nodes, 0), std::vector<char>(nodes, 0), {}, 0, {}, {}};
     std::vector<Found> found;
     auto take = [&](qint64 value, int length, const std::vector<Hop> &hops) {
         found.push_back({value, length, hops});
@@ -401,7 +401,7 @@ QVariantList StoryInfo::getTraffic2CityBest(const QString &fromCity, const QStri
     const bool cut = g.bounded[kind];
     RouteWalk<RouteGraph> walk{*this, g, to, influenceId, !influenceId.isEmpty(), kind, maxLegs,
                                cut ? &g.leastOut[kind] : nullptr,
-                               std::vector<signed char>(nodes, 0), std::vector<char>(nodes, 0), {}, 0, {}};
+                               std::vector<signed char>(nodes, 0), std::vector<char>(nodes, 0), {}, 0, {}, {}};
     if (cut && most == 1 && maxLegs > 0)
         walk.reached.assign(size_t(nodes) * size_t(maxLegs + 1), std::numeric_limits<qint64>::max());
     if (maxLegs > 1 && maxLegs < 100)

@@ -15,6 +15,11 @@ inline constexpr double MAX_YEAR = 9999;
 
 // A whole number every int holds.
 inline constexpr double MAX_WHOLE = 2147483647.0;
+// The day loop's stage in a save: 0 none, 1 to 5 the stages of the monthly refresh, 6 or more a
+// refresh that had finished (the loop counts one past its last stage each time it reads a
+// finished one back, so a save loaded and saved again holds 7, then 8, ...). One below the
+// top of an int, so that count cannot overflow.
+inline constexpr double MAX_DAY_STAGE = MAX_WHOLE - 1;
 // City.
 inline constexpr double MAX_PEOPLE = 1215752191;
 inline constexpr double MIN_PROPERTY = 1;

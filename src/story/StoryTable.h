@@ -51,6 +51,21 @@ public:
     // visits up to `most` records whose marks lie in [from, end), in order (records removed
     // since are not met), and gives the mark to go on from, `end` when none is left.
     qint64 walkEnd() const { return m_nextMark; }
+    // The mark of the record stored under the key when it is that record (-1 otherwise).
+    qint64 markOf(const QString &key, const RowRecordPtr &row) const
+    {
+        const auto it = m_index.constFind(key);
+        return it == m_index.constEnd() || m_rows.at(it.value()) != row ? -1 : m_marks.at(it.value());
+    }
+    // Every record with its mark, in table order.
+    template<typename F>
+    void forEachMarked(F f) const
+    {
+        for (qsizetype i = 0; i < m_rows.size(); ++i) {
+            if (m_rows.at(i))
+                f(m_rows.at(i), m_marks.at(i));
+        }
+    }
     template<typename F>
     qint64 walk(qint64 from, qint64 end, qint64 most, F f) const
     {

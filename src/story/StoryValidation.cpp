@@ -274,8 +274,8 @@ QStringList StoryValidation::mendContent(QVariantMap &content)
         out << QStringLiteral("config.Content: %1 %2 taken as 0").arg(key, shown(it.value()));
         content.insert(key, 0);
     };
-    // The day loop's stage (0 none to 5 landmarks) and the calendar's roll-over counters.
-    mend(QStringLiteral("action_step"), 5);
+    // The day loop's stage (a finished refresh included) and the calendar's roll-over counters.
+    mend(QStringLiteral("action_step"), MAX_DAY_STAGE);
     mend(QStringLiteral("month"), 9007199254740992.0);
     mend(QStringLiteral("year"), 9007199254740992.0);
     return out;

@@ -24,9 +24,12 @@ void TableIndex::reset()
     m_built = false;
     m_table = nullptr;
     m_size = 0;
-    m_next = 0;
     m_byKey.clear();
-    m_orderOf.clear();
+}
+
+qint64 TableIndex::markOf(const StoryTable *table, const RowRecordPtr &row)
+{
+    return table && row && table->isKeyed() ? table->markOf(row->text(table->keyColumn()), row) : -1;
 }
 
 void TableIndex::build(const StoryTable *table)
@@ -36,28 +39,34 @@ void TableIndex::build(const StoryTable *table)
     m_table = table;
     if (!table)
         return;
-    m_orderOf.reserve(table->size());
-    table->forEach([&](const RowRecordPtr &r) {
+    table->forEachMarked([&](const RowRecordPtr &r, qint64 mark) {
         const QString key = m_keyOf(*r);
         if (!key.isNull())
-            insert(key, m_next, r);
-        m_orderOf.insert(r.get(), m_next++);
+            insert(key, mark, r);
     });
     m_size = table->size();
 }
 
-void TableIndex::insert(const QString &key, qint64 order, const RowRecordPtr &row)
+namespace {
+bool markBefore(const TableIndex::Entry &e, qint64 mark) { return e.mark < mark; }
+} // namespace
+
+void TableIndex::insert(const QString &key, qint64 mark, const RowRecordPtr &row)
 {
-    m_byKey[key].emplace(order, row);
+    Rows &rows = m_byKey[key];
+    if (rows.empty() || rows.back().mark < mark)
+        rows.push_back({mark, row}); // the build and new rows: at the end
+    else
+        rows.insert(std::lower_bound(rows.begin(), rows.end(), mark, markBefore), {mark, row});
 }
 
-bool TableIndex::take(const QString &key, const RowRecordPtr &row, qint64 order)
+bool TableIndex::take(const QString &key, const RowRecordPtr &row, qint64 mark)
 {
     const auto rows = m_byKey.find(key);
     if (rows == m_byKey.end())
         return false;
-    const auto it = rows->find(order);
-    if (it == rows->end() || it->second != row)
+    const auto it = std::lower_bound(rows->begin(), rows->end(), mark, markBefore);
+    if (it == rows->end() || it->mark != mark || it->row != row)
         return false;
     rows->erase(it);
     if (rows->empty())
@@ -69,14 +78,14 @@ void TableIndex::rowAdded(const StoryTable *table, const RowRecordPtr &row)
 {
     if (!m_built)
         return;
-    if (!row || m_table != table || !table || table->size() != m_size + 1 || m_orderOf.contains(row.get())) {
+    const qint64 mark = markOf(table, row);
+    if (m_table != table || !table || table->size() != m_size + 1 || mark < 0) {
         reset();
         return;
     }
     const QString key = m_keyOf(*row);
     if (!key.isNull())
-        insert(key, m_next, row);
-    m_orderOf.insert(row.get(), m_next++);
+        insert(key, mark, row);
     m_size = table->size();
 }
 
@@ -84,17 +93,16 @@ void TableIndex::rowRemoved(const StoryTable *table, const RowRecordPtr &row)
 {
     if (!m_built)
         return;
-    const auto place = row ? m_orderOf.constFind(row.get()) : m_orderOf.constEnd();
-    if (m_table != table || !table || table->size() != m_size || place == m_orderOf.constEnd()) {
+    const qint64 mark = markOf(table, row);
+    if (m_table != table || !table || table->size() != m_size || mark < 0) {
         reset();
         return;
     }
     const QString key = m_keyOf(*row);
-    if (!key.isNull() && !take(key, row, place.value())) {
+    if (!key.isNull() && !take(key, row, mark)) {
         reset(); // the row is not where its key says: changed past the index
         return;
     }
-    m_orderOf.erase(place);
     --m_size;
 }
 
@@ -105,15 +113,15 @@ void TableIndex::keyChanged(const StoryTable *table, const RowRecordPtr &row, co
     const QString key = m_keyOf(*row);
     if (key == oldKey && key.isNull() == oldKey.isNull())
         return;
-    const auto place = m_orderOf.constFind(row.get());
-    if (place == m_orderOf.constEnd())
+    const qint64 mark = markOf(table, row);
+    if (mark < 0)
         return; // a row outside the table (a copy not added yet)
-    if (!oldKey.isNull() && !take(oldKey, row, place.value())) {
+    if (!oldKey.isNull() && !take(oldKey, row, mark)) {
         reset(); // not under its old key: changed past the index before
         return;
     }
     if (!key.isNull())
-        insert(key, place.value(), row);
+        insert(key, mark, row);
 }
 
 bool TableIndex::rowsOf(const QString &key, QList<RowRecordPtr> *out) const
@@ -123,12 +131,12 @@ bool TableIndex::rowsOf(const QString &key, QList<RowRecordPtr> *out) const
         return true;
     const qsizetype before = out->size();
     out->reserve(before + qsizetype(rows->size()));
-    for (const auto &[order, row] : *rows) {
-        if (m_keyOf(*row) != key) {
+    for (const Entry &e : *rows) {
+        if (m_keyOf(*e.row) != key) {
             out->resize(before);
             return false;
         }
-        out->append(row);
+        out->append(e.row);
     }
     return true;
 }
@@ -139,10 +147,10 @@ bool TableIndex::rowsOf(const std::function<bool(const QString &key)> &accept, Q
     for (auto rows = m_byKey.constBegin(); rows != m_byKey.constEnd(); ++rows) {
         if (!accept(rows.key()))
             continue;
-        for (const auto &[order, row] : rows.value()) {
-            if (m_keyOf(*row) != rows.key())
+        for (const Entry &e : rows.value()) {
+            if (m_keyOf(*e.row) != rows.key())
                 return false;
-            taken.emplace_back(order, &row);
+            taken.emplace_back(e.mark, &e.row);
         }
     }
     std::sort(taken.begin(), taken.end(), [](const auto &a, const auto &b) { return a.first < b.first; });

@@ -7,15 +7,15 @@
 #include <QString>
 
 #include <functional>
-#include <map>
+#include <vector>
 
 class StoryTable;
 
-// The rows of one in-memory table under a key read from each row (a column's text, a value of
-// a decoded record), each key's rows in the table's order. Built whole from the table, then
-// kept current by the edits that know what they changed: a row put at the end of the table, a
-// row taken out of it, a row whose key changed. Every change costs a few lookups, whatever the
-// number of rows under a key.
+// The rows of one keyed in-memory table under a key read from each row (a column's text, a
+// value of a decoded record), each key's rows in the table's order (by the table's walk
+// marks). Built whole from the table, then kept current by the edits that know what they
+// changed: a row put at the end of the table, a row taken out of it, a row whose key changed.
+// A change finds its row by a binary search among the rows of its key.
 //
 // An edit that bypasses it is noticed where it can be: a table of another size than the index
 // counts (isCurrent), or a row answered under a key it no longer has (rowsOf answers false).
@@ -25,6 +25,13 @@ class TableIndex
 public:
     // The key of a row; a null text leaves the row out of the index.
     using KeyOf = std::function<QString(const RowRecord &row)>;
+
+    // A row under its key, with its walk mark in the table.
+    struct Entry
+    {
+        qint64 mark;
+        RowRecordPtr row;
+    };
 
     explicit TableIndex(KeyOf keyOf) : m_keyOf(std::move(keyOf)) {}
     // The key as RowRecord::text(column) reads it ("" when absent or NULL).
@@ -51,15 +58,15 @@ public:
     bool rowsOf(const std::function<bool(const QString &key)> &accept, QList<RowRecordPtr> *out) const;
 
 private:
-    using Rows = std::map<qint64, RowRecordPtr>; // by place in the table
-    void insert(const QString &key, qint64 order, const RowRecordPtr &row);
-    bool take(const QString &key, const RowRecordPtr &row, qint64 order);
+    using Rows = std::vector<Entry>; // rising walk marks
+    // The row's walk mark in the table, -1 when it is not the table's row.
+    static qint64 markOf(const StoryTable *table, const RowRecordPtr &row);
+    void insert(const QString &key, qint64 mark, const RowRecordPtr &row);
+    bool take(const QString &key, const RowRecordPtr &row, qint64 mark);
 
     KeyOf m_keyOf;
     const StoryTable *m_table = nullptr;
     bool m_built = false;
-    int m_size = 0;      // rows of the table, indexed or not
-    qint64 m_next = 0;   // the place of the next row put at the end
+    int m_size = 0; // rows of the table, indexed or not
     QHash<QString, Rows> m_byKey;
-    QHash<const RowRecord *, qint64> m_orderOf; // the place of every row of the table
 };

@@ -20,7 +20,7 @@
 // portrait, through the states a battle passes: the trap choice, the deployment with its
 // markers and tip, the picker, the player's turn with both information panels, an air strike,
 // the computer's turn and the report. In each, no slot that can be tapped lies under another
-// part, every text shows whole and the window stands on the stage; the planes, effects and
+// part, every text shows whole and uncovered and the window stands on the stage; the planes, effects and
 // numbers pass under the HUD. With KELVANOR_SHOT_DIR set every state is kept as a picture.
 class tst_BattleHud : public QObject
 {
@@ -85,7 +85,11 @@ void tst_BattleHud::statesWithTheLongestNames()
     Clock::instance().advance(50);
 
     // the trap choice: the turn tip waits for it instead of fading under it
-    QVERIFY(BattleStage::shown<SelectItem2MapWin>());
+    SelectItem2MapWin *traps = BattleStage::shown<SelectItem2MapWin>();
+    QVERIFY(traps);
+    LayoutCheck trapCheck(traps, "trap choice " + tag);
+    trapCheck.setPanel(traps->skin());
+    QVERIFY2(trapCheck.passes(), qPrintable(trapCheck.report()));
     QQuickItem *tip = win->part("turn_tips");
     Clock::instance().advance(600);
     QCOMPARE(tip->opacity(), 0.0);
@@ -161,6 +165,8 @@ void tst_BattleHud::statesWithTheLongestNames()
         QQuickItem *l = DisplayTree::find(win->skin(), layer);
         QVERIFY2(l && l->parentItem() == hud->parentItem() && l->z() < hud->z(), layer);
     }
+    report = check(win, "air strike " + tag);
+    QVERIFY2(report.isEmpty(), qPrintable(report));
     QVERIFY(stage.shot("hud_strike_" + tag));
     QVERIFY(Clock::instance().advanceUntil([&] { return !b->isStrikeFlying(); }, 30000, 20));
 

@@ -1,5 +1,6 @@
 #include "DisplayTypes.h"
 #include "LayoutCheck.h"
+#include "PictureItem.h"
 #include "SkinFactory.h"
 #include "TapArea.h"
 #include "TestEnvironment.h"
@@ -92,6 +93,65 @@ private slots:
         QTest::newRow("button under a transparent sibling")
             << QByteArray("Item { Rectangle { objectName: 'confirm'; x: 10; y: 10; width: 200; height: 80; color: 'red' } Rectangle { objectName: 'hit'; x: 0; y: 0; width: 300; height: 100; color: 'transparent' } }")
             << QStringList();
+        // a part drawn after a text, over its letters
+        QTest::newRow("turn tip over an enemy skill name")
+            << QByteArray("Item { Rectangle { x: 400; y: 20; width: 120; height: 40; radius: 10; color: '#7a2a24' }"
+                          " Text { objectName: 'enermy_skill1'; x: 400; y: 20; width: 120; height: 40; horizontalAlignment: Text.AlignHCenter;"
+                          "        verticalAlignment: Text.AlignVCenter; font.pixelSize: 22; text: '铁壁防御' }"
+                          " Rectangle { objectName: 'turn_tips'; x: 300; y: 35; width: 400; height: 110; radius: 22; color: '#e6101822';"
+                          "             border.color: '#e9c86a'; border.width: 4;"
+                          "             Text { x: 20; y: 62; font.pixelSize: 20; text: '部署阶段：点击【结束阶段】开战' } } }")
+            << QStringList{"text covered: enermy_skill1"};
+        QTest::newRow("outline running through the letters")
+            << QByteArray("Item { Text { objectName: 'name'; x: 10; y: 10; font.pixelSize: 28; text: '第一军团' }"
+                          " Rectangle { x: 40; y: 0; width: 300; height: 80; color: 'transparent'; border.color: '#c9a44c'; border.width: 4 } }")
+            << QStringList{"text covered: name"};
+        QTest::newRow("text set behind its own plate")
+            << QByteArray("Rectangle { x: 10; y: 10; width: 200; height: 50; color: '#7a2a24'; Text { objectName: 'name'; z: -1; x: 10; font.pixelSize: 28; text: '第一军团' } }")
+            << QStringList{"text covered: name"};
+        // the ground a text stands on, and what leaves its letters readable
+        QTest::newRow("caption on its own button")
+            << QByteArray("Rectangle { objectName: 'confirm'; x: 10; y: 10; width: 200; height: 80; radius: 16; color: '#b8432f'; border.color: '#e9c86a'; border.width: 3;"
+                          " Text { objectName: 'content'; anchors.centerIn: parent; font.pixelSize: 46; text: '确定' } }")
+            << QStringList();
+        QTest::newRow("text over its row's background")
+            << QByteArray("Item { objectName: 'row'; x: 10; y: 10; width: 500; height: 60;"
+                          " Rectangle { anchors.fill: parent; color: '#0b1118' } Text { objectName: 'name'; x: 10; y: 12; font.pixelSize: 28; text: '第一军团' }"
+                          " Rectangle { anchors.fill: parent; color: 'transparent'; border.color: '#7d6a3a'; border.width: 3 } }")
+            << QStringList();
+        QTest::newRow("badge behind its number")
+            << QByteArray("Item { x: 10; y: 10; Text { objectName: 'count'; z: 1; x: 6; font.pixelSize: 28; text: '12' }"
+                          " Rectangle { width: 48; height: 40; radius: 20; color: '#b8432f' } }")
+            << QStringList();
+        QTest::newRow("scroll bar over a row's last figure")
+            << QByteArray("Item { Text { objectName: 'morale'; x: 240; y: 10; font.pixelSize: 28; text: '100' }"
+                          " Rectangle { x: 270; y: 0; width: 30; height: 80; radius: 10; color: 'white'; opacity: 0.4 } }")
+            << QStringList{"text covered: morale"};
+        QTest::newRow("rule through the middle of a name")
+            << QByteArray("Item { Text { objectName: 'name'; x: 10; y: 10; font.pixelSize: 28; text: '第一军团' }"
+                          " Rectangle { x: 0; y: 28; width: 300; height: 1; color: '#33445a' } }")
+            << QStringList{"text covered: name"};
+        QTest::newRow("veil of a quarter alpha")
+            << QByteArray("Item { Text { objectName: 'name'; x: 10; y: 10; font.pixelSize: 28; text: '第一军团' }"
+                          " Rectangle { x: 0; y: 0; width: 300; height: 80; color: '#38000000' } }")
+            << QStringList();
+        QTest::newRow("rule below the letters, in the line's descent")
+            << QByteArray("Item { Text { objectName: 'name'; x: 10; y: 10; height: 36; font.pixelSize: 28; text: '第一军团' }"
+                          " Rectangle { x: 0; y: 10 + parent.children[0].contentHeight - 3; width: 300; height: 1; color: '#33445a' } }")
+            << QStringList();
+        QTest::newRow("part in the text's box beside its letters")
+            << QByteArray("Item { Text { objectName: 'name'; x: 10; y: 10; width: 400; height: 40; font.pixelSize: 28; text: '第一军团' }"
+                          " Rectangle { x: 340; y: 10; width: 40; height: 40; color: '#e9c86a' } }")
+            << QStringList();
+        QTest::newRow("part that grazes the letters")
+            << QByteArray("Item { Text { objectName: 'name'; x: 10; y: 10; font.pixelSize: 28; text: '第一军团' }"
+                          " Rectangle { x: 0; y: 0; width: 300; height: 12; color: '#e9c86a' } }")
+            << QStringList();
+        QTest::newRow("hidden part over a text")
+            << QByteArray("Item { Text { objectName: 'name'; x: 10; y: 10; font.pixelSize: 28; text: '第一军团' }"
+                          " Rectangle { x: 0; y: 0; width: 300; height: 80; color: 'blue'; opacity: 0 }"
+                          " Rectangle { x: 0; y: 0; width: 300; height: 80; color: 'blue'; visible: false } }")
+            << QStringList();
         QTest::newRow("button partly off the stage")
             << QByteArray("Rectangle { objectName: 'confirm'; x: 700; y: 10; width: 200; height: 80; color: 'red' }")
             << QStringList{"off the stage: confirm", "off the stage: confirm"};
@@ -111,6 +171,60 @@ private slots:
         const QStringList found = s.kinds(check);
         QCOMPARE(found, expected);
         QCOMPARE(check.passes(), expected.isEmpty());
+    }
+
+    // A picture drawn after a text hides it where its pixels are: a frame whose clear window
+    // holds the name, or a faint glow, leaves it readable.
+    void picturesHideWhereTheyPaint_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<bool>("covers");
+        QTest::newRow("opaque picture") << "opaque" << 1.0 << true;
+        QTest::newRow("opaque picture, faded out") << "opaque" << 0.2 << false;
+        QTest::newRow("frame with a clear window") << "frame" << 1.0 << false;
+        QTest::newRow("faint glow") << "faint" << 1.0 << false;
+    }
+    void picturesHideWhereTheyPaint()
+    {
+        QFETCH(QString, picture);
+        QFETCH(double, opacity);
+        QFETCH(bool, covers);
+        Stage s;
+        s.add("Text { objectName: 'name'; x: 40; y: 30; font.pixelSize: 28; text: '第一军团' }");
+        // 100 x 50 pixels stretched over 300 x 100: a frame keeps a 10-pixel border
+        QImage image(100, 50, QImage::Format_ARGB32);
+        image.fill(picture == QLatin1String("faint") ? qRgba(255, 255, 255, 50) : qRgba(200, 160, 70, 255));
+        if (picture == QLatin1String("frame")) {
+            for (int y = 10; y < 40; ++y)
+                for (int x = 10; x < 90; ++x)
+                    image.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+        auto *pic = new PictureItem(s.panel);
+        pic->setObjectName("art");
+        pic->setImage(image);
+        pic->setSize(QSizeF(300, 100));
+        pic->setOpacity(opacity);
+        const QList<LayoutCheck::Fault> faults = LayoutCheck::coveredTexts(s.panel);
+        QCOMPARE(faults.size(), covers ? 1 : 0);
+        if (covers) {
+            QCOMPARE(faults.first().part, QString("name"));
+            QVERIFY2(faults.first().detail.startsWith("under art"), qPrintable(faults.first().detail));
+        }
+    }
+
+    // A part of another layer over the window hides its texts as well; a skipped one does not.
+    void coverFromAnotherLayer()
+    {
+        Stage s;
+        s.add("Text { objectName: 'name'; x: 10; y: 10; font.pixelSize: 28; text: '第一军团' }");
+        QQuickItem *toast = SkinFactory::createInline(
+            "import QtQuick\nRectangle { objectName: 'toast'; x: 40; y: 40; width: 300; height: 80; color: '#e6101822' }\n", s.window.contentItem());
+        QVERIFY(toast);
+        LayoutCheck check(s.panel, "window");
+        QCOMPARE(s.kinds(check), QStringList{"text covered: name"});
+        check.skip(toast);
+        QVERIFY(check.passes());
     }
 
     // A press aimed at a button that lands on another input area first is a covered button,

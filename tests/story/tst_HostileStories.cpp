@@ -133,6 +133,41 @@ private slots:
         QCOMPARE(check(env, again, &text), 0);
     }
 
+    // The day loop keeps counting past its last stage once the monthly refresh has finished: a
+    // save taken after the refresh holds 6, and one loaded and saved again 7, 8, ... Such a save
+    // loads unchanged and the check passes it; were the stage taken as 0, every load would run
+    // the month's refresh again (its taxes, army pay and technology check a second time).
+    void finishedDayStageLoadsUnchanged_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("refresh just finished") << 6;
+        QTest::newRow("loaded and saved again") << 7;
+        QTest::newRow("many loads later") << 99;
+    }
+
+    void finishedDayStageLoadsUnchanged()
+    {
+        QFETCH(int, step);
+        TestEnvironment env;
+        QList<StoryFixture::Table> story = StoryFixture::storyTables();
+        StoryFixture::find(story, "army").rows[2][11] = "{}";
+        const QString scenario = StoryFixture::install(env, "story_test.sqlite", story);
+        const QString path = GlobalConstant::getSavePath("Save.month.sqlite");
+        {
+            StoryInfo s(scenario);
+            GlobalConstant::InfluenceID = "C1";
+            s.objExtraContent.insert("action_step", step);
+            QVERIFY(save(s, path));
+        }
+        StoryInfo back(path);
+        QVERIFY2(back.isLoaded, qPrintable(back.loadError));
+        QVERIFY2(back.loadWarnings.isEmpty(), qPrintable(back.loadWarnings.join('\n')));
+        QCOMPARE(back.objExtraContent.value("action_step").toInt(), step);
+        QByteArray text;
+        QCOMPARE(check(env, path, &text), 0);
+        QVERIFY2(text.contains(": ok"), text.constData());
+    }
+
     // A save whose army table holds one ID twice is refused whole: a load that went on
     // would save one army fewer.
     void noArmyIsLostToARepeatedID()

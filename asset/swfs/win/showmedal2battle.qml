@@ -2,7 +2,7 @@ import QtQuick
 import Kelvanor 1.0
 
 // The after-battle report: flag, resupply cost, the medal of the battle and one row per army
-// (684 x 110, built by the program).
+// (836 x 110, built by the program).
 Item {
     width: 1460; height: 960
 
@@ -25,11 +25,11 @@ Item {
     Text { objectName: "army_medal"; x: 76; y: 590; width: 440; height: 60; horizontalAlignment: Text.AlignHCenter; color: "#e9c86a"; font.pixelSize: 44; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 22; text: "" }
     Text { x: 76; y: 760; width: 440; height: 50; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 30; text: "自动补充花费" }
     Text { objectName: "supply_money"; x: 76; y: 816; width: 440; height: 70; horizontalAlignment: Text.AlignHCenter; color: "#f0e6d2"; font.pixelSize: 52; font.bold: true; text: "0" }
-    Text { x: 732; y: 156; width: 404; height: 40; horizontalAlignment: Text.AlignLeft; color: "#9aa7b5"; font.pixelSize: 28; text: "部队" }
-    Text { x: 1136; y: 156; width: 120; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "歼敌" }
-    Text { x: 1256; y: 156; width: 70; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "经验" }
-    Text { x: 1326; y: 156; width: 66; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "满编" }
-    Rectangle { x: 712; y: 200; width: 692; height: 710; radius: 12; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 2 }
-    Item { objectName: "contentmask"; x: 716; y: 204; width: 684; height: 702 }
-    Item { objectName: "content"; x: 716; y: 204; width: 684; height: 0 }
+    Text { x: 580; y: 156; width: 424; height: 40; horizontalAlignment: Text.AlignLeft; color: "#9aa7b5"; font.pixelSize: 28; text: "部队" }
+    Text { x: 1020; y: 156; width: 160; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "歼敌" }
+    Text { x: 1194; y: 156; width: 100; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "经验" }
+    Text { x: 1300; y: 156; width: 60; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "满编" }
+    Rectangle { x: 560; y: 200; width: 844; height: 710; radius: 12; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 2 }
+    Item { objectName: "contentmask"; x: 564; y: 204; width: 836; height: 702 }
+    Item { objectName: "content"; x: 564; y: 204; width: 836; height: 0 }
 }

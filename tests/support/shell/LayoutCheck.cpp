@@ -1,7 +1,11 @@
 #include "LayoutCheck.h"
 
+#include "PictureItem.h"
+
 #include <QColor>
 #include <QFont>
+#include <QJSValue>
+#include <QQmlListReference>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <functional>
@@ -18,9 +22,22 @@ constexpr double kLineSlack = 0.35;
 // the other.
 constexpr double kOverlap = 3.0;
 
+// A share of alpha above which a part drawn over a text hides it (a scroll bar at 40 % does);
+// a veil of a quarter or less tints what lies under it and leaves it readable.
+constexpr double kHidingAlpha = 0.25;
+// The share of a text line's height above and below its letters (the font's leading and
+// descent): a rule there runs beside the letters, not through them.
+constexpr double kLineMargin = 0.15;
+
 bool isText(const QQuickItem *item)
 {
     return item && item->inherits("QQuickText");
+}
+
+// Any part that draws letters: labels, and the edit lines the player types into.
+bool drawsLetters(const QQuickItem *item)
+{
+    return isText(item) || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
 }
 
 bool isSkipped(const QQuickItem *item, const QList<QQuickItem *> &skipped)
@@ -198,6 +215,102 @@ ScrollState scrollState(const QQuickItem *mask, const QQuickItem *item)
     return {list->y() >= -kSlack, list->y() + listHeight(list) <= mask->height() + kSlack};
 }
 
+// The share of alpha a rectangle's fill paints with: its colour's, or its gradient's most
+// opaque stop.
+double fillAlpha(const QQuickItem *rect)
+{
+    const QJSValue gradient = rect->property("gradient").value<QJSValue>();
+    if (gradient.isQObject() && gradient.toQObject()) {
+        QQmlListReference stops(gradient.toQObject(), "stops");
+        double most = 0;
+        for (qsizetype i = 0; i < stops.count(); ++i)
+            most = qMax(most, stops.at(i)->property("color").value<QColor>().alphaF());
+        return stops.count() > 0 ? most : 1.0;
+    }
+    if (gradient.isNumber())
+        return 1.0; // a preset gradient
+    return rect->property("color").value<QColor>().alphaF();
+}
+
+// Where a picture's pixels hide what lies under them within a local rectangle: the bounding
+// box of the pixels that keep more than kHidingAlpha after the item's opacity, provided they
+// fill at least a kOverlap square; empty when its pixels are clear there (a frame's window).
+QRectF opaquePixels(const PictureItem *pic, const QRectF &local, double opacity)
+{
+    const QImage image = pic->image();
+    if (image.isNull() || pic->width() <= 0 || pic->height() <= 0)
+        return {};
+    const QRectF src = pic->sourceRect().isEmpty() ? QRectF(image.rect()) : pic->sourceRect();
+    const double sx = src.width() / pic->width(), sy = src.height() / pic->height();
+    const QRect px = QRectF(src.x() + local.x() * sx, src.y() + local.y() * sy, local.width() * sx, local.height() * sy)
+                         .toAlignedRect()
+                         .intersected(image.rect());
+    if (px.isEmpty())
+        return {};
+    const int threshold = int(255 * kHidingAlpha / qMax(0.01, opacity));
+    // only the pixels under the area are read, converted once
+    const QImage region = image.hasAlphaChannel() ? image.copy(px).convertToFormat(QImage::Format_ARGB32) : QImage();
+    int left = px.width(), top = px.height(), right = -1, bottom = -1;
+    qint64 count = 0;
+    for (int y = 0; y < px.height(); ++y) {
+        const QRgb *line = region.isNull() ? nullptr : reinterpret_cast<const QRgb *>(region.constScanLine(y));
+        for (int x = 0; x < px.width(); ++x) {
+            if (line && qAlpha(line[x]) <= threshold)
+                continue;
+            left = qMin(left, x), right = qMax(right, x), top = qMin(top, y), bottom = qMax(bottom, y);
+            ++count;
+        }
+    }
+    if (count == 0 || count / (sx * sy) < kOverlap * kOverlap)
+        return {};
+    const QRect box(px.x() + left, px.y() + top, right - left + 1, bottom - top + 1);
+    return QRectF((box.x() - src.x()) / sx, (box.y() - src.y()) / sy, box.width() / sx, box.height() / sy);
+}
+
+// The scene rectangles within `area` where an item paints with more than kHidingAlpha: a
+// picture where its pixels are, a rectangle's fill, or its outline's strips; nothing for a
+// part that draws letters or paints nothing.
+QList<QRectF> hidingRects(QQuickItem *item, const QRectF &area)
+{
+    QList<QRectF> out;
+    if (drawsLetters(item) || !(item->flags() & QQuickItem::ItemHasContents))
+        return out;
+    const double opacity = effectiveOpacity(item);
+    if (opacity <= kHidingAlpha || !sceneBox(item).intersects(area))
+        return out;
+    const QRectF local = item->mapRectFromScene(area).intersected(QRectF(0, 0, item->width(), item->height()));
+    if (local.isEmpty())
+        return out;
+    if (const auto *pic = qobject_cast<const PictureItem *>(item)) {
+        const QRectF r = opaquePixels(pic, local, opacity);
+        if (!r.isEmpty())
+            out.append(item->mapRectToScene(r));
+        return out;
+    }
+    if (item->inherits("QQuickRectangle")) {
+        if (opacity * fillAlpha(item) > kHidingAlpha) {
+            out.append(item->mapRectToScene(local));
+            return out;
+        }
+        const QObject *pen = item->property("border").value<QObject *>();
+        const double bw = pen ? pen->property("width").toDouble() : 0;
+        if (bw <= 0 || opacity * pen->property("color").value<QColor>().alphaF() <= kHidingAlpha)
+            return out;
+        const double w = item->width(), h = item->height();
+        for (const QRectF &strip : {QRectF(0, 0, w, bw), QRectF(0, h - bw, w, bw), QRectF(0, 0, bw, h), QRectF(w - bw, 0, bw, h)}) {
+            const QRectF r = strip.intersected(local);
+            if (!r.isEmpty())
+                out.append(item->mapRectToScene(r));
+        }
+        return out;
+    }
+    const QVariant colour = item->property("color");
+    const double alpha = colour.metaType() == QMetaType::fromType<QColor>() ? colour.value<QColor>().alphaF() : 1.0;
+    if (opacity * alpha > kHidingAlpha)
+        out.append(item->mapRectToScene(local));
+    return out;
+}
+
 } // namespace
 
 int LayoutCheck::scrollListsToEnd(QQuickItem *root)
@@ -228,6 +341,7 @@ QString LayoutCheck::kindName(Kind kind)
     case Kind::OverlappingText: return QStringLiteral("texts over each other");
     case Kind::CoveredTap: return QStringLiteral("tappable part covered");
     case Kind::OffStage: return QStringLiteral("off the stage");
+    case Kind::CoveredText: return QStringLiteral("text covered");
     }
     return QString();
 }
@@ -491,6 +605,52 @@ QList<LayoutCheck::Fault> LayoutCheck::coveredTaps(QQuickItem *root, const QList
     return out;
 }
 
+QList<LayoutCheck::Fault> LayoutCheck::coveredTexts(QQuickItem *root, const QList<QQuickItem *> &skipped)
+{
+    QList<Fault> out;
+    if (!root || !root->window())
+        return out;
+    QList<QQuickItem *> drawing;
+    collect(root->window()->contentItem(), drawing);
+    QHash<const QQuickItem *, qsizetype> order;
+    for (qsizetype k = 0; k < drawing.size(); ++k)
+        order.insert(drawing.at(k), k);
+    const QRectF stage = stageRect(root);
+    QList<QQuickItem *> mine;
+    collect(root, mine);
+    for (QQuickItem *t : std::as_const(mine)) {
+        if (!isText(t) || !isShown(t) || isSkipped(t, skipped) || t->property("color").value<QColor>().alpha() == 0)
+            continue;
+        QRectF glyphs = shownPart(t, textRect(t)).rect;
+        if (!stage.isEmpty())
+            glyphs = glyphs.intersected(stage);
+        if (glyphs.width() <= kOverlap || glyphs.height() <= kOverlap)
+            continue;
+        // The letters themselves: a thin rule or outline hides them where it runs through them.
+        const QRectF letters = glyphs.adjusted(kOverlap, glyphs.height() * kLineMargin, -kOverlap, -glyphs.height() * kLineMargin);
+        // From the top of the drawing down to the text: the first part that hides it.
+        for (qsizetype k = drawing.size() - 1; k > order.value(t, drawing.size()); --k) {
+            QQuickItem *over = drawing.at(k);
+            if (isSkipped(over, skipped))
+                continue;
+            QRectF hidden;
+            for (const QRectF &r : hidingRects(over, glyphs)) {
+                const QRectF shown = shownPart(over, r).rect;
+                const QRectF both = shown.intersected(glyphs), through = shown.intersected(letters);
+                if ((both.width() > kOverlap && both.height() > kOverlap)
+                    || (!through.isEmpty() && qMax(through.width(), through.height()) > kOverlap))
+                    hidden = both;
+            }
+            if (!hidden.isEmpty()) {
+                out.append({Kind::CoveredText, pathOf(root, t), shownText(t),
+                            QStringLiteral("under %1 at %2").arg(pathOf(root, over), rectText(hidden))});
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 QList<LayoutCheck::Fault> LayoutCheck::offStage(QQuickItem *panel)
 {
     QList<Fault> out;
@@ -514,7 +674,8 @@ QList<LayoutCheck::Fault> LayoutCheck::faults() const
     QList<Fault> all;
     if (!m_root)
         return all;
-    all << cutTexts(m_root, skipped) << overlappingTexts(m_root, skipped) << coveredTaps(m_root, skipped, m_added);
+    all << cutTexts(m_root, skipped) << overlappingTexts(m_root, skipped) << coveredTexts(m_root, skipped)
+        << coveredTaps(m_root, skipped, m_added);
     if (m_panel)
         all << offStage(m_panel);
     return all;

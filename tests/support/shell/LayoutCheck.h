@@ -14,6 +14,19 @@
 //   the list, and along it only at the end the list shows: its top edge at the start, its
 //   bottom edge at the end, since rows scroll out of it by design) and inside the stage;
 // - no two texts are drawn over each other;
+// - no text lies under a part that hides it (CoveredText): a shown item that paints, draws
+//   no letters itself and comes after the text in drawing order, over the text's drawn glyph
+//   box (its laid-out lines as its masks and the stage show them, not its whole box) by more
+//   than 3 scene pixels both ways, or, if it is a thin rule or outline, running through the
+//   letters (the middle 70 % of the lines' height) for more than 3 pixels. What hides is what
+//   paints there with more than a quarter alpha after opacity (a scroll bar at 40 % does): a
+//   picture's pixels (not a frame's clear window or a glow's faint edge), a rectangle's fill
+//   or the strips of its outline, any other painting item by its box. Never counted: what is
+//   drawn before the text, which is its ground (the button under its caption, a row's plate
+//   or background, a badge behind its number; an ancestor counts only where the text is set
+//   behind it with a negative z, since it is then drawn over it), other texts and edit lines
+//   (the rule above), parts that paint nothing (input areas, a row's hit area), veils of a
+//   quarter alpha or less, and a rule beside the letters in the lines' leading or descent;
 // - no tappable part (an item that takes the left button, smaller than the stage and no
 //   backdrop) lies under another part: at the middle of its shown area the press reaches it,
 //   and nothing drawn after it paints there (texts are captions and never count; a part that
@@ -37,13 +50,14 @@
 class LayoutCheck
 {
 public:
-    enum class Kind { CutText, OverlappingText, CoveredTap, OffStage };
+    enum class Kind { CutText, OverlappingText, CoveredTap, OffStage, CoveredText };
 
     struct Fault
     {
         Kind kind;
         QString part;   // the item's path of object names below the root
         QString text;   // the text concerned (texts), or the covering part (taps)
+                        // (a covered text names the part over it in detail)
         QString detail; // figures, in scene pixels
         QString toString() const;
     };
@@ -77,6 +91,9 @@ public:
     // The single checks, for callers that want one of them.
     static QList<Fault> cutTexts(QQuickItem *root, const QList<QQuickItem *> &skipped = {});
     static QList<Fault> overlappingTexts(QQuickItem *root, const QList<QQuickItem *> &skipped = {});
+    // Texts under root hidden by a part drawn after them, from anywhere on the stage (a part
+    // of another window or layer counts too; skipped parts do not).
+    static QList<Fault> coveredTexts(QQuickItem *root, const QList<QQuickItem *> &skipped = {});
     struct Tappable
     {
         QPointer<QQuickItem> part;
