@@ -39,7 +39,17 @@ private slots:
 private:
     static void placeAt(BattleModel &b, bool player, int slot, const QString &id, double range, double blood,
                         const QString &type = "S1", double attack = 10);
+    static BattleUnitPtr inReserve(const BattleModel &b, const QString &id);
 };
+
+// The player's reserve unit with this id, none when it is not waiting.
+BattleUnitPtr tst_BattleRounds::inReserve(const BattleModel &b, const QString &id)
+{
+    for (const BattleUnitPtr &u : b.player.reserve)
+        if (u->id == id)
+            return u;
+    return {};
+}
 
 void tst_BattleRounds::placeAt(BattleModel &b, bool player, int slot, const QString &id, double range, double blood,
                                const QString &type, double attack)
@@ -670,12 +680,7 @@ void tst_BattleRounds::withdrawnLastUnitWithReservesFightsOn()
     b.setView(&view);
     b.start();
     view.run();
-    const BattleUnitPtr a1 = b.getOne("A1", true) ? nullptr : [&] {
-        for (const BattleUnitPtr &u : b.player.reserve)
-            if (u->id == "A1")
-                return u;
-        return BattleUnitPtr();
-    }();
+    const BattleUnitPtr a1 = b.getOne("A1", true) ? nullptr : inReserve(b, "A1");
     QVERIFY(a1);
     b.placePicked(BattleSlots::item(1, 1), 0, a1);
     b.onGameAction();
@@ -721,12 +726,7 @@ void tst_BattleRounds::autoBattleBringsReservesBack()
     b.setView(&view);
     b.start();
     view.run();
-    auto reserve = [&](const QString &id) {
-        for (const BattleUnitPtr &u : b.player.reserve)
-            if (u->id == id)
-                return u;
-        return BattleUnitPtr();
-    };
+    auto reserve = [&b](const QString &id) { return inReserve(b, id); };
     QString waiting; // a unit that cannot be placed when auto battle is switched on
     if (attacks) {
         b.onAutoBattle(); // pressed in the deployment: the arrived take the slots
