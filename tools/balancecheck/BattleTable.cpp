@@ -22,8 +22,11 @@ BattleTable::Strength BattleTable::strengthOf(const BattleModel &b, bool player)
                 continue;
             const double heads = u->heads();
             const RowRecordPtr st = story ? story->getArmyStyle(u->style_id) : RowRecordPtr();
+            const double worth = heads * (st ? st->number(QStringLiteral("Price")) : 0.0);
             s.heads += heads;
-            s.value += heads * (st ? st->number(QStringLiteral("Price")) : 0.0);
+            s.value += worth;
+            if (list != &side.air)
+                s.land += worth;
         }
     return s;
 }

@@ -294,6 +294,7 @@ int runBattles(const QString &file, quint64 seed, int count, const QList<double>
                  .arg(QFileInfo(file).fileName(), QStringLiteral("the scenario's own influence"));
     out() << QStringLiteral("target | attacks: automatic  quick  agree | defends: automatic  quick  agree\n");
     BattleTable tables[2][2];
+    BattleTable quickByLand[2]; // the quick battles by the strength that fights in them
     for (double ratio : ratios) {
         QString line = QStringLiteral("%1 |").arg(ratio, 6, 'g', 3);
         for (bool attacks : {true, false}) {
@@ -325,6 +326,8 @@ int runBattles(const QString &file, quint64 seed, int count, const QList<double>
                     }
                     wins[m] += r.result > 0 ? 1 : 0;
                     tables[attacks ? 0 : 1][m].add(r.ratio, r.result > 0);
+                    if (m == 1)
+                        quickByLand[attacks ? 0 : 1].add(r.landRatio, r.result > 0);
                 }
                 agree += results[0] == results[1] ? 1 : 0;
             }
@@ -346,6 +349,11 @@ int runBattles(const QString &file, quint64 seed, int count, const QList<double>
                          .arg(a == 0 ? QStringLiteral("attacks") : QStringLiteral("defends"), QLatin1String(kinds[m]))
                          .arg(share(tables[a][m].strongerWins(2.0)), share(tables[a][m].strongerWins(2.0, 1)),
                               share(tables[a][m].strongerWins(2.0, -1)), share(tables[a][m].evenWins(1.25)));
+    for (int a = 0; a < 2; ++a)
+        out() << QStringLiteral("player %1, quick, by the land strength alone (planes sit a quick battle out): stronger side (2:1 or "
+                                "more) won %2, even sides (within 1.25) player won %3\n")
+                     .arg(a == 0 ? QStringLiteral("attacks") : QStringLiteral("defends"),
+                          share(quickByLand[a].strongerWins(2.0)), share(quickByLand[a].evenWins(1.25)));
     return 0;
 }
 } // namespace
