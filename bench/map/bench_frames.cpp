@@ -11,6 +11,7 @@
 // zoom, and a crowd of 1 000 markers and 200 models in view drawn while panning.
 // Run it under Xvfb or offscreen (KL_BENCH_API=opengl: the OpenGL renderer, under Xvfb). KL_BENCH_FRAMES sets the frames per phase (240),
 // KL_BENCH_ONLY=<phases, comma-separated> runs some (pan, drags, zooms, models, tour, crowd),
+// KL_BENCH_LIVE=1 draws the ground live (no pieces), QT_SCALE_FACTOR=2 a HiDPI screen.
 // KL_BENCH_SLOW=<ms> prints every frame slower than that, split into its parts. Each phase
 // prints the game thread's CPU time and, below it, the wall time (its waits included).
 // To see where the time goes: KL_BENCH_HIDE=<map layer names, comma-separated> hides whole
@@ -178,6 +179,9 @@ int main(int argc, char **argv)
         c->setParentItem(nullptr);
     GlobalConstant::arrInformationWin.clear();
     game->setMapScale(1.0);
+    // KL_BENCH_LIVE=1: the ground drawn live, without the pieces (to compare with).
+    if (qEnvironmentVariableIsSet("KL_BENCH_LIVE"))
+        game->nViewCache->setActive(false);
 
     // 200 markers and 50 models spread over the view (map pixels at zoom 1).
     const QPointF o = game->offset();
@@ -329,9 +333,10 @@ int main(int argc, char **argv)
     game->setVisible(true);
 
     const double r50 = quantile(reference, 0.5), r95 = quantile(reference, 0.95);
-    std::printf("map frame, %s renderer, 1680 x 1050, %d frames a phase (200 markers, 50 moving models in view), map "
-                "pieces %s\n",
-                gl ? "OpenGL" : "software", FRAMES, game->nViewCache->isActive() ? "on" : "off (drawn live)");
+    std::printf("map frame, %s renderer, 1680 x 1050 at pixel ratio %g, %d frames a phase (200 markers, 50 moving models "
+                "in view), map pieces %s\n",
+                gl ? "OpenGL" : "software", window.effectiveDevicePixelRatio(), FRAMES,
+                game->nViewCache->isActive() ? "on" : "off (drawn live)");
     std::printf("  %-12s p50 %6.2f ms  p95 %6.2f ms  max %6.2f ms\n", "plain stage", r50, r95,
                 *std::max_element(reference.begin(), reference.end()));
     std::printf("  %-12s wall time: p50 %6.2f ms  p95 %6.2f ms\n", "", quantile(referenceWall, 0.5), quantile(referenceWall, 0.95));

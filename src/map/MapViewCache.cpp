@@ -146,7 +146,12 @@ void MapViewCache::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange) {
+        if (m_window)
+            disconnect(m_window, &QWindow::screenChanged, this, nullptr);
         m_window = value.window;
+        // Another screen may have another pixel ratio: the pieces are drawn again for it.
+        if (m_window)
+            connect(m_window, &QWindow::screenChanged, this, [this] { polish(); });
         // A new scene keeps no picture: every piece is drawn again.
         for (Piece *p : std::as_const(m_pieces))
             p->shown = false, p->stale = true;
@@ -166,7 +171,7 @@ void MapViewCache::decide()
     if (!ri)
         return;
     m_forced = true;
-    m_active = window()->effectiveDevicePixelRatio() == 1.0;
+    m_active = true;
     placeFrame();
 }
 
@@ -175,7 +180,14 @@ double MapViewCache::clipScale() const
     if (!m_clip)
         return 0;
     const QPointF a = m_clip->mapToScene(QPointF(0, 0)), b = m_clip->mapToScene(QPointF(1, 0));
-    return b.x() - a.x();
+    // In device pixels: on a screen of 2 or 3 pixels a point the pieces are as sharp as the
+    // live map.
+    return (b.x() - a.x()) * pixelRatio();
+}
+
+double MapViewCache::pixelRatio() const
+{
+    return m_window ? m_window->effectiveDevicePixelRatio() : 1.0;
 }
 
 void MapViewCache::clear()
@@ -362,7 +374,8 @@ void MapViewCache::run(bool everything)
     const double zoom = m_view->scale();
     if (cs <= 0 || zoom <= 0)
         return;
-    setScale(1 / cs);
+    // The item stands in logical pixels (the pictures are placed at device pixels / ratio).
+    setScale(pixelRatio() / cs);
     const QList<QRectF> changed = m_tree->flush();
     if (!changed.isEmpty()) {
         ++m_generation;
@@ -542,7 +555,8 @@ QSGNode *MapViewCache::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         } else {
             target = QRectF(corner + QPointF(p->key.x() * PIECE, p->key.y() * PIECE), QSizeF(PIECE, PIECE));
         }
-        e.node->setRect(target);
+        const double r = pixelRatio();
+        e.node->setRect(QRectF(target.topLeft() / r, target.size() / r));
         e.node->setSourceRect(QRectF(QPointF(0, 0), e.texture->textureSize()));
         // Stretched stand-ins are copied, not smoothed: they show for a few frames.
         e.node->setFiltering(QSGTexture::Nearest);

@@ -14,11 +14,11 @@
 class PaintedTree;
 
 // Keeps the still part of the map (tiles, the pick overlay, regions and lines, markers,
-// landmarks) as pictures of the screen's own pixels, in square pieces, so a frame copies a
+// landmarks) as pictures of the screen's own (device) pixels, in square pieces, so a frame copies a
 // few pictures instead of drawing hundreds of scaled, tinted, half-transparent images, and
 // holds pixels only for the view and the ring around it (drawn live, every tile and region
 // keeps a backing picture and a texture of its own: more than a gigabyte on the large map).
-// It serves every renderer; in a window whose pixel ratio is not 1 the map is drawn live.
+// It serves every renderer and every pixel ratio (a piece is PIECE device pixels square).
 //
 // The ground layers live in `ground`, the one child of `frame`. Drawn live, frame lies in the
 // view container (the pan offset and zoom). With the pieces, frame is taken off the window:
@@ -47,8 +47,8 @@ public:
     MapViewCache(QQuickItem *clip, QQuickItem *view, QQuickItem *frame, QQuickItem *ground);
     ~MapViewCache() override;
 
-    // Whether the pieces stand in for the live ground (a window with a pixel ratio of 1).
-    // Off: the ground is drawn live and no piece exists.
+    // Whether the pieces stand in for the live ground (on once the item is in a window whose
+    // scene graph is up). Off: the ground is drawn live and no piece exists.
     bool isActive() const { return m_active; }
     // Tests can force it (the decision is otherwise taken when the item reaches a window).
     void setActive(bool on);
@@ -58,7 +58,7 @@ public:
     // A seen screen point as the ground items' own scene point (for their hit tests).
     QPointF groundScenePoint(QPointF scenePos) const;
 
-    // The screen pixels per map pixel the pieces are made for, and the pieces in sight.
+    // The device pixels per map pixel the pieces are made for, and the pieces in sight.
     double pieceScale() const { return m_scale; }
     int piecesInSight() const { return m_inSight; }
     // Changes of the ground seen so far.
@@ -99,7 +99,9 @@ private:
     void decide();
     void clear();
     void placeFrame();
+    // Device pixels per scene pixel of the clip item, and of the window.
     double clipScale() const;
+    double pixelRatio() const;
     Sight sightAt(double scale) const;
     QRectF mapRectOf(const Piece &p) const;
     void draw(Piece &p, bool preview = false, bool inSight = true);

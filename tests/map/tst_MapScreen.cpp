@@ -308,14 +308,23 @@ void tst_MapScreen::firstFrameShowsTheWholeView_data()
     }
 }
 
+// A screenshot's name ending for a window of another pixel ratio than 1 ("_x2").
+static QString ratioTag(MapFixture &f)
+{
+    const double r = f.window()->effectiveDevicePixelRatio();
+    return r == 1.0 ? QString() : QString("_x%1").arg(r);
+}
+
 // Where the screen shows nothing of the map inside the map's own area (beyond its edges lies
 // the black backdrop): the blocks of 32 x 32 pixels all black, by their corners.
 static QStringList blackInTheMap(MapFixture &f, const QImage &shot)
 {
     const StoryInfo *s = f.story();
-    const QRectF map = QRectF(f.stagePointOf(0, 0), f.stagePointOf(double(s->nMapColumns) * s->nMapUnitWidth,
-                                                                    double(s->nMapRows) * s->nMapUnitHeight))
-                           .intersected(QRectF(0, 0, shot.width(), shot.height()));
+    // The shot holds device pixels (two or three a stage pixel on a HiDPI screen).
+    const double r = double(shot.width()) / f.window()->width();
+    const QRectF stage(f.stagePointOf(0, 0), f.stagePointOf(double(s->nMapColumns) * s->nMapUnitWidth,
+                                                           double(s->nMapRows) * s->nMapUnitHeight));
+    const QRectF map = QRectF(stage.topLeft() * r, stage.bottomRight() * r).intersected(QRectF(0, 0, shot.width(), shot.height()));
     const int B = 32;
     QStringList black;
     if (map.width() < shot.width() / 2.0 || map.height() < shot.height() / 2.0)
@@ -350,8 +359,10 @@ void tst_MapScreen::firstFrameShowsTheWholeView()
     for (int i = 0; i < 600 && !game->isLoaded(); ++i)
         Clock::instance().advance(100);
     QVERIFY(game->isLoaded());
+    // The pieces serve at every pixel ratio (the suite runs this at 1 and at 2).
+    QVERIFY(game->nViewCache->isActive());
     QVERIFY(game->nViewCache->isSettled());
-    const QString name = QFileInfo(story).baseName() + (w > h ? "_landscape" : "_portrait");
+    const QString name = QFileInfo(story).baseName() + (w > h ? "_landscape" : "_portrait") + ratioTag(f);
     auto check = [&](const QString &moment) {
         const QImage shot = f.window()->grabWindow();
         QVERIFY(!shot.isNull());
@@ -400,7 +411,7 @@ void tst_MapScreen::screenshots()
         const QImage img = f.window()->grabWindow();
         QVERIFY(!img.isNull());
         if (const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR"); !dir.isEmpty())
-            img.save(dir + "/map_" + tag + "_" + name + ".png");
+            img.save(dir + "/map_" + tag + "_" + name + ratioTag(f) + ".png");
     };
     MapFixture::closeAllWindows(); // the help pages of a new game (not built yet: a notice)
     grab("start");

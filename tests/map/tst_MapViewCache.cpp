@@ -68,7 +68,10 @@ QImage settle(MapFixture &f)
         PaintJob::finishAll();
         img = f.window()->grabWindow();
     }
-    return img.convertToFormat(QImage::Format_RGB32);
+    img = img.convertToFormat(QImage::Format_RGB32);
+    // The grab holds device pixels; its ratio is not always set (the software renderer).
+    img.setDevicePixelRatio(f.window()->effectiveDevicePixelRatio());
+    return img;
 }
 
 // The share of pixels that differ visibly (by more than a quarter of a channel's range) from
@@ -120,6 +123,12 @@ void expectLiveLook(MapFixture &f, const char *what)
     cache->setActive(true);
     settle(f);
     const double share = differing(pictured, live);
+    if (const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR"); !dir.isEmpty() && share >= 0.02) {
+        // Both pictures of a mismatch, to look at.
+        const QString name = QString(what).replace(' ', '_');
+        pictured.save(dir + "/viewcache_" + name + "_pictured.png");
+        live.save(dir + "/viewcache_" + name + "_live.png");
+    }
     QVERIFY2(share < 0.02, qPrintable(QString("%1: %2% of the pixels differ").arg(what).arg(share * 100, 0, 'f', 2)));
 }
 } // namespace
@@ -173,7 +182,8 @@ void tst_MapViewCache::picturesShowTheLiveMap()
             QVERIFY2(differing(first, live) < 0.05,
                      qPrintable(QString("the first frame at zoom %1: %2%").arg(zoom).arg(differing(first, live) * 100)));
         QVERIFY2(differing(drawn, live) < 0.02, qPrintable(QString("the pictures at zoom %1").arg(zoom)));
-        QCOMPARE(game->nViewCache->pieceScale(), GlobalConstant::myScale * zoom);
+        // Drawn at the screen's device pixels.
+        QCOMPARE(game->nViewCache->pieceScale(), GlobalConstant::myScale * zoom * f.window()->effectiveDevicePixelRatio());
         expectLiveLook(f, qPrintable(QString("at zoom %1").arg(zoom)));
     }
     // The map's corner under the tools, then dragged into the open: what stood under the
@@ -386,6 +396,13 @@ void addRenderings()
     QTest::newRow("live") << false;
 }
 
+// The pixel of a grabbed frame (in device pixels) at a stage point.
+QRgb seenAt(const QImage &frame, QPoint stage)
+{
+    const double r = frame.devicePixelRatio();
+    return frame.pixel(int((stage.x() + 0.5) * r), int((stage.y() + 0.5) * r));
+}
+
 int luminance(QRgb c)
 {
     return (qRed(c) * 3 + qGreen(c) * 6 + qBlue(c)) / 10;
@@ -453,7 +470,7 @@ void tst_MapViewCache::regionsMultiplyTheTerrain()
         for (qsizetype i = 0; i < points.size(); ++i) {
             const QPoint p = points.at(i);
             const double k = strength * alphas.at(i);
-            const auto t = channels(terrain.pixel(p)), c = channels(tint), b = channels(frame.pixel(p));
+            const auto t = channels(seenAt(terrain, p)), c = channels(tint), b = channels(seenAt(frame, p));
             for (int n = 0; n < 3; ++n) {
                 const double multiplied = t[n] * (1 - k + k * c[n] / 255.0), laid = t[n] * (1 - k) + k * c[n];
                 const double expected = multiply ? multiplied : laid;
@@ -503,7 +520,9 @@ void tst_MapViewCache::targetPickDimsWithoutSeams()
     const int h = frame.height(), w = frame.width();
     int edges = 0;
     for (int k = 1; k < s->nMapColumns; ++k) {
-        const int x = int(std::lround(game->sceneOf(game->nMapContainer, QPointF(k * s->nMapUnitWidth, 0)).x()));
+        // In the frame's device pixels.
+        const int x = int(std::lround(game->sceneOf(game->nMapContainer, QPointF(k * s->nMapUnitWidth, 0)).x()
+                                      * frame.devicePixelRatio()));
         if (x < 10 || x > w - 10)
             continue;
         auto column = [&](const QImage &img, int cx) {
