@@ -200,6 +200,8 @@ Ticks runDays(StoryInfo &story, int days, bool rulesAlone = false)
     GlobalConstant::myMainGame = headless ? nullptr : &map;
     DayLoop standalone(map.arrBattle);
     DayLoop &loop = headless ? standalone : map.dayLoop();
+    if (!headless)
+        map.initArmy(); // the pending orders' models, as the map makes them when it loads
     qint64 now = 0;
     const int startDay = story.nGameDay + story.nGameMonth * 31 + story.nGameYear * 372;
     auto dayNumber = [&] { return story.nGameDay + story.nGameMonth * 31 + story.nGameYear * 372 - startDay; };

@@ -94,3 +94,14 @@ void AttackInfoTool::refreshAttackInfo()
         });
     m_banners.append(banner);
 }
+
+void AttackInfoTool::retire(const QString &cityId, const QString &influenceId)
+{
+    auto same = [&](const QVariantMap &r) {
+        return r.value(QStringLiteral("city")).toString() == cityId && r.value(QStringLiteral("influence")).toString() == influenceId;
+    };
+    arrAttackInfo.removeIf(same);
+    for (AttackInformation *b : banners())
+        if (same(b->record()) && !b->isClosing())
+            b->onCloseClickHandle(); // slides out as when closed by hand
+}

@@ -31,6 +31,9 @@ public:
     Q_INVOKABLE void setPosition();
     // Closes a gap in the stack, or shows the next waiting banner (at most one a call).
     void refreshAttackInfo();
+    // The attack on the city by the influence is over: its banners close and those waiting
+    // are dropped.
+    void retire(const QString &cityId, const QString &influenceId);
 
     QList<AttackInformation *> banners() const;
     const QList<QVariantMap> &waiting() const { return arrAttackInfo; }

@@ -84,7 +84,10 @@ MainGame::MainGame(QQuickItem *container) : mContainer(container), m_loop(arrBat
         if (nDateTimeTool)
             nDateTimeTool->refreshDateTime();
     };
-    m_loop.onResolve = [](const QVariantMap &entry) { ArrivedAttacks::resolve(entry); };
+    m_loop.onResolve = [this](const QVariantMap &entry) {
+        ArrivedAttacks::resolve(entry);
+        retireAttackInfo(entry);
+    };
     m_loop.onLandmarks = [this](const QStringList &ids) { refreshView2(ids); };
     m_loop.landmarkIds = [this] {
         QStringList ids = objViewItem.keys();
@@ -120,10 +123,6 @@ MainGame::MainGame(QQuickItem *container) : mContainer(container), m_loop(arrBat
     nArmyContainer = makeLayer(nMainContainer, "nArmyContainer");
     nAirArmyContainer = makeLayer(nMainContainer, "nAirArmyContainer");
     nViewCache = new MapViewCache(nClip, nMainContainer, nGroundFrame, nGroundContainer);
-    // Where the order models' looks stand while their pictures move (drawn only into those),
-    // away from the screen, so nothing drawn over the screen covers them.
-    nModelPark = makeLayer(nClip, "nModelPark");
-    nModelPark->setPosition(QPointF(-MapViewCache::OFFSTAGE, -MapViewCache::OFFSTAGE));
     connect(nMainContainer, &MapContainer::pressed, this, &MainGame::onMapPress);
     connect(nMainContainer, &MapContainer::moved, this, &MainGame::onMapMove);
     connect(nMainContainer, &MapContainer::released, this, &MainGame::onMapRelease);
@@ -206,6 +205,10 @@ void MainGame::onInitGameStep()
     case 10:
         nInitGameTimer->stop();
         nInitGameTimer->disconnect(this);
+        // The first view is drawn whole behind the overlay: the player never sees a piece
+        // still on its way.
+        if (nViewCache)
+            nViewCache->settle();
         if (GlobalConstant::isNewGame)
             WindowRegistry::open(QStringLiteral("GameDescriptionWin"), {}, GlobalConstant::winContainer);
         GlobalConstant::closeLoading();
@@ -324,23 +327,54 @@ void MainGame::initMapView()
         return;
     const double sw = GlobalConstant::myScale > 0 ? GlobalConstant::myStageWidth / GlobalConstant::myScale : 0;
     const double sh = GlobalConstant::myScale > 0 ? GlobalConstant::myStageHeight / GlobalConstant::myScale : 0;
+    const Influence inf = GlobalConstant::getInfluence(GlobalConstant::InfluenceID);
+    const City capital = inf ? inf.Capital() : City();
     if (GlobalConstant::isNewGame) {
-        const Influence inf = GlobalConstant::getInfluence(GlobalConstant::InfluenceID);
-        const City capital = inf ? inf.Capital() : City();
         if (inf && capital) {
             const double x = sw / 2 - capital.PositionX();
             const double y = sh / 2 - capital.PositionY();
             nMainContainer->setPosition(QPointF(x, y));
-            story->nMapX = int(x);
-            story->nMapY = int(y);
+            story->nMapX = int(VIEW_REFERENCE_WIDTH / 2.0 - capital.PositionX());
+            story->nMapY = int(VIEW_REFERENCE_HEIGHT / 2.0 - capital.PositionY());
         }
     } else {
-        nMainContainer->setPosition(QPointF(story->nMapX, story->nMapY));
+        // The stored pair shows its centre on the reference screen: the same place on this one.
+        nMainContainer->setPosition(QPointF(story->nMapX + (sw - VIEW_REFERENCE_WIDTH) / 2.0,
+                                            story->nMapY + (sh - VIEW_REFERENCE_HEIGHT) / 2.0));
     }
+    // The start zoom shows the player's land around its capital.
+    nOriginalScale = landZoom(capital);
     resetMapScale();
     loadMap();
     if (nThumbMapTool)
         nThumbMapTool->setThumbMapPosition();
+}
+
+double MainGame::minScale() const
+{
+    // The Parts' limit, or less where the screen is too narrow for it to show a region of the
+    // map (a phone held upright): the furthest zoom shows FAR_SPAN map pixels across the
+    // view's shorter side.
+    const double shorter = std::min(nScreenWidth, nScreenHeight);
+    return shorter > 0 ? std::min(MIN_SCALE, shorter / FAR_SPAN) : MIN_SCALE;
+}
+
+double MainGame::landZoom(const City &capital) const
+{
+    const double base = GlobalConstant::isPhone() ? 1.0 : 1.65;
+    if (!capital || nScreenWidth <= 0 || nScreenHeight <= 0)
+        return base;
+    // The player's cities around the capital, with room for their markers.
+    double dx = 0, dy = 0;
+    for (CityItem *item : m_cityOrder) {
+        const City c = item->nCity();
+        if (!c || c.InfluenceID() != capital.InfluenceID())
+            continue;
+        dx = std::max(dx, std::abs(double(c.PositionX() - capital.PositionX())));
+        dy = std::max(dy, std::abs(double(c.PositionY() - capital.PositionY())));
+    }
+    const double fit = std::min(nScreenWidth / (2 * dx + LAND_MARGIN), nScreenHeight / (2 * dy + LAND_MARGIN));
+    return std::clamp(fit, minScale(), base);
 }
 
 QQuickItem *MainGame::mapLayer(int position) const
@@ -359,14 +393,21 @@ QQuickItem *MainGame::mapLayerPart(int position, const QString &name) const
 
 void MainGame::setMutiplyMode(QQuickItem *piece)
 {
-    if (piece)
-        piece->setOpacity(0.8);
+    // The owner's colour multiplies the terrain below (at 0.8), so the ground shows through
+    // tinted.
+    if (!piece)
+        return;
+    piece->setOpacity(0.8);
+    DisplayTree::setMultiply(piece, true);
 }
 
 void MainGame::setFightMode(QQuickItem *piece)
 {
-    if (piece)
-        piece->setOpacity(0.5);
+    // The colour laid over the dimmed terrain, at half strength: the region stands out.
+    if (!piece)
+        return;
+    piece->setOpacity(0.5);
+    DisplayTree::setMultiply(piece, false);
 }
 
 void MainGame::setCity2Influence(const City &city)
@@ -420,8 +461,10 @@ void MainGame::layoutStage()
     if (nAttackInfoTool)
         nAttackInfoTool->setPosition();
     for (MapModel *m : std::as_const(objArmyItem))
-        m->setPixels(modelPixels(), nModelPark);
+        m->setPixels(modelPixels());
     if (changed && nInitGameStep > 8) {
+        if (nScale < minScale() - 1e-9)
+            setMapScale(minScale()); // a turn to a wider screen: no further than its limit
         moveOffset(offset().x(), offset().y());
         setMapPosition(offset().x(), offset().y());
     }
@@ -472,8 +515,9 @@ void MainGame::teardown()
     if (nMainContainer)
         nMainContainer->disconnect(this);
     stopEdgeWatch();
-    // 3-4: layers and records.
+    // 3-4: layers and records (hidden models are on no layer: they go here).
     objCityItem.clear();
+    qDeleteAll(objArmyItem);
     objArmyItem.clear();
     objViewItem.clear();
     m_cityOrder.clear();
@@ -619,13 +663,8 @@ void MainGame::loadMap()
     }
     for (MapModel *m : std::as_const(objArmyItem)) {
         const bool in = inside(m->x(), m->y());
-        if (in && m->opacity() <= 0) {
-            m->setOpacity(1);
-            m->setVisible(true);
-        } else if (!in && m->opacity() >= 1) {
-            m->setOpacity(0);
-            m->setVisible(false);
-        }
+        if (in != m->isShown())
+            m->setShown(in);
     }
     refreshView();
     GlobalConstant::gc2();
@@ -637,9 +676,11 @@ void MainGame::setMapPosition(double x, double y, bool updateMinimap)
         // Kept as the offset that shows the same centre at zoom 1, so a reload (which sets
         // it and then zooms about the centre) shows the place where the game was saved.
         const double z = nScale > 0 ? nScale : 1;
+        // For the reference screen, so a game loaded on a screen of another size (a phone
+        // turned, another window) shows the same centre.
         const double cx = (nScreenWidth / 2.0 - x) / z, cy = (nScreenHeight / 2.0 - y) / z;
-        s->nMapX = int(nScreenWidth / 2.0 - cx);
-        s->nMapY = int(nScreenHeight / 2.0 - cy);
+        s->nMapX = int(VIEW_REFERENCE_WIDTH / 2.0 - cx);
+        s->nMapY = int(VIEW_REFERENCE_HEIGHT / 2.0 - cy);
     }
     if (updateMinimap && nThumbMapTool)
         nThumbMapTool->setThumbMapPosition();
@@ -679,7 +720,7 @@ void MainGame::setMapScale(double zoom)
     DisplayTree::setScale(nMainContainer, zoom);
     nMainContainer->setPosition(QPointF(x, y));
     for (MapModel *m : std::as_const(objArmyItem))
-        m->setPixels(modelPixels(), nModelPark);
+        m->setPixels(modelPixels());
     setMapPosition(x, y);
 }
 
@@ -807,7 +848,7 @@ void MainGame::onWheel(double delta)
 {
     if (!m_loaded || windowsOpen() || delta == 0)
         return;
-    setMapScale(std::clamp(nMainContainer->scale() + delta * WHEEL_STEP, MIN_SCALE, MAX_SCALE));
+    setMapScale(std::clamp(nMainContainer->scale() + delta * WHEEL_STEP, minScale(), MAX_SCALE));
 }
 
 void MainGame::onPinch(double factor)
@@ -816,7 +857,7 @@ void MainGame::onPinch(double factor)
     if (!m_loaded || windowsOpen() || factor <= 0)
         return;
     m_dragging = false; // a pinch takes over from a drag
-    setMapScale(std::clamp(nMainContainer->scale() * factor, MIN_SCALE, MAX_SCALE));
+    setMapScale(std::clamp(nMainContainer->scale() * factor, minScale(), MAX_SCALE));
 }
 
 void MainGame::onMapPress(QPointF scenePos)
@@ -980,18 +1021,31 @@ void MainGame::initMoveContainer(const QList<int> &kinds, std::function<void(con
     nSelectedPathFunction = std::move(onPick);
     GlobalConstant::myArmyMoveStatus = true;
     hideWindowLayer();
+    showPickOverlay(QStringLiteral("move_bg"), 0.5);
+    setLayersInput(false);
+}
+
+void MainGame::showPickOverlay(const QString &name, double darkness)
+{
+    // One dark picture over the whole map, above the tiles and below everything else.
     for (QQuickItem *c : nMoveBgContainer->childItems())
         DisplayTree::remove(c, nMoveBgContainer);
     if (StoryInfo *s = GlobalConstant::dataStoryInfo) {
         auto *bg = new Backdrop(nMoveBgContainer);
-        bg->setObjectName(QStringLiteral("move_bg"));
-        bg->setColor(QColor(0, 0, 0, 128));
+        bg->setObjectName(name);
+        bg->setColor(QColor(0, 0, 0, int(std::lround(255 * darkness))));
         bg->setAcceptedMouseButtons(Qt::NoButton);
         bg->setSize(QSizeF(double(s->nMapColumns) * s->nMapUnitWidth, double(s->nMapRows) * s->nMapUnitHeight));
         bg->setEnabled(false);
     }
     nMoveBgContainer->setOpacity(1);
-    setLayersInput(false);
+}
+
+void MainGame::hidePickOverlay()
+{
+    nMoveBgContainer->setOpacity(0);
+    for (QQuickItem *c : nMoveBgContainer->childItems())
+        DisplayTree::remove(c, nMoveBgContainer);
 }
 
 void MainGame::clearMoveContainer()
@@ -999,9 +1053,7 @@ void MainGame::clearMoveContainer()
     // The pick's kinds end with it: a later tap outside any pick is a plain tap again (a
     // landmark shows its plaque).
     arrSelectPathMode.clear();
-    nMoveBgContainer->setOpacity(0);
-    for (QQuickItem *c : nMoveBgContainer->childItems())
-        DisplayTree::remove(c, nMoveBgContainer);
+    hidePickOverlay();
     showWindowLayer();
     setLayersInput(true);
     GlobalConstant::myArmyMoveStatus = false;
@@ -1090,7 +1142,9 @@ void MainGame::initBattleTargetSelection(const QString &cityId, const QStringLis
     GlobalConstant::isMovingSelection = true;
     nSelectedPathFunction = [this](const QVariantMap &picked) { gotoBattleReadyMode(picked); };
     hideWindowLayer();
-    nMapContainer->setOpacity(0.4);
+    // The tiles dim to 0.4 of their light under one dark picture: dimming each tile would
+    // draw their one-pixel overlaps twice, a grid of light lines.
+    showPickOverlay(QStringLiteral("target_bg"), 0.6);
     // What to tap, until the tap.
     delete m_pickHint.data();
     m_pickHint = new PickHint(nToolContainer, PickHint::ATTACK_TARGET, nDateTimeTool ? nDateTimeTool->bottom() : 0);
@@ -1105,7 +1159,7 @@ void MainGame::closeBattleTargetSelection()
 {
     GlobalConstant::isMovingSelection = false;
     showWindowLayer();
-    nMapContainer->setOpacity(1);
+    hidePickOverlay();
     delete m_pickHint.data();
     if (QQuickItem *regions = mapLayer(0))
         for (QQuickItem *piece : regions->childItems())
@@ -1349,11 +1403,12 @@ void MainGame::addMapModel(const Action &order)
     const QString style = order.Style();
     if (style != QLatin1String("R1") && style != QLatin1String("R2"))
         return;
-    makeMapModel(order, at);
+    makeMapModel(order, at, true);
 }
 
 void MainGame::initArmy()
 {
+    qDeleteAll(objArmyItem);
     objArmyItem.clear();
     StoryInfo *story = GlobalConstant::dataStoryInfo;
     if (!story)
@@ -1364,35 +1419,47 @@ void MainGame::initArmy()
         if (path.isEmpty())
             continue;
         const QPointF at = resolvePoint(path.first());
-        makeMapModel(order, at);
+        // Shown by the first view pass when near the view; until then they have no look.
+        makeMapModel(order, at, false);
     }
 }
 
 MapModel *MainGame::getMapModel(const Action &order) const
 {
-    if (!order)
-        return nullptr;
-    QQuickItem *layer = modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer;
-    for (QQuickItem *c : layer->childItems()) {
-        if (auto *m = qobject_cast<MapModel *>(c); m && m->nID == order.ActionID())
-            return m;
-    }
-    return nullptr;
+    // The index by order ID: no search among the layer's children.
+    return order ? objArmyItem.value(order.ActionID(), nullptr) : nullptr;
 }
 
 void MainGame::deleteMapModel(const Action &order)
 {
-    MapModel *m = getMapModel(order);
-    if (!m)
+    if (!order)
         return;
-    objArmyItem.remove(order.ActionID());
-    m->Dispose();
+    if (MapModel *m = objArmyItem.take(order.ActionID()))
+        m->Dispose();
 }
 
-MapModel *MainGame::makeMapModel(const Action &order, QPointF at)
+bool MainGame::inModelWindow(QPointF at) const
 {
-    auto *model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y());
-    model->setPixels(modelPixels(), nModelPark);
+    const StoryInfo *s = GlobalConstant::dataStoryInfo;
+    if (!s || nInitGameStep <= 8)
+        return true; // no view yet: a new model starts shown
+    const double z = nScale > 0 ? nScale : 1;
+    const double mapW = double(s->nMapColumns) * s->nMapUnitWidth, mapH = double(s->nMapRows) * s->nMapUnitHeight;
+    const double X = PositionX(), Y = PositionY(), W = nScreenWidth, H = nScreenHeight;
+    const int x0 = int(std::clamp(X / z - 0.5 * W / z, 0.0, mapW)), x1 = int(std::clamp(X / z + 1.5 * W / z, 0.0, mapW));
+    const int y0 = int(std::clamp(Y / z - 0.5 * H / z, 0.0, mapH)), y1 = int(std::clamp(Y / z + 1.5 * H / z, 0.0, mapH));
+    return int(at.x()) >= x0 && int(at.x()) <= x1 && int(at.y()) >= y0 && int(at.y()) <= y1;
+}
+
+MapModel *MainGame::makeMapModel(const Action &order, QPointF at, bool shown)
+{
+    // One model per order: a new one replaces an old one of the same order.
+    if (MapModel *old = objArmyItem.take(order.ActionID()))
+        old->Dispose();
+    // Far from the view it starts hidden: no look until the view comes near.
+    auto *model = new MapModel(modeOf(order) == 2 ? nAirArmyContainer : nArmyContainer, order.ActionID(), at.x(), at.y(),
+                               shown && inModelWindow(at));
+    model->setPixels(modelPixels());
     objArmyItem.insert(order.ActionID(), model);
     return model;
 }
@@ -1408,7 +1475,7 @@ void MainGame::refreshMapModel(const Action &order)
         if (path.isEmpty())
             return;
         const QPointF at = resolvePoint(path.first());
-        model = makeMapModel(order, at);
+        model = makeMapModel(order, at, true);
     }
     if (path.isEmpty()) {
         deleteMapModel(order);
@@ -1424,7 +1491,7 @@ void MainGame::refreshMapModel(const Action &order)
             return;
         const Action now = GlobalConstant::getAction(id);
         const bool done = !now || pathOf(now).isEmpty();
-        if (done) {
+        if (done && self->objArmyItem.value(id) == guard.data()) {
             self->objArmyItem.remove(id);
             guard->Dispose();
         }
@@ -1495,6 +1562,21 @@ void MainGame::addAttackInfo(const QString &content, const QString &cityId, cons
 {
     if (nAttackInfoTool)
         nAttackInfoTool->add(content, cityId, influenceId);
+}
+
+void MainGame::retireAttackInfo(const QVariantMap &arrived)
+{
+    // An attack that arrived is decided: its banner goes, unless another attack of the same
+    // influence on the same city is still on its way.
+    StoryInfo *story = GlobalConstant::dataStoryInfo;
+    const QString influence = arrived.value(QStringLiteral("influence")).toString();
+    const QString city = arrived.value(QStringLiteral("target_city")).toString();
+    if (!nAttackInfoTool || !story || influence.isEmpty() || city.isEmpty())
+        return;
+    for (const RowRecordPtr &r : story->getAttack2Influence(influence))
+        if (Action(r).ExtraContent().value(QStringLiteral("target_city")).toString() == city)
+            return;
+    nAttackInfoTool->retire(city, influence);
 }
 
 void MainGame::refreshCityFlag(const QString &cityId)

@@ -13,6 +13,7 @@
 class Action2MapTool;
 class AttackInfoTool;
 class Backdrop;
+class City;
 class CityItem;
 class DateTimeTool;
 class GameTimer;
@@ -35,6 +36,12 @@ public:
     static constexpr int TIMER_RUNNING_FAST = 10, TIMER_RUNNING_NORMAL = 50, TIMER_RUNNING_SLOW = 100;
     static constexpr int SAVE_TIMER = 10000;
     static constexpr double MIN_SCALE = 0.8, MAX_SCALE = 2.4;
+    // The furthest zoom shows at least this many map pixels across the view's shorter side.
+    static constexpr double FAR_SPAN = 1600;
+    // Room around the player's cities in the start view (map pixels).
+    static constexpr double LAND_MARGIN = 400;
+    // The screen the stored view position is written for (logical pixels).
+    static constexpr int VIEW_REFERENCE_WIDTH = 2048, VIEW_REFERENCE_HEIGHT = 1280;
     static constexpr double WHEEL_STEP = 0.05;
     static constexpr int KEY_STEP = 80;
     static constexpr int EDGE_BAND = 100, EDGE_MOVE = 50, EDGE_TIMER = 500;
@@ -54,7 +61,6 @@ public:
     // The still layers (tiles to landmarks) in one ground item; the cache of its pictures.
     QQuickItem *nGroundFrame = nullptr, *nGroundContainer = nullptr;
     MapViewCache *nViewCache = nullptr;
-    QQuickItem *nModelPark = nullptr;
     QQuickItem *nToolContainer = nullptr, *nAttackInformationContainer = nullptr;
     DateTimeTool *nDateTimeTool = nullptr;
     QPointer<PickHint> m_pickHint; // what a map pick wants tapped, while it waits
@@ -94,6 +100,10 @@ public:
     void setMapPosition3(double x, double y, bool updateMinimap);
     void setMapScale(double zoom);
     void resetMapScale();
+    // The zoom limit of the wheel and the pinch for this screen (at most MIN_SCALE).
+    double minScale() const;
+    // The zoom that shows the player's cities around the capital (the start zoom).
+    double landZoom(const City &capital) const;
     QPointF offset() const;
     QPointF sceneOf(const QQuickItem *item, QPointF local) const override;
     // Screen pixels per map pixel at the current zoom (the order models' pictures).
@@ -157,6 +167,8 @@ public:
 
     // ---- the rules' calls ----
     void addAttackInfo(const QString &content, const QString &cityId, const QString &influenceId) override;
+    // After an arrived attack was decided: the banners announcing it go (AttackInfoTool::retire).
+    void retireAttackInfo(const QVariantMap &arrived);
     void refreshCityFlag(const QString &cityId) override;
     void refreshCityLevel(const QString &cityId) override;
     void setCity2Influence(const City &city) override;
@@ -186,7 +198,9 @@ private:
     void onMapRelease(QPointF scenePos);
     void actOnCity(const QString &cityId);
     // A new order model standing at a map point, with its picture, entered by its order.
-    MapModel *makeMapModel(const Action &order, QPointF at);
+    MapModel *makeMapModel(const Action &order, QPointF at, bool shown);
+    // Whether a map point lies in the window of markers and models around the view.
+    bool inModelWindow(QPointF at) const;
     bool openLandmarkPopup(QPointF scenePos);
     bool dismissLandmarkPopup(QEvent *event);
     void onKey(int key);
@@ -200,6 +214,9 @@ private:
     void hideWindowLayer();
     void showWindowLayer();
     void setLayersInput(bool on);
+    // The dark picture over the tiles during a pick (darkness: its black's opacity).
+    void showPickOverlay(const QString &name, double darkness);
+    void hidePickOverlay();
     void finishAutoSave(bool ok);
 
     QPointer<QQuickItem> mContainer;

@@ -1,24 +1,47 @@
 #pragma once
 
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
 #include <QRectF>
 
-class QQuickItem;
+#include <memory>
 
-// Draws a moving part of the map once into a picture of its own, which later frames only
-// copy: the software renderer would otherwise paint every shape, text and scaled image of it
-// again in every frame, and walk all of its items whenever it moves. The content moves into a
-// holder that stands still in `park` (drawn only into the picture); the owner shows the
-// picture over `box` (in the owner's units). The picture follows every change of the content,
-// has `pixels` pixels per unit and is copied without smoothing, so at the screen's own pixel
-// count it is a plain copy. The holder belongs to the owner and goes with it.
-class MapPicture
+class PaintedTree;
+class QSGTexture;
+
+// Shows a moving part of the map (an order model's look) as a picture of its own, drawn in
+// C++ (on a worker thread) once and again only when the look changes or the screen's pixel
+// count for it does; a slide then moves one picture. The look is taken off the window into a holder of the owner's
+// (no scene-graph node, no backing picture of its own): the picture follows every change of
+// it. The picture covers `box` (in the owner's units) with `pixels` pixels per unit, copied
+// without smoothing, so at the screen's own pixel count it is a plain copy.
+class MapPicture : public QQuickItem
 {
+    Q_OBJECT
 public:
-    MapPicture() = delete;
+    // content: a child of owner at the owner's origin; it moves into the picture's holder.
+    MapPicture(QQuickItem *owner, QQuickItem *content, const QRectF &box);
+    ~MapPicture() override;
 
-    // Parks content (a child of owner at the owner's origin) and returns the picture item, a
-    // child of owner (nullptr without a park).
-    static QQuickItem *park(QQuickItem *owner, QQuickItem *content, const QRectF &box, QQuickItem *park);
-    // The picture's pixels per unit of its box.
-    static void setPixels(QQuickItem *picture, double pixels);
+    void setPixels(double pixels);
+    double pixels() const { return m_pixels; }
+    // Where the look stands (off the window).
+    QQuickItem *holder() const { return m_holder; }
+    // Pictures drawn so far (tests).
+    int drawn() const { return m_drawn; }
+
+protected:
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
+private:
+    QPointer<QQuickItem> m_holder;
+    std::unique_ptr<PaintedTree> m_tree;
+    QImage m_image; // drawn and not yet on the screen
+    double m_pixels = 0;
+    double m_drawnAt = 0;
+    bool m_stale = true;
+    bool m_drawing = false;
+    int m_drawn = 0;
 };

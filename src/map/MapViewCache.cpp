@@ -1,30 +1,72 @@
 #include "MapViewCache.h"
 
 #include "DisplayTree.h"
-#include "SkinFactory.h"
+#include "PaintedTree.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QPainter>
 #include <QQuickWindow>
-#include <QSGTextureProvider>
+#include <QSGImageNode>
 #include <QSGRendererInterface>
+#include <QSGTexture>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-const QByteArray PIECE_QML = QByteArrayLiteral(
-    "import QtQuick\nShaderEffectSource { live: false; hideSource: true; smooth: false; mipmap: false; recursive: false }");
-const QByteArray WATCH_QML = QByteArrayLiteral("import QtQuick\nShaderEffectSource { live: true; smooth: false }");
-
 int floorDiv(double v, int d)
 {
     return int(std::floor(v / d));
 }
+
+// The pictures on the screen: the pieces of the previous zoom (stretched) below those of the
+// current one.
+class PiecesNode : public QSGNode
+{
+public:
+    struct Entry
+    {
+        QSGImageNode *node = nullptr;
+        QSGTexture *texture = nullptr;
+        bool old = false;
+    };
+    QSGNode oldLayer, newLayer;
+    QHash<quint64, Entry> entries;
+
+    PiecesNode()
+    {
+        oldLayer.setFlag(QSGNode::OwnedByParent, false);
+        newLayer.setFlag(QSGNode::OwnedByParent, false);
+        appendChildNode(&oldLayer);
+        appendChildNode(&newLayer);
+    }
+    ~PiecesNode() override
+    {
+        for (Entry &e : entries) {
+            delete e.node;
+            delete e.texture;
+        }
+        removeAllChildNodes();
+    }
+    void drop(quint64 id)
+    {
+        const auto it = entries.find(id);
+        if (it == entries.end())
+            return;
+        delete it->node; // takes itself off its layer
+        delete it->texture;
+        entries.erase(it);
+    }
+};
 } // namespace
 
 MapViewCache::MapViewCache(QQuickItem *clip, QQuickItem *view, QQuickItem *frame, QQuickItem *ground)
     : QQuickItem(clip), m_clip(clip), m_view(view), m_frame(frame), m_ground(ground)
 {
     setObjectName(QStringLiteral("nViewCache"));
+    setFlag(ItemHasContents, true);
     setTransformOrigin(QQuickItem::TopLeft);
     if (view)
         stackBefore(view);
@@ -40,6 +82,11 @@ MapViewCache::MapViewCache(QQuickItem *clip, QQuickItem *view, QQuickItem *frame
     connect(clip, &QQuickItem::heightChanged, this, ask);
     if (QQuickItem *screen = clip->parentItem())
         connect(screen, &QQuickItem::scaleChanged, this, ask);
+}
+
+MapViewCache::~MapViewCache()
+{
+    clear();
 }
 
 void MapViewCache::setActive(bool on)
@@ -59,18 +106,24 @@ void MapViewCache::placeFrame()
     if (!m_frame || !m_view || !m_clip)
         return;
     if (m_active) {
-        m_frame->setParentItem(m_clip);
-        m_frame->stackBefore(m_view);
+        // Off the window: the items are drawn by the pieces only.
+        m_frame->setParentItem(nullptr);
+        if (!m_tree && m_ground) {
+            m_tree = std::make_unique<PaintedTree>(m_ground);
+            connect(m_tree.get(), &PaintedTree::changed, this, &MapViewCache::groundChanged);
+        }
     } else {
         m_frame->setParentItem(m_view);
         const QList<QQuickItem *> layers = m_view->childItems();
         if (!layers.isEmpty() && layers.first() != m_frame)
             m_frame->stackBefore(layers.first());
-        m_frame->setScale(1);
-        if (m_ground)
-            m_ground->setScale(1);
     }
+    m_frame->setScale(1);
     m_frame->setPosition(QPointF(0, 0));
+    if (m_ground) {
+        m_ground->setScale(1);
+        m_ground->setPosition(QPointF(0, 0));
+    }
 }
 
 QPointF MapViewCache::sceneOf(const QQuickItem *item, QPointF local) const
@@ -93,14 +146,14 @@ void MapViewCache::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange) {
-        if (m_window)
-            m_window->disconnect(this);
         m_window = value.window;
-        if (m_window) {
-            connect(m_window, &QQuickWindow::beforeRendering, this, [this] { m_drawing = true; }, Qt::DirectConnection);
-            connect(m_window, &QQuickWindow::afterRendering, this, [this] { m_drawing = false; }, Qt::DirectConnection);
+        // A new scene keeps no picture: every piece is drawn again.
+        for (Piece *p : std::as_const(m_pieces))
+            p->shown = false, p->stale = true;
+        qDeleteAll(m_old);
+        m_old.clear();
+        if (m_window)
             polish();
-        }
     }
 }
 
@@ -127,93 +180,166 @@ double MapViewCache::clipScale() const
 
 void MapViewCache::clear()
 {
-    dropPieces();
-    delete m_watch;
-    m_watch = nullptr;
-    m_watchTexture = nullptr;
-    m_inSight = 0;
-    m_scale = 0;
-}
-
-void MapViewCache::dropPieces()
-{
     for (Piece *p : std::as_const(m_pieces)) {
-        delete p->source;
-        delete p;
+        discard(p);
     }
     m_pieces.clear();
-    m_byKey.clear();
-}
-
-MapViewCache::Piece *MapViewCache::take(QList<Piece *> &spare)
-{
-    if (!spare.isEmpty())
-        return spare.takeLast();
-    QQuickItem *source = SkinFactory::createInline(PIECE_QML, this);
-    if (!source)
-        return nullptr;
-    source->setObjectName(QStringLiteral("viewPiece"));
-    source->setTransformOrigin(QQuickItem::TopLeft);
-    source->setProperty("sourceItem", QVariant::fromValue<QQuickItem *>(m_frame.data()));
-    source->setSize(QSizeF(PIECE, PIECE));
-    auto *p = new Piece;
-    p->source = source;
-    p->fresh = true;
-    m_pieces.append(p);
-    return p;
-}
-
-void MapViewCache::polishLater()
-{
-    QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
-}
-
-bool MapViewCache::draw(Piece *p)
-{
-    // A new picture may miss its first frame (its source's own root can be made after it):
-    // it stays due and is drawn again in the next.
-    QMetaObject::invokeMethod(p->source, "scheduleUpdate");
-    const bool again = p->fresh;
-    p->drawnAt = again ? -1 : m_generation;
-    p->fresh = false;
-    return again;
-}
-
-void MapViewCache::watchGround()
-{
-    // One live picture of a single pixel of the ground: the scene graph draws it again after
-    // every change anywhere in the ground and says so, which is when the pieces are stale.
-    // The pieces themselves are never live: pictures sharing one source would keep marking
-    // each other changed.
-    if (!m_watch) {
-        m_watch = SkinFactory::createInline(WATCH_QML, this);
-        if (!m_watch)
-            return;
-        m_watch->setObjectName(QStringLiteral("groundWatch"));
-        m_watch->setProperty("sourceItem", QVariant::fromValue<QQuickItem *>(m_ground.data()));
-        m_watch->setProperty("sourceRect", QRectF(0, 0, 1, 1));
-        m_watch->setProperty("textureSize", QSize(1, 1));
-        m_watch->setSize(QSizeF(1, 1));
-        m_watch->setPosition(QPointF(-8, -8)); // outside the clip
+    for (Piece *p : std::as_const(m_old)) {
+        discard(p);
     }
-    if (m_watchTexture)
-        return;
-    const QSGTextureProvider *provider = m_watch->textureProvider();
-    QSGTexture *texture = provider ? provider->texture() : nullptr;
-    if (!texture)
-        return;
-    m_watchTexture = texture;
-    connect(texture, SIGNAL(updateRequested()), this, SLOT(groundChanged()));
+    m_old.clear();
+    m_tree.reset();
+    m_inSight = 0;
+    m_scale = 0;
+    update();
 }
 
 void MapViewCache::groundChanged()
 {
-    // Items change while the scene is synchronised; what is marked while it is drawn comes
-    // from drawing the pieces themselves.
-    if (m_drawing)
+    polish();
+}
+
+MapViewCache::Sight MapViewCache::sightAt(double s) const
+{
+    Sight v;
+    const double cs = clipScale();
+    if (!m_view || !m_clip || s <= 0 || cs <= 0)
+        return v;
+    const QPointF o = m_view->position() * cs;
+    const double w = m_clip->width() * cs, h = m_clip->height() * cs;
+    const int nx = int(std::ceil(m_view->width() * s / PIECE)), ny = int(std::ceil(m_view->height() * s / PIECE));
+    if (nx <= 0 || ny <= 0 || w <= 0 || h <= 0)
+        return v;
+    v.i0 = std::max(0, floorDiv(-o.x(), PIECE));
+    v.i1 = std::min(nx - 1, floorDiv(w - 1 - o.x(), PIECE));
+    v.j0 = std::max(0, floorDiv(-o.y(), PIECE));
+    v.j1 = std::min(ny - 1, floorDiv(h - 1 - o.y(), PIECE));
+    v.a0 = std::max(0, v.i0 - 1);
+    v.a1 = std::min(nx - 1, v.i1 + 1);
+    v.b0 = std::max(0, v.j0 - 1);
+    v.b1 = std::min(ny - 1, v.j1 + 1);
+    return v;
+}
+
+QRectF MapViewCache::mapRectOf(const Piece &p) const
+{
+    const double k = PIECE / p.scale;
+    return QRectF(p.key.x() * k, p.key.y() * k, k, k);
+}
+
+void MapViewCache::discard(Piece *p)
+{
+    p->dropped->store(true);
+    m_dropped.append(p->id);
+    delete p;
+}
+
+void MapViewCache::draw(Piece &p, bool preview, bool inSight)
+{
+    // What the items show now, drawn on a worker: opaque, on the black of the backdrop (what
+    // lies beyond the map's edge), so a frame copies the pieces without blending.
+    const PaintJob job = m_tree->job(mapRectOf(p));
+    const double k = preview ? double(PREVIEW) / PIECE : 1.0;
+    const QTransform t = QTransform().translate(-p.key.x() * PIECE * k, -p.key.y() * PIECE * k).scale(p.scale * k, p.scale * k);
+    const quint64 id = p.id;
+    const int version = ++p.version;
+    p.stale = preview; // a preview is followed by the piece itself
+    p.pending = true;
+    ++m_drawn;
+    const int side = preview ? PREVIEW : PIECE;
+    // Quick pictures first, then the view, then the ring ahead.
+    job.start(QSize(side, side), QImage::Format_RGB32, Qt::black, t, this,
+              [this, id, version, preview](const QImage &img) { landed(id, version, img, preview); },
+              preview ? 2 : inSight ? 1 : 0, p.dropped);
+}
+
+void MapViewCache::landed(quint64 id, int version, const QImage &image, bool preview)
+{
+    Piece *p = nullptr;
+    for (Piece *c : std::as_const(m_pieces))
+        if (c->id == id)
+            p = c;
+    if (preview && m_previewsOut > 0)
+        --m_previewsOut;
+    if (p && p->version == version) { // not gone, nor drawn again since
+        p->pending = false;
+        p->image = image;
+        if (preview)
+            p->stale = true;
+        dropOldWhenCovered();
+        update();
+    }
+    // The next pieces start at once (what waited for this one: more of the view, a change
+    // while it was drawn, the piece after its preview), not at the next frame.
+    if (!m_running && m_active)
+        run(false);
+}
+
+void MapViewCache::dropOldWhenCovered()
+{
+    if (m_old.isEmpty())
         return;
-    ++m_generation;
-    polishLater();
+    const Sight v = sightAt(m_scale);
+    for (int j = v.j0; j <= v.j1; ++j)
+        for (int i = v.i0; i <= v.i1; ++i) {
+            const Piece *p = m_pieces.value(QPoint(i, j), nullptr);
+            if (!p || !(p->shown || !p->image.isNull()))
+                return;
+        }
+    for (Piece *p : std::as_const(m_old)) {
+        discard(p);
+    }
+    m_old.clear();
+}
+
+void MapViewCache::markStale(const QList<QRectF> &areas)
+{
+    for (Piece *p : std::as_const(m_pieces)) {
+        // A picture's smoothing reaches a pixel beyond its box.
+        const QRectF r = mapRectOf(*p).adjusted(-2, -2, 2, 2);
+        for (const QRectF &a : areas)
+            if (r.intersects(a)) {
+                p->stale = true;
+                break;
+            }
+    }
+}
+
+bool MapViewCache::covers(const QList<Piece *> &set, const QRectF &mapRect) const
+{
+    // Every corner (just inside) lies on a picture of the set: the stand-ins leave no hole.
+    const QRectF r = mapRect.adjusted(1, 1, -1, -1);
+    for (const QPointF c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        bool on = false;
+        for (const Piece *p : set)
+            on = on || ((p->shown || !p->image.isNull()) && mapRectOf(*p).contains(c));
+        if (!on)
+            return false;
+    }
+    return true;
+}
+
+bool MapViewCache::isSettled() const
+{
+    if (!m_active)
+        return true;
+    const Sight v = sightAt(m_scale);
+    for (int j = v.j0; j <= v.j1; ++j)
+        for (int i = v.i0; i <= v.i1; ++i) {
+            const Piece *p = m_pieces.value(QPoint(i, j), nullptr);
+            if (!p || p->stale || p->pending)
+                return false;
+        }
+    return !(m_tree && m_tree->isDirty()) && std::abs(m_scale - clipScale() * (m_view ? m_view->scale() : 0)) < 1e-9;
+}
+
+void MapViewCache::settle()
+{
+    decide();
+    for (int round = 0; m_active && round < 4 && !isSettled(); ++round) {
+        run(true);
+        PaintJob::finishAll();
+    }
 }
 
 void MapViewCache::updatePolish()
@@ -221,125 +347,209 @@ void MapViewCache::updatePolish()
     decide();
     if (!m_forced && window()) {
         // The scene graph is not up yet: ask again at the next frame.
-        polishLater();
+        QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
         return;
     }
-    if (!m_active || !m_view || !m_frame || !m_ground || !m_clip)
+    if (m_active)
+        run(false);
+}
+
+void MapViewCache::run(bool everything)
+{
+    if (!m_view || !m_frame || !m_ground || !m_clip || !m_tree)
         return;
-    watchGround();
     const double cs = clipScale();
     const double zoom = m_view->scale();
     if (cs <= 0 || zoom <= 0)
         return;
     setScale(1 / cs);
+    const QList<QRectF> changed = m_tree->flush();
+    if (!changed.isEmpty()) {
+        ++m_generation;
+        markStale(changed);
+    }
     const double s = cs * zoom;
     if (std::abs(s - m_scale) > 1e-9) {
-        m_frame->setScale(1 / cs);
-        m_ground->setScale(s);
-        if (m_scale > 0 && std::abs(s - m_stretchedTo) > 1e-9) {
-            // A new zoom or screen scale: for one frame the pieces made for the old scale
-            // show stretched where their part of the map now is, while the ground takes the
-            // new scale; the new pieces are made in the next frame (a piece drawn in the frame
-            // its ground changed scale would show the old scale).
-            const double k = s / m_scale;
-            const QPointF o = m_view->position() * cs;
+        // A new zoom or screen scale: the pictures of the old one stand in, stretched, until
+        // the new ones are drawn (those of a zoom before it, when the old ones never covered
+        // the view).
+        const Sight was = sightAt(m_scale);
+        bool complete = m_scale > 0;
+        for (int j = was.j0; complete && j <= was.j1; ++j)
+            for (int i = was.i0; complete && i <= was.i1; ++i) {
+                const Piece *p = m_pieces.value(QPoint(i, j), nullptr);
+                complete = p && (p->shown || !p->image.isNull());
+            }
+        if (complete || m_old.isEmpty()) {
+            for (Piece *p : std::as_const(m_old)) {
+                discard(p);
+            }
+            m_old.clear();
             for (Piece *p : std::as_const(m_pieces)) {
-                if (!p->assigned || p->drawnAt < 0) {
-                    // Not drawn for its place: it would show another part of the map.
-                    p->source->setPosition(QPointF(-4 * PIECE, -4 * PIECE));
-                    continue;
+                if (p->shown || !p->image.isNull()) {
+                    m_old.append(p);
+                } else {
+                    discard(p);
                 }
-                p->source->setScale(k);
-                p->source->setPosition(o + QPointF(p->key.x() * PIECE * k, p->key.y() * PIECE * k));
             }
-            m_stretchedTo = s;
-            polishLater();
-            return;
+        } else {
+            for (Piece *p : std::as_const(m_pieces)) {
+                discard(p);
+            }
         }
-        // Every piece starts again.
+        m_pieces.clear();
         m_scale = s;
-        m_stretchedTo = 0;
-        for (Piece *p : std::as_const(m_pieces)) {
-            p->assigned = false;
-            p->source->setScale(1);
-        }
-        m_byKey.clear();
     }
-    // A source without a size gives no picture: frame spans the map in screen pixels, ground
-    // in its own units.
-    m_frame->setSize(QSizeF(m_view->width() * s, m_view->height() * s));
-    // The ground stands away from the screen: nothing drawn over the screen covers any of it
-    // (the renderer leaves what is covered undrawn, and the pieces would show it so).
-    m_frame->setPosition(QPointF(-m_frame->width() - OFFSTAGE, -m_frame->height() - OFFSTAGE));
-    m_ground->setSize(m_view->size());
-    // The map's origin and the sight, in screen pixels from the clip's corner.
-    const QPointF o = m_view->position() * cs;
-    const double w = m_clip->width() * cs, h = m_clip->height() * cs;
-    const int nx = int(std::ceil(m_view->width() * s / PIECE)), ny = int(std::ceil(m_view->height() * s / PIECE));
-    if (nx <= 0 || ny <= 0 || w <= 0 || h <= 0)
-        return;
-    const int i0 = std::max(0, floorDiv(-o.x(), PIECE)), i1 = std::min(nx - 1, floorDiv(w - 1 - o.x(), PIECE));
-    const int j0 = std::max(0, floorDiv(-o.y(), PIECE)), j1 = std::min(ny - 1, floorDiv(h - 1 - o.y(), PIECE));
-    const int a0 = std::max(0, i0 - 1), a1 = std::min(nx - 1, i1 + 1);
-    const int b0 = std::max(0, j0 - 1), b1 = std::min(ny - 1, j1 + 1);
-    auto inRing = [&](QPoint k) { return k.x() >= a0 && k.x() <= a1 && k.y() >= b0 && k.y() <= b1; };
-
-    QList<Piece *> spare;
-    for (Piece *p : std::as_const(m_pieces)) {
-        if (p->assigned && !inRing(p->key)) {
-            m_byKey.remove(p->key);
-            p->assigned = false;
+    const Sight v = sightAt(s);
+    auto inRing = [&](QPoint k) { return k.x() >= v.a0 && k.x() <= v.a1 && k.y() >= v.b0 && k.y() <= v.b1; };
+    for (auto it = m_pieces.begin(); it != m_pieces.end();) {
+        if (!inRing(it.key())) {
+            discard(*it);
+            it = m_pieces.erase(it);
+        } else {
+            ++it;
         }
-        if (!p->assigned)
-            spare.append(p);
     }
-    const QPointF corner(std::round(o.x()), std::round(o.y()));
-    Piece *ahead = nullptr;
-    double aheadDistance = 0;
-    bool again = false;
+    struct Want
+    {
+        QPoint key;
+        bool inSight, urgent;
+        double distance;
+    };
+    QList<Want> wants;
+    const double ci = (v.i0 + v.i1) / 2.0, cj = (v.j0 + v.j1) / 2.0;
     m_inSight = 0;
-    for (int j = b0; j <= b1; ++j) {
-        for (int i = a0; i <= a1; ++i) {
+    for (int j = v.b0; j <= v.b1; ++j)
+        for (int i = v.a0; i <= v.a1; ++i) {
             const QPoint key(i, j);
-            Piece *p = m_byKey.value(key, nullptr);
-            if (!p) {
-                p = take(spare);
-                if (!p)
-                    return;
-                p->key = key;
-                p->assigned = true;
-                p->drawnAt = -1;
-                m_byKey.insert(key, p);
-                p->source->setProperty("sourceRect", QRectF(i * PIECE, j * PIECE, PIECE, PIECE));
-                p->source->setProperty("textureSize", QSize(PIECE, PIECE));
-            }
-            p->source->setPosition(corner + QPointF(i * PIECE, j * PIECE));
-            const bool inSight = i >= i0 && i <= i1 && j >= j0 && j <= j1;
+            const bool inSight = i >= v.i0 && i <= v.i1 && j >= v.j0 && j <= v.j1;
             m_inSight += inSight;
-            if (p->drawnAt == m_generation)
+            const Piece *p = m_pieces.value(key, nullptr);
+            if (p && !p->stale)
                 continue;
-            if (inSight) {
-                // In sight: drawn in this frame.
-                again |= draw(p);
-            } else {
-                const double d = std::hypot(i - (i0 + i1) / 2.0, j - (j0 + j1) / 2.0);
-                if (!ahead || d < aheadDistance) {
-                    ahead = p;
-                    aheadDistance = d;
-                }
-            }
+            const double k = PIECE / s;
+            const bool pictured = p && (p->shown || !p->image.isNull());
+            const bool urgent = inSight && !pictured && !covers(m_old, QRectF(i * k, j * k, k, k));
+            wants.append({key, inSight, urgent, std::hypot(i - ci, j - cj)});
         }
+    std::sort(wants.begin(), wants.end(), [](const Want &a, const Want &b) {
+        if (a.urgent != b.urgent)
+            return a.urgent;
+        if (a.inSight != b.inSight)
+            return a.inSight;
+        return a.distance < b.distance;
+    });
+    // A few drawings at a time, so those nearer the centre, or asked for later, need not wait
+    // behind many.
+    const int most = everything ? int(wants.size()) : std::clamp(QThread::idealThreadCount() - 1, 1, 4) + 1;
+    int pending = 0;
+    for (const Piece *p : std::as_const(m_pieces))
+        pending += p->pending;
+    bool previews = false;
+    for (const Want &w : std::as_const(wants)) {
+        Piece *p = m_pieces.value(w.key, nullptr);
+        if (p && p->pending)
+            continue; // drawn again when this one lands
+        if (pending >= most && !w.urgent)
+            break;
+        if (!p) {
+            p = new Piece;
+            p->key = w.key;
+            p->scale = s;
+            p->id = ++m_nextId;
+            m_pieces.insert(w.key, p);
+        }
+        const bool preview = w.urgent && !everything;
+        draw(*p, preview, w.inSight);
+        m_previewsOut += preview;
+        previews = previews || preview;
+        ++pending;
+        if (!w.inSight)
+            ++m_aheadDrawn;
     }
-    // Spare pieces wait outside the clip; hiding them would change what hides the ground
-    // and so the ground itself.
-    for (Piece *p : std::as_const(spare))
-        p->source->setPosition(QPointF(-2 * PIECE, -2 * PIECE));
-    if (again && !ahead)
-        polishLater();
-    if (ahead) {
-        // One piece of the ring a frame, nearest first; the rest wait for the next frame.
-        draw(ahead);
-        ++m_aheadDrawn;
-        polishLater();
+    if (previews) {
+        // Nothing to show in part of the view (a new place, the first frame): the quick
+        // pictures are worth a short wait.
+        m_running = true;
+        QElapsedTimer waited;
+        waited.start();
+        while (m_previewsOut > 0 && waited.elapsed() < PREVIEW_WAIT_MS) {
+            QThread::usleep(250);
+            QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+        }
+        m_previewsOut = 0;
+        m_running = false;
+        QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
     }
+    dropOldWhenCovered();
+    update();
+}
+
+QSGNode *MapViewCache::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    auto *root = static_cast<PiecesNode *>(oldNode);
+    if (!m_active || !window()) {
+        delete root;
+        m_dropped.clear();
+        return nullptr;
+    }
+    if (!root) {
+        root = new PiecesNode;
+        // A new node tree holds no picture: what was shown is drawn again.
+        bool lost = false;
+        for (Piece *p : std::as_const(m_pieces))
+            if (p->shown && p->image.isNull()) {
+                p->shown = false;
+                p->stale = true;
+                lost = true;
+            }
+        if (lost)
+            QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
+    }
+    for (quint64 id : std::as_const(m_dropped))
+        root->drop(id);
+    m_dropped.clear();
+    const double cs = clipScale();
+    const QPointF o = m_view ? m_view->position() * cs : QPointF();
+    const QPointF corner(std::round(o.x()), std::round(o.y()));
+    auto place = [&](Piece *p, bool old) {
+        PiecesNode::Entry &e = root->entries[p->id];
+        if (!e.node) {
+            e.node = window()->createImageNode();
+            e.node->setOwnsTexture(false);
+        }
+        if (!p->image.isNull()) {
+            QSGTexture *t = window()->createTextureFromImage(p->image);
+            e.node->setTexture(t);
+            delete e.texture;
+            e.texture = t;
+            PaintJob::recycle(std::move(p->image)); // the screen's copy is the one kept
+            p->image = QImage();
+            p->shown = true;
+        }
+        if (!e.texture)
+            return;
+        if (!e.node->parent() || e.old != old) {
+            if (e.node->parent())
+                e.node->parent()->removeChildNode(e.node);
+            (old ? root->oldLayer : root->newLayer).appendChildNode(e.node);
+            e.old = old;
+        }
+        QRectF target;
+        if (old) {
+            const QRectF m = mapRectOf(*p);
+            target = QRectF(o + m.topLeft() * m_scale, m.size() * m_scale);
+        } else {
+            target = QRectF(corner + QPointF(p->key.x() * PIECE, p->key.y() * PIECE), QSizeF(PIECE, PIECE));
+        }
+        e.node->setRect(target);
+        e.node->setSourceRect(QRectF(QPointF(0, 0), e.texture->textureSize()));
+        // Stretched stand-ins are copied, not smoothed: they show for a few frames.
+        e.node->setFiltering(QSGTexture::Nearest);
+    };
+    for (Piece *p : std::as_const(m_old))
+        place(p, true);
+    for (Piece *p : std::as_const(m_pieces))
+        place(p, false);
+    return root;
 }

@@ -1,4 +1,8 @@
+#include "Action.h"
 #include "Action2MapTool.h"
+#include "AttackInfoTool.h"
+#include "AttackInformation.h"
+#include "City.h"
 #include "AlertWin.h"
 #include "Clock.h"
 #include "DateTimeTool.h"
@@ -38,6 +42,7 @@ private slots:
     void autoSaveWritesALoadableGame();
     void failedAutoSaveTellsOnceAndGoesOn();
     void dateBarShowsTreasuryInFull();
+    void decidedAttacksTakeTheirBannersAway();
 };
 
 namespace {
@@ -243,3 +248,70 @@ void tst_DayLoopOnMap::dateBarShowsTreasuryInFull()
 
 QTEST_MAIN(tst_DayLoopOnMap)
 #include "tst_DayLoopOnMap.moc"
+
+void tst_DayLoopOnMap::decidedAttacksTakeTheirBannersAway()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    MainGame *game = f.openScenario("game/s2.sqlite");
+    QVERIFY(game);
+    // Two of the player's cities, and an enemy influence with a city of its own.
+    QStringList mine;
+    QString enemy, enemyCity;
+    for (const RowRecordPtr &r : f.story()->getAllCity()) {
+        const City c(r);
+        if (c.InfluenceID() == GlobalConstant::InfluenceID && mine.size() < 2)
+            mine << c.CityID();
+        else if (enemy.isEmpty() && !c.InfluenceID().isEmpty() && c.InfluenceID() != GlobalConstant::InfluenceID) {
+            enemy = c.InfluenceID();
+            enemyCity = c.CityID();
+        }
+    }
+    QCOMPARE(mine.size(), 2);
+    QVERIFY(!enemy.isEmpty());
+    AttackInfoTool *tool = game->nAttackInfoTool;
+    auto onScreen = [&](const QString &city) {
+        int n = 0;
+        for (AttackInformation *b : tool->banners())
+            n += b->record().value("city").toString() == city && !b->isClosing();
+        return n;
+    };
+    auto waiting = [&](const QString &city) {
+        int n = 0;
+        for (const QVariantMap &r : tool->waiting())
+            n += r.value("city").toString() == city;
+        return n;
+    };
+    // Six announcements: five attacks on the first city (one waits), one on the second.
+    for (int i = 0; i < 5; ++i)
+        game->addAttackInfo(QString("【甲】起兵攻打【乙%1】").arg(i), mine.at(0), enemy);
+    game->addAttackInfo("【甲】起兵攻打【丙】", mine.at(1), enemy);
+    Clock::instance().advance(2000);
+    QCOMPARE(onScreen(mine.at(0)), 5);
+    QCOMPARE(waiting(mine.at(1)), 1);
+    // One of those attacks still marches: nothing goes when another one has been decided.
+    const QVariantMap arrived{{"influence", enemy}, {"from_city", enemyCity}, {"target_city", mine.at(0)}};
+    Action marching = Action::create("R2", 3, {{"influence", enemy}, {"from_city", enemyCity}, {"target_city", mine.at(0)},
+                                               {"mode", 0}, {"path", QVariantList{}}});
+    QVERIFY(marching.addAction());
+    game->retireAttackInfo(arrived);
+    Clock::instance().advance(1000);
+    QCOMPARE(onScreen(mine.at(0)), 5);
+    // The last one arrives and the day loop decides it: the banners on that city go, the
+    // one waiting for the other city takes a place.
+    GlobalConstant::getAction(marching.ActionID()).deleteAction();
+    game->arrBattle.append(arrived);
+    game->setRunningResume();
+    for (int t = 0; t < 30 && !game->arrBattle.isEmpty(); ++t) {
+        Clock::instance().advance(100);
+        MapFixture::closeAllWindows();
+    }
+    game->setRunningPause();
+    QVERIFY(game->arrBattle.isEmpty());
+    Clock::instance().advance(3000);
+    QCOMPARE(onScreen(mine.at(0)), 0);
+    QCOMPARE(waiting(mine.at(0)), 0);
+    QCOMPARE(onScreen(mine.at(1)), 1);
+}

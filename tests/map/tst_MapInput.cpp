@@ -15,6 +15,7 @@
 #include "LayoutCheck.h"
 #include "MainGame.h"
 #include "PickHint.h"
+#include "PictureItem.h"
 #include "MapFixture.h"
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
@@ -443,10 +444,16 @@ void tst_MapInput::attackTargetPick()
     game->resetBattleTarget(own.CityID());
     QVERIFY(GlobalConstant::isMovingSelection);
     QVERIFY(!GlobalConstant::winContainer->isVisible());
-    QCOMPARE(game->nMapContainer->opacity(), 0.4);
+    // The tiles dim under one dark overlay (not each tile on its own); the attacker's and the
+    // candidate's regions lie over it in plain colour.
+    QCOMPARE(game->nMapContainer->opacity(), 1.0);
+    QCOMPARE(game->nMoveBgContainer->childItems().size(), 1);
+    QCOMPARE(game->nMoveBgContainer->childItems().first()->objectName(), QString("target_bg"));
     QQuickItem *regions = game->mapLayer(0);
-    QCOMPARE(DisplayTree::find(regions, own.CityID())->opacity(), 0.5);
-    QCOMPARE(DisplayTree::find(regions, target.CityID())->opacity(), 0.5);
+    auto region = [&](const City &c) { return qobject_cast<PictureItem *>(DisplayTree::find(regions, c.CityID())); };
+    QCOMPARE(region(own)->opacity(), 0.5);
+    QCOMPARE(region(target)->opacity(), 0.5);
+    QVERIFY(!region(own)->isMultiply() && !region(target)->isMultiply());
     // A plate under the date bar says what to tap; it shows whole on the stage.
     auto *hint = qobject_cast<PickHint *>(DisplayTree::find(game, "pick_hint"));
     QVERIFY(hint);
@@ -465,8 +472,9 @@ void tst_MapInput::attackTargetPick()
     QVERIFY(!DisplayTree::find(game, "pick_hint"));
     QVERIFY(GlobalConstant::winContainer->isVisible());
     QCOMPARE(MapFixture::childCount("win"), 1);
-    QCOMPARE(DisplayTree::find(regions, target.CityID())->opacity(), 0.8);
-    QCOMPARE(game->nMapContainer->opacity(), 1.0);
+    QCOMPARE(region(target)->opacity(), 0.8);
+    QVERIFY(region(target)->isMultiply());
+    QVERIFY(game->nMoveBgContainer->childItems().isEmpty());
     // Again, and a tap on the enemy neighbour: windows closed, the route question asked.
     game->resetBattleTarget(own.CityID());
     game->setMapPosition3(target.PositionX(), target.PositionY());
@@ -495,17 +503,29 @@ void tst_MapInput::pinchZoomsOnPhones()
     f.story()->nMapY = -1500;
     MainGame *game = f.openMap(true);
     QVERIFY(game);
-    QCOMPARE(game->MapScale(), 1.0); // phones start at zoom 1
+    // Phones start at zoom 1 at most (nearer to show the player's land).
+    QVERIFY(game->MapScale() <= 1.0);
+    game->setMapScale(1.0);
     static QPointingDevice *touch = QTest::createTouchDevice();
+    // Touch moves reach items with the next frame (the stage delivers them frame by frame):
+    // frames follow each gesture event, as on a phone.
+    auto frame = [&] {
+        f.window()->grabWindow();
+        QTest::qWait(20);
+    };
     // Fingers 200 px apart, then 300: the zoom grows by half.
     PlayerPace::beforePress(f.window(), QPointF(300, 600));
     QTest::touchEvent(f.window(), touch).press(0, QPoint(300, 600)).press(1, QPoint(500, 600));
+    frame();
     QTest::touchEvent(f.window(), touch).move(0, QPoint(250, 600)).move(1, QPoint(550, 600));
-    QVERIFY2(std::abs(game->MapScale() - 1.5) < 1e-6, qPrintable(QString::number(game->MapScale())));
+    frame();
+    QTRY_VERIFY2(std::abs(game->MapScale() - 1.5) < 1e-6, qPrintable(QString::number(game->MapScale())));
     // Far apart: it stops at 2.4.
     QTest::touchEvent(f.window(), touch).move(0, QPoint(10, 600)).move(1, QPoint(790, 600));
+    frame();
     QTest::touchEvent(f.window(), touch).move(0, QPoint(0, 100)).move(1, QPoint(799, 1200));
-    QCOMPARE(game->MapScale(), MainGame::MAX_SCALE);
+    frame();
+    QTRY_COMPARE(game->MapScale(), MainGame::MAX_SCALE);
     QTest::touchEvent(f.window(), touch).release(0, QPoint(0, 100)).release(1, QPoint(799, 1200));
     GlobalConstant::myOS = GlobalConstant::OS_LINUX;
 }

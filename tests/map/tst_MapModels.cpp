@@ -6,6 +6,9 @@
 #include "MainGame.h"
 #include "MapModel.h"
 #include "ModelFixture.h"
+#include "Army.h"
+#include "Hero.h"
+#include "MapPicture.h"
 #include "Movie.h"
 #include "StoryInfo.h"
 #include "TestEnvironment.h"
@@ -24,6 +27,9 @@ private slots:
     void headingFrames();
     void marchBetweenNeighbours();
     void lookShowsInfluence();
+    void lookFollowsTheOrder_data();
+    void lookFollowsTheOrder();
+    void hiddenModelsStepWithoutALook();
     void lostModelDoesNotShortenTheMarch();
     void reloadMidMarchArrivesOnTheSameDay();
     void badStoredContentIsHarmless_data();
@@ -142,6 +148,96 @@ void tst_MapModels::lookShowsInfluence()
     QQuickItem *sea = map.getMapModel(stranger)->look();
     QVERIFY(sea);
     QVERIFY(!DisplayTree::find(sea, "Hero")->isVisible());
+    GlobalConstant::myMainGame = nullptr;
+}
+
+void tst_MapModels::lookFollowsTheOrder_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("armies");
+    QTest::addColumn<QString>("hero");
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<QString>("portrait");
+    // A1: foot soldiers of AG1 (general N1, C1's leader too); A2: ships of AG2 (general N2);
+    // A3: foot soldiers of AG3, whose general is gone.
+    QTest::newRow("foot soldiers march") << 0 << QStringList{"A1", "A3"} << "" << MapModel::MODEL_INFANTRY << "N1";
+    QTest::newRow("anything else drives") << 0 << QStringList{"A1", "A2"} << "" << MapModel::MODEL_LAND << "N1";
+    QTest::newRow("no armies: a tank and the leader") << 0 << QStringList{} << "" << MapModel::MODEL_LAND << "N1";
+    QTest::newRow("a fleet under its own general") << 1 << QStringList{"A2"} << "" << MapModel::MODEL_NAVY << "N2";
+    QTest::newRow("a general gone: the leader") << 0 << QStringList{"A3"} << "" << MapModel::MODEL_INFANTRY << "N1";
+    QTest::newRow("the order's commander first") << 2 << QStringList{"A2"} << "N1" << MapModel::MODEL_AIR << "N1";
+}
+
+void tst_MapModels::lookFollowsTheOrder()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, armies);
+    QFETCH(QString, hero);
+    QFETCH(QString, look);
+    QFETCH(QString, portrait);
+    TestEnvironment env;
+    ModelFixture fx(env);
+    QVERIFY(fx.load());
+    // Each hero's portrait is a picture of its own.
+    GlobalConstant::getHero("N1").setThumbPath("images/influenceflag/C1_flag.png");
+    GlobalConstant::getHero("N2").setThumbPath("images/influenceflag/C2_flag.png");
+    QStringList loaded;
+    const auto keep = Hero::onLoadThumbIcon;
+    Hero::onLoadThumbIcon = [&](QObject *, const QString &path, double, double, double, double) { loaded << path; };
+    MainGame map(nullptr);
+    GlobalConstant::myMainGame = &map;
+    QVariantMap content{{"influence", "C1"}, {"mode", mode}, {"army", QVariant(armies).toList()},
+                        {"path", QVariantList{cityPoint("CN1"), cityPoint("CN4", -1)}}};
+    if (!hero.isEmpty())
+        content.insert("hero", hero);
+    Action order = Action::create("R1", 1, content);
+    order.addAction();
+    order = GlobalConstant::getAction(order.ActionID());
+    QCOMPARE(MapModel::lookOf(order), look);
+    map.addMapModel(order);
+    Clock::instance().advance(10);
+    MapModel *model = map.getMapModel(order);
+    QVERIFY(model && model->look());
+    QCOMPARE(DisplayTree::skinNameOf(model->look()).section('/', -1).section('.', 0, 0), look.section('/', -1));
+    QCOMPARE(loaded, QStringList{GlobalConstant::getFilePath2(GlobalConstant::getHero(portrait).ThumbPath())});
+    Hero::onLoadThumbIcon = keep;
+    GlobalConstant::myMainGame = nullptr;
+}
+
+void tst_MapModels::hiddenModelsStepWithoutALook()
+{
+    TestEnvironment env;
+    ModelFixture fx(env);
+    QVERIFY(fx.load());
+    MainGame map(nullptr);
+    GlobalConstant::myMainGame = &map;
+    const QVariantList path{cityPoint("CN1"), QVariantMap{{"position", 1}, {"number", 1}, {"type", 0}, {"x", 250}, {"y", 150}},
+                            cityPoint("CN4", -1)};
+    const Action order = addOrder("R1", path);
+    map.addMapModel(order);
+    Clock::instance().advance(10);
+    MapModel *model = map.getMapModel(order);
+    QVERIFY(model->look() && model->parentItem() == map.nArmyContainer);
+    // Hidden (far from the view): off its layer, no look, no picture; it still steps, at once.
+    model->setShown(false);
+    QVERIFY(!model->parentItem() && !model->look() && !model->picture());
+    QVERIFY(!map.nArmyContainer->childItems().contains(model));
+    order.doAction();
+    QCOMPARE(model->position(), QPointF(250, 150));
+    QCOMPARE(model->heading(), MapModel::headingFrame(150, -50));
+    // Shown again: back on its layer with its look, facing the way it went.
+    model->setShown(true);
+    Clock::instance().advance(10);
+    QCOMPARE(model->parentItem(), map.nArmyContainer);
+    QVERIFY(model->look());
+    QCOMPARE(qobject_cast<Movie *>(model->look())->currentFrame(), MapModel::headingFrame(150, -50));
+    // The last step takes it off the map, hidden or not.
+    model->setShown(false);
+    QPointer<MapModel> guard(model);
+    order.doAction();
+    QVERIFY(!map.objArmyItem.contains(order.ActionID()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard);
     GlobalConstant::myMainGame = nullptr;
 }
 

@@ -11,6 +11,8 @@
 #include "GlobalConstant.h"
 #include "LoadingMC.h"
 #include "MainGame.h"
+#include "MapViewCache.h"
+#include "PaintedTree.h"
 #include "MapFixture.h"
 #include "Movie.h"
 #include "StoryInfo.h"
@@ -37,6 +39,8 @@ private slots:
     void reopenedGameShowsTheSamePlace();
     void storyWithoutLayerMovies();
     void shippedSkinsHaveTheirParts();
+    void viewShowsTheLandAndARegion_data();
+    void viewShowsTheLandAndARegion();
     void screenshots_data();
     void screenshots();
 };
@@ -125,7 +129,9 @@ void tst_MapScreen::startViewCentresCapital()
     QVERIFY(f.loadStory("game/s2.sqlite", true));
     MainGame *game = f.openMap(true);
     QVERIFY(game);
-    QCOMPARE(game->MapScale(), 1.65);
+    // The start zoom shows the player's land: the desktop's 1.65 at most.
+    QCOMPARE(game->MapScale(), game->nOriginalScale);
+    QVERIFY(game->nOriginalScale <= 1.65);
     const City capital = GlobalConstant::getInfluence(GlobalConstant::InfluenceID).Capital();
     QVERIFY(capital);
     // The capital sits at the screen centre unless the map's edge holds the view back.
@@ -215,6 +221,79 @@ void tst_MapScreen::shippedSkinsHaveTheirParts()
     delete marker;
 }
 
+void tst_MapScreen::viewShowsTheLandAndARegion_data()
+{
+    TestEnvironment::addOrientations();
+}
+
+void tst_MapScreen::viewShowsTheLandAndARegion()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    QFETCH(int, w);
+    QFETCH(int, h);
+    TestEnvironment env;
+    MapFixture f(env, w, h);
+    MainGame *game = f.openScenario("game/s2.sqlite");
+    QVERIFY(game);
+    auto seen = [&](const City &c) {
+        const QPointF p = f.stagePointOf(c.PositionX(), c.PositionY());
+        return p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h;
+    };
+    // The start view shows the player's capital and the player's cities around it.
+    const Influence player = GlobalConstant::getInfluence(GlobalConstant::InfluenceID);
+    QVERIFY(seen(player.Capital()));
+    int own = 0, shownOwn = 0;
+    for (CityItem *c : game->cityItemsInOrder())
+        if (c->nCity().InfluenceID() == GlobalConstant::InfluenceID) {
+            ++own;
+            shownOwn += seen(c->nCity());
+        }
+    QVERIFY2(shownOwn >= std::min(own, 3), qPrintable(QString("%1 of %2").arg(shownOwn).arg(own)));
+    QVERIFY(game->MapScale() <= 1.65 && game->MapScale() >= game->minScale());
+    // The wheel out as far as it goes: a region of ten cities or more (around the capital, or
+    // the middle of the player's land, or of the map).
+    for (int k = 0; k < 20; ++k)
+        f.wheel(QPointF(w / 2.0, h / 2.0), -120);
+    QCOMPARE(game->MapScale(), game->minScale());
+    QVERIFY(game->minScale() <= MainGame::MIN_SCALE);
+    auto citiesInView = [&] {
+        int n = 0;
+        for (CityItem *c : game->cityItemsInOrder())
+            n += seen(c->nCity());
+        return n;
+    };
+    int most = citiesInView();
+    QPointF land;
+    for (CityItem *c : game->cityItemsInOrder())
+        if (c->nCity().InfluenceID() == GlobalConstant::InfluenceID)
+            land += QPointF(c->nCity().PositionX(), c->nCity().PositionY()) / own;
+    for (const QPointF at : {land, QPointF(f.story()->nMapColumns * f.story()->nMapUnitWidth / 2.0,
+                                           f.story()->nMapRows * f.story()->nMapUnitHeight / 2.0)}) {
+        game->setMapPosition3(at.x(), at.y());
+        most = std::max(most, citiesInView());
+    }
+    QVERIFY2(most >= 10, qPrintable(QString("%1 cities at the furthest zoom").arg(most)));
+    // Saved and loaded on a screen of another shape: the same place in the middle.
+    const QPointF middle(game->PositionX() / game->MapScale() + game->nScreenWidth / 2.0 / game->MapScale(),
+                         game->PositionY() / game->MapScale() + game->nScreenHeight / 2.0 / game->MapScale());
+    const int mapX = f.story()->nMapX, mapY = f.story()->nMapY;
+    f.closeMap();
+    f.resize(h, w);
+    f.story()->nMapX = mapX;
+    f.story()->nMapY = mapY;
+    GlobalConstant::isNewGame = false;
+    MainGame *again = f.openMap(true);
+    QVERIFY(again);
+    const double z = again->MapScale();
+    const QPointF centre(again->PositionX() / z + again->nScreenWidth / 2.0 / z, again->PositionY() / z + again->nScreenHeight / 2.0 / z);
+    const QRectF map(0, 0, double(f.story()->nMapColumns) * f.story()->nMapUnitWidth, double(f.story()->nMapRows) * f.story()->nMapUnitHeight);
+    // (the map's edge may hold the view back)
+    const double slackX = again->nScreenWidth / z / 2, slackY = again->nScreenHeight / z / 2;
+    if (middle.x() > slackX && middle.x() < map.width() - slackX && middle.y() > slackY && middle.y() < map.height() - slackY)
+        QVERIFY2(QLineF(centre, middle).length() < 4, qPrintable(QString("%1,%2 against %3,%4").arg(centre.x()).arg(centre.y()).arg(middle.x()).arg(middle.y())));
+}
+
 void tst_MapScreen::screenshots_data()
 {
     TestEnvironment::addOrientations();
@@ -233,10 +312,12 @@ void tst_MapScreen::screenshots()
     QVERIFY(game);
     const QString tag = QTest::currentDataTag();
     auto grab = [&](const QString &name) {
-        // Two frames with the event loop between them, as a player gets them.
+        // A frame once the map's pictures (drawn beside the game thread) have caught up.
         Clock::instance().advance(100);
         QCoreApplication::processEvents();
         f.window()->grabWindow();
+        game->nViewCache->settle();
+        PaintJob::finishAll();
         QCoreApplication::processEvents();
         const QImage img = f.window()->grabWindow();
         QVERIFY(!img.isNull());
@@ -246,9 +327,16 @@ void tst_MapScreen::screenshots()
     MapFixture::closeAllWindows(); // the help pages of a new game (not built yet: a notice)
     grab("start");
     // A landmark's plaque (the days stand still at the start).
+    // (one clear of city markers, whose taps come first)
+    auto clear = [&](const ViewItem *v) {
+        for (CityItem *c : game->cityItemsInOrder())
+            if (QLineF(c->position(), QPointF(v->PositionX() + 64, v->PositionY() + 64)).length() < 220)
+                return false;
+        return true;
+    };
     ViewItem *landmark = nullptr;
     for (ViewItem *v : std::as_const(game->objViewItem))
-        if (v->isShown() && !v->Click().isEmpty() && (!landmark || v->ViewID() < landmark->ViewID()))
+        if (v->isShown() && !v->Click().isEmpty() && clear(v) && (!landmark || v->ViewID() < landmark->ViewID()))
             landmark = v;
     QVERIFY(landmark);
     game->setMapPosition3(landmark->PositionX() + 64, landmark->PositionY() + 64);

@@ -1,9 +1,11 @@
 #include "Clock.h"
 #include "DisplayTestStage.h"
+#include "PaintedTree.h"
 #include "Movie.h"
 #include "PictureItem.h"
 #include "Tween.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QtTest>
 
@@ -44,6 +46,8 @@ private slots:
     void hitTestAndBounds();
     void removeTakesItemOff();
     void displayedSizePerAxis();
+    void paintedPictureDecodesAsSmallAsDrawn();
+    void droppedDrawingIsLeftOut();
 };
 
 void tst_DisplayTree::findsPartsByNameAndPath()
@@ -336,3 +340,81 @@ void tst_DisplayTree::displayedSizePerAxis()
 
 QTEST_MAIN(tst_DisplayTree)
 #include "tst_DisplayTree.moc"
+
+namespace {
+// Draws the tree under root into a square picture of `side` pixels showing root units 0..256.
+QImage drawTree(QQuickItem *root, int side)
+{
+    PaintedTree tree(root);
+    tree.flush();
+    QImage out(side, side, QImage::Format_RGB32);
+    out.fill(Qt::black);
+    QPainter p(&out);
+    p.setTransform(QTransform::fromScale(side / 256.0, side / 256.0));
+    tree.job(QRectF(0, 0, 256, 256)).run(p);
+    return out;
+}
+} // namespace
+
+void tst_DisplayTree::paintedPictureDecodesAsSmallAsDrawn()
+{
+    // A picture drawn at a quarter of its pixels (the quick picture of a map piece) decodes a
+    // copy that small; drawn whole, it decodes whole. Both show the same colours.
+    QImage whole(256, 256, QImage::Format_RGB32);
+    whole.fill(QColor(200, 40, 40));
+    for (int y = 128; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            whole.setPixel(x, y, qRgb(30, 60, 220));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(whole.save(&buffer, "PNG"));
+    QQuickItem root;
+    auto *pic = new PictureItem(&root);
+    QVERIFY(pic->setEncoded(QStringLiteral("tst_DisplayTree/halves"), bytes));
+    pic->setSize(QSizeF(256, 256));
+
+    const qsizetype before = PictureItem::decodedBytes();
+    const QImage small = drawTree(&root, 64);
+    const qsizetype smallCost = PictureItem::decodedBytes() - before;
+    QVERIFY(sameColour(small.pixel(32, 10), 0xffc82828));
+    QVERIFY(sameColour(small.pixel(32, 54), 0xff1e3cdc));
+    QVERIFY2(smallCost > 0 && smallCost <= 64 * 64 * 4, qPrintable(QString::number(smallCost)));
+
+    const QImage big = drawTree(&root, 256);
+    QVERIFY(sameColour(big.pixel(128, 10), 0xffc82828));
+    QVERIFY(sameColour(big.pixel(128, 250), 0xff1e3cdc));
+    QCOMPARE(PictureItem::decodedBytes() - before - smallCost, qsizetype(256 * 256 * 4));
+}
+
+void tst_DisplayTree::droppedDrawingIsLeftOut()
+{
+    // A drawing whose flag says it is no longer wanted (its map piece went) by the time a
+    // worker takes it up is not drawn and hands nothing back; the others land.
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(QColor(10, 200, 10));
+    QQuickItem root;
+    auto *pic = new PictureItem(&root);
+    pic->setImage(img);
+    pic->setSize(QSizeF(256, 256));
+    PaintedTree tree(&root);
+    tree.flush();
+    const PaintJob job = tree.job(QRectF(0, 0, 256, 256));
+    QObject owner;
+    auto gone = std::make_shared<std::atomic<bool>>(true);
+    auto kept = std::make_shared<std::atomic<bool>>(false);
+    int goneLanded = 0, keptLanded = 0;
+    QRgb keptPixel = 0;
+    const QTransform t = QTransform::fromScale(0.25, 0.25);
+    job.start(QSize(64, 64), QImage::Format_RGB32, Qt::black, t, &owner, [&](const QImage &) { ++goneLanded; }, 0, gone);
+    job.start(QSize(64, 64), QImage::Format_RGB32, Qt::black, t, &owner,
+              [&](const QImage &i) {
+                  ++keptLanded;
+                  keptPixel = i.pixel(32, 32);
+              },
+              2, kept);
+    PaintJob::finishAll();
+    QCOMPARE(goneLanded, 0);
+    QCOMPARE(keptLanded, 1);
+    QVERIFY(sameColour(keptPixel, 0xff0ac80a));
+}

@@ -533,9 +533,27 @@ bool ContentBuilder::writeArmyModels(QString *error)
 
 bool ContentBuilder::writeMapModels(const QStringList &influenceIds, QString *error)
 {
-    // the moving models of orders: 36 heading frames (frame f faces 10 f - 5 degrees clockwise
-    // from north), the influence flag and the commander's plate
+    // The moving models of orders: 36 heading frames (frame f faces 10 f - 5 degrees clockwise
+    // from north) as one picture strip, the influence flag (one strip cell per influence) and
+    // the commander's plate. The look stands to the upper right of the order's point, clear
+    // of a city marker's dot, flag, level badge and name plate (which span x -80..80 and
+    // y -62..60 around a city), so a model on a city hides none of them.
+    const int flagW = 96, flagH = 64;
+    QImage flags(flagW * int(influenceIds.size()), flagH, QImage::Format_ARGB32_Premultiplied);
+    flags.fill(Qt::transparent);
+    {
+        QPainter f(&flags);
+        for (int i = 0; i < influenceIds.size(); ++i)
+            f.drawImage(QPoint(i * flagW, 0),
+                        QImage(m_opt.assetDir + QStringLiteral("/images/influenceflag/%1_flag.png").arg(influenceIds.at(i))));
+    }
+    if (!save(flags, QStringLiteral("images/model/flags.png"), error))
+        return false;
+    QStringList labels;
+    for (const QString &id : influenceIds)
+        labels << QStringLiteral("\"%1\"").arg(id);
     const QList<QPair<QString, QString>> models = {{QStringLiteral("TigerTank"), QStringLiteral("tank")},
+                                                   {QStringLiteral("Infantry"), QStringLiteral("infantry")},
                                                    {QStringLiteral("S7"), QStringLiteral("ship")},
                                                    {QStringLiteral("Plant"), QStringLiteral("plane")}};
     for (const auto &m : models) {
@@ -544,7 +562,10 @@ bool ContentBuilder::writeMapModels(const QStringList &influenceIds, QString *er
         strip.fill(Qt::transparent);
         QPainter p(&strip);
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor body = m.second == QLatin1String("tank") ? QColor(0x6B7A4A) : m.second == QLatin1String("ship") ? QColor(0x8A949E) : QColor(0x9AA4AE);
+        const QColor body = m.second == QLatin1String("tank") ? QColor(0x6B7A4A)
+                            : m.second == QLatin1String("infantry") ? QColor(0x7A7048)
+                            : m.second == QLatin1String("ship") ? QColor(0x8A949E)
+                                                                : QColor(0x9AA4AE);
         for (int f = 1; f <= 36; ++f) {
             p.save();
             p.translate(cell * (f - 1) + cell / 2.0, cell / 2.0);
@@ -560,21 +581,41 @@ bool ContentBuilder::writeMapModels(const QStringList &influenceIds, QString *er
         p.end();
         if (!save(strip, QStringLiteral("images/model/%1.png").arg(m.first), error))
             return false;
-        const int half = cell / 2;
-        QString q = QStringLiteral("import QtQuick\nimport Kelvanor 1.0\n\n// Order model: frames 1-36 are the headings.\nMovie {\n    width: %1\n    height: %1\n").arg(cell);
-        for (int f = 1; f <= 36; ++f)
-            q += QStringLiteral("    Frame { Picture { x: %1; y: %1; width: %2; height: %2; source: \"../../images/model/%3.png\"; sourceRect: Qt.rect(%4, 0, %2, %2) } }\n")
-                     .arg(-half).arg(cell).arg(m.first).arg((f - 1) * cell);
-        q += QStringLiteral("    Movie {\n        objectName: \"myFlag\"\n        x: %1; y: %2; width: 36; height: 24\n").arg(half - 14).arg(-half - 8);
-        for (const QString &id : influenceIds)
-            q += QStringLiteral("        Frame { label: \"%1\"; Picture { width: 36; height: 24; source: \"../../images/influenceflag/%1_flag.png\" } }\n").arg(id);
-        q += QStringLiteral("    }\n");
-        q += QStringLiteral("    Item {\n        objectName: \"Hero\"\n        x: %1; y: %2; width: 80; height: 120\n"
-                            "        Rectangle { x: -2; y: -2; width: 84; height: 100; radius: 6; color: \"#AA1E2630\"; border.color: \"#D9B45A\"; border.width: 2 }\n"
-                            "        Item { objectName: \"HeroFace\"; width: 80; height: 96 }\n"
-                            "        Text { objectName: \"HeroName\"; y: 96; width: 80; horizontalAlignment: Text.AlignHCenter; color: \"#33FFFF\"; font.pixelSize: 12; style: Text.Outline; styleColor: \"#000000\" }\n"
-                            "    }\n}\n")
-                 .arg(-half - 84).arg(-half - 70);
+        // The look: 72 map pixels across, its centre 84 right of and 44 above the point; the
+        // flag over its upper right corner; the commander's plate (portrait at half size and
+        // the influence's name) to its right.
+        const int size = 72, cx = 84, cy = -44;
+        const QString q = QStringLiteral(
+                              "import QtQuick\nimport Kelvanor 1.0\n\n"
+                              "// Order model: frames 1-36 are the headings (cells of the strip).\n"
+                              "Movie {\n"
+                              "    width: %1; height: %1\n"
+                              "    source: \"../../images/model/%2.png\"; frameWidth: %3; frameHeight: %3; frameCount: 36\n"
+                              "    transform: Translate { x: %4; y: %5 }\n"
+                              "    Movie {\n"
+                              "        objectName: \"myFlag\"\n"
+                              "        x: %6; y: -10; width: 36; height: 24\n"
+                              "        source: \"../../images/model/flags.png\"; frameWidth: %7; frameHeight: %8\n"
+                              "        frameLabels: [%9]\n"
+                              "    }\n"
+                              "    Item {\n"
+                              "        objectName: \"Hero\"\n"
+                              "        x: %10; y: 4; width: 44; height: 64\n"
+                              "        Rectangle { x: -2; y: -2; width: 44; height: 52; radius: 4; color: \"#AA1E2630\"; border.color: \"#D9B45A\"; border.width: 2 }\n"
+                              "        Item { objectName: \"HeroFace\"; width: 80; height: 96; scale: 0.5; transformOrigin: Item.TopLeft }\n"
+                              "        Text { objectName: \"HeroName\"; x: -12; y: 50; width: 80; horizontalAlignment: Text.AlignHCenter; color: \"#33FFFF\"; font.pixelSize: 12; style: Text.Outline; styleColor: \"#000000\" }\n"
+                              "    }\n"
+                              "}\n")
+                              .arg(size)
+                              .arg(m.first)
+                              .arg(cell)
+                              .arg(cx - size / 2)
+                              .arg(cy - size / 2)
+                              .arg(size - 24)
+                              .arg(flagW)
+                              .arg(flagH)
+                              .arg(labels.join(QStringLiteral(", ")))
+                              .arg(size + 4);
         if (!saveText(QStringLiteral("swfs/model/%1.qml").arg(m.first), q, error))
             return false;
     }

@@ -385,6 +385,16 @@ void IconPainter::topView(QPainter &p, const QString &kind, const QPointF &c, do
         p.drawRect(QRectF(-3.5, -50, 7, 40));
         p.setBrush(col.darker(130));
         p.drawEllipse(QPointF(6, 8), 4, 4);
+    } else if (kind == QLatin1String("infantry")) {
+        // A squad from above: three soldiers with helmets and rifles, heading up.
+        for (const QPointF at : {QPointF(0, -18), QPointF(-22, 16), QPointF(22, 16)}) {
+            p.setBrush(col.darker(115));
+            p.drawEllipse(at + QPointF(0, 4), 15, 9); // shoulders and pack
+            p.setBrush(QColor(0x3A3A30));
+            p.drawRect(QRectF(at.x() + 8, at.y() - 22, 4, 24)); // rifle
+            p.setBrush(col.lighter(120));
+            p.drawEllipse(at, 9, 9); // helmet
+        }
     } else if (kind == QLatin1String("ship")) {
         QPainterPath hull;
         hull.moveTo(0, -48);

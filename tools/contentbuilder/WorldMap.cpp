@@ -584,7 +584,7 @@ QImage WorldMap::regionImage(int city) const
         for (int i = b.left(); i <= b.right(); ++i) {
             if (at(i, j) != city)
                 continue;
-            int alpha = 96;
+            int alpha = 140; // multiplied at 0.8: the terrain takes about half of the owner's colour
             for (int dj = -1; dj <= 1 && alpha < 230; ++dj)
                 for (int di = -1; di <= 1; ++di) {
                     const int o = at(i + di, j + dj);

@@ -477,6 +477,16 @@ void DisplayTree::setTint(QQuickItem *item, QRgb rgb)
         tintTree(item, rgb);
 }
 
+void DisplayTree::setMultiply(QQuickItem *item, bool on)
+{
+    if (!item)
+        return;
+    if (auto *picture = qobject_cast<PictureItem *>(item))
+        picture->setMultiply(on);
+    for (QQuickItem *c : item->childItems())
+        setMultiply(c, on);
+}
+
 // ---- removal ----
 
 void DisplayTree::detach(QQuickItem *item, QQuickItem *container)

@@ -90,6 +90,9 @@ public:
     // the fill and border colours of rectangles, text colours, the fill and stroke of shape
     // paths, Image pictures (a tinted copy made once), Picture items and movie strips.
     static void setTint(QQuickItem *item, QRgb rgb);
+    // Multiply blending (on) or ordinary blending (off) for every picture in item's tree: a
+    // multiplying picture darkens what lies below it by its colour (see PictureItem).
+    static void setMultiply(QQuickItem *item, bool on);
 
     // ---- removal ----
     // Takes item off its parent (container when given and holding it); nothing for an item

@@ -1,12 +1,53 @@
 #include "PictureItem.h"
 
+#include <QBuffer>
 #include <QCache>
+#include <QImageReader>
+#include <QMutex>
+#include <QPointer>
 #include <QDateTime>
 #include <QFileInfo>
 
 #include <QPainter>
 #include <QQmlContext>
 #include <QQmlFile>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+
+namespace {
+// A picture that multiplies what lies below it, drawn by the software renderer's own
+// painter (the only renderer whose painter a node can borrow).
+class MultiplyNode : public QSGRenderNode
+{
+public:
+    QPointer<QQuickWindow> window;
+    QImage image;
+    QRectF source, target;
+    bool smooth = true;
+
+    void render(const RenderState *state) override
+    {
+        QSGRendererInterface *ri = window ? window->rendererInterface() : nullptr;
+        auto *p = ri ? static_cast<QPainter *>(ri->getResource(window, QSGRendererInterface::PainterResource)) : nullptr;
+        if (!p || image.isNull())
+            return;
+        p->save();
+        // The clip is in the device's pixels: set before the node's own transform.
+        if (state && state->clipRegion() && !state->clipRegion()->isEmpty())
+            p->setClipRegion(*state->clipRegion(), Qt::ReplaceClip);
+        p->setTransform(matrix()->toTransform());
+        p->setOpacity(inheritedOpacity());
+        p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        p->setCompositionMode(QPainter::CompositionMode_Multiply);
+        p->drawImage(target, image, source);
+        p->restore();
+    }
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return target; }
+};
+} // namespace
 
 PictureItem::PictureItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
@@ -14,13 +55,160 @@ PictureItem::PictureItem(QQuickItem *parent) : QQuickPaintedItem(parent)
     setSmooth(true);
 }
 
+namespace {
+QCache<QString, QImage> &decodes()
+{
+    // Cost in KiB of pixels.
+    static QCache<QString, QImage> cache(int(PictureItem::DECODE_BUDGET / 1024));
+    return cache;
+}
+
+QMutex &decodesLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QImage cachedDecode(const QString &key, const QString &file, const QByteArray &bytes, const QSize &scaled = QSize())
+{
+    {
+        QMutexLocker locked(&decodesLock());
+        if (const QImage *hit = decodes().object(key))
+            return *hit;
+    }
+    // Decoded outside the lock: pictures drawn on other threads decode side by side.
+    QImage image;
+    if (scaled.isValid()) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader;
+        if (!bytes.isEmpty())
+            reader.setDevice(&buffer);
+        else
+            reader.setFileName(file);
+        reader.setScaledSize(scaled);
+        image = reader.read();
+    } else if (!bytes.isEmpty()) {
+        image.loadFromData(bytes);
+    } else if (!file.isEmpty()) {
+        image.load(file);
+    }
+    if (!image.isNull()) {
+        QMutexLocker locked(&decodesLock());
+        decodes().insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    }
+    return image;
+}
+
+QString fileKey(const QString &file)
+{
+    const QFileInfo info(file);
+    return file + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
+           + QString::number(info.size());
+}
+} // namespace
+
 void PictureItem::setSource(const QUrl &url)
 {
     if (url == m_source)
         return;
     m_source = url;
-    setImage(loadFor(this, url));
+    QUrl resolved = url;
+    if (QQmlContext *ctx = qmlContext(this))
+        resolved = ctx->resolvedUrl(url);
+    const QString file = QQmlFile::urlToLocalFileOrQrc(resolved);
+    m_image = QImage();
+    m_bytes.clear();
+    m_file = file;
+    m_key = file.isEmpty() ? QString() : fileKey(file);
+    m_lazySize = QSize();
+    if (!file.isEmpty()) {
+        // The size from the file's header; the pixels when first needed.
+        QImageReader reader(file);
+        m_lazySize = reader.size();
+        if (m_lazySize.isEmpty()) {
+            const QImage whole = cachedDecode(m_key, m_file, QByteArray());
+            m_lazySize = whole.size();
+        }
+    }
+    if (m_lazySize.isEmpty())
+        m_key.clear();
+    m_shownMade = false;
+    updateImplicitSize();
+    update();
     emit sourceChanged();
+    emit looksChanged();
+}
+
+bool PictureItem::setEncoded(const QString &key, const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    QSize size = reader.size();
+    if (size.isEmpty())
+        size = cachedDecode(key, QString(), bytes).size();
+    if (size.isEmpty())
+        return false;
+    m_image = QImage();
+    m_file.clear();
+    m_key = key;
+    m_bytes = bytes;
+    m_lazySize = size;
+    m_shownMade = false;
+    updateImplicitSize();
+    update();
+    emit looksChanged();
+    return true;
+}
+
+QImage PictureItem::image() const
+{
+    if (!m_image.isNull() || m_key.isEmpty())
+        return m_image;
+    return cachedDecode(m_key, m_file, m_bytes);
+}
+
+PictureItem::Source PictureItem::drawSource() const
+{
+    Source out;
+    if (m_tinted || !m_image.isNull() || m_key.isEmpty()) {
+        out.image = shownImage();
+        return out;
+    }
+    out.key = m_key;
+    out.file = m_file;
+    out.bytes = m_bytes;
+    out.size = m_lazySize;
+    return out;
+}
+
+qsizetype PictureItem::decodedBytes()
+{
+    QMutexLocker locked(&decodesLock());
+    return qsizetype(decodes().totalCost()) * 1024;
+}
+
+QImage PictureItem::pixelsOf(const Source &source, int reduction)
+{
+    if (!source.image.isNull() || source.key.isEmpty())
+        return source.image;
+    if (reduction > 1 && source.size.width() >= 4 * reduction && source.size.height() >= 4 * reduction)
+        return cachedDecode(source.key + QStringLiteral("|/") + QString::number(reduction), source.file, source.bytes,
+                            source.size / reduction);
+    return cachedDecode(source.key, source.file, source.bytes);
+}
+
+QImage PictureItem::shownImage() const
+{
+    if (!m_tinted)
+        return image();
+    if (!m_shownMade) {
+        const QImage img = image();
+        m_shown = img.isNull() ? QImage() : tintedCopy(img, m_tint);
+        m_shownMade = !img.isNull();
+    }
+    return m_shown;
 }
 
 QImage PictureItem::loadFor(QObject *item, const QUrl &url)
@@ -37,24 +225,29 @@ QImage PictureItem::decoded(const QString &file)
     // Pictures are decoded once and shared (QImage shares its pixels until written): movies
     // opened again, and the many markers and rows that show the same picture, read nothing
     // from storage. The key holds the file's time and size, so a replaced file is read again.
-    static QCache<QString, QImage> cache(64 * 1024); // cost in KiB: 64 MiB of pixels
-    const QFileInfo info(file);
-    const QString key = file + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch())
-                        + QLatin1Char('|') + QString::number(info.size());
-    if (const QImage *hit = cache.object(key))
-        return *hit;
-    QImage image(file);
-    if (!image.isNull())
-        cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
-    return image;
+    return cachedDecode(fileKey(file), file, QByteArray());
 }
 
 void PictureItem::setImage(const QImage &image)
 {
     m_image = image;
+    m_key.clear();
+    m_file.clear();
+    m_bytes.clear();
+    m_lazySize = QSize();
     rebuildTint();
     updateImplicitSize();
     update();
+    emit looksChanged();
+}
+
+void PictureItem::setMultiply(bool on)
+{
+    if (on == m_multiply)
+        return;
+    m_multiply = on;
+    update();
+    emit looksChanged();
 }
 
 void PictureItem::setSourceRect(const QRectF &r)
@@ -65,6 +258,7 @@ void PictureItem::setSourceRect(const QRectF &r)
     updateImplicitSize();
     update();
     emit sourceRectChanged();
+    emit looksChanged();
 }
 
 void PictureItem::setTint(QRgb rgb)
@@ -73,6 +267,7 @@ void PictureItem::setTint(QRgb rgb)
     m_tint = rgb;
     rebuildTint();
     update();
+    emit looksChanged();
 }
 
 void PictureItem::clearTint()
@@ -80,26 +275,62 @@ void PictureItem::clearTint()
     m_tinted = false;
     rebuildTint();
     update();
+    emit looksChanged();
 }
 
 void PictureItem::rebuildTint()
 {
-    m_shown = m_tinted && !m_image.isNull() ? tintedCopy(m_image, m_tint) : m_image;
+    m_shown = QImage();
+    m_shownMade = false;
 }
 
 void PictureItem::updateImplicitSize()
 {
-    const QSizeF s = m_sourceRect.isEmpty() ? QSizeF(m_image.size()) : m_sourceRect.size();
+    const QSizeF whole = m_image.isNull() ? QSizeF(m_lazySize) : QSizeF(m_image.size());
+    const QSizeF s = m_sourceRect.isEmpty() ? whole : m_sourceRect.size();
     setImplicitSize(s.width(), s.height());
 }
 
 void PictureItem::paint(QPainter *painter)
 {
-    if (m_shown.isNull() || width() <= 0 || height() <= 0)
+    drawInto(painter);
+}
+
+void PictureItem::drawInto(QPainter *painter) const
+{
+    if (width() <= 0 || height() <= 0 || !hasImage())
+        return;
+    const QImage shown = shownImage();
+    if (shown.isNull())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth());
-    const QRectF src = m_sourceRect.isEmpty() ? QRectF(m_shown.rect()) : m_sourceRect;
-    painter->drawImage(QRectF(0, 0, width(), height()), m_shown, src);
+    const QRectF src = m_sourceRect.isEmpty() ? QRectF(shown.rect()) : m_sourceRect;
+    painter->drawImage(QRectF(0, 0, width(), height()), shown, src);
+}
+
+QSGNode *PictureItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    const QSGRendererInterface *ri = window() ? window()->rendererInterface() : nullptr;
+    const bool multiply = m_multiply && ri && ri->graphicsApi() == QSGRendererInterface::Software;
+    auto *node = dynamic_cast<MultiplyNode *>(oldNode);
+    if (!multiply) {
+        if (node) {
+            delete node;
+            oldNode = nullptr;
+        }
+        return QQuickPaintedItem::updatePaintNode(oldNode, data);
+    }
+    if (!node) {
+        delete oldNode;
+        node = new MultiplyNode;
+    }
+    node->window = window();
+    node->image = shownImage();
+    node->source = m_sourceRect.isEmpty() ? QRectF(node->image.rect()) : m_sourceRect;
+    node->target = QRectF(0, 0, width(), height());
+    node->smooth = smooth();
+    node->markDirty(QSGNode::DirtyMaterial);
+    return node;
 }
 
 QImage PictureItem::tintedCopy(const QImage &image, QRgb rgb)

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 std::optional<QHash<QString, QByteArray>> g_cache;
 qint64 g_reads = 0;
@@ -46,8 +48,32 @@ MultiLoader::MultiLoader(const QString &path, QQuickItem *holder, double x, doub
             }
         }
     }
-    // Decoding (or the failure) ends later, never during this call.
-    GameTimer::singleShot(0, this, [this] { decode(); });
+    // Decoding (or the failure) ends later, never during this call: the loads of a moment
+    // wait in one queue that one timer works off, in the order they were asked for.
+    queued().append(this);
+    if (queued().size() == 1)
+        GameTimer::singleShot(0, queueOwner(), [] { workOffQueue(); });
+}
+
+QList<QPointer<MultiLoader>> &MultiLoader::queued()
+{
+    static QList<QPointer<MultiLoader>> loads;
+    return loads;
+}
+
+QObject *MultiLoader::queueOwner()
+{
+    static QObject owner;
+    return &owner;
+}
+
+void MultiLoader::workOffQueue()
+{
+    // Loads asked for while these decode wait for the next turn of the clock.
+    const QList<QPointer<MultiLoader>> now = std::exchange(queued(), {});
+    for (const QPointer<MultiLoader> &l : now)
+        if (l)
+            l->decode();
 }
 
 MultiLoader::Kind MultiLoader::kindOf(const QString &path)
@@ -69,14 +95,19 @@ void MultiLoader::decode()
         if (m_kind == Kind::Layout) {
             content = SkinFactory::createFromData(m_bytes, QUrl::fromLocalFile(QFileInfo(m_path).absoluteFilePath()));
         } else if (m_kind == Kind::Picture) {
-            QImage image;
-            if (image.loadFromData(m_bytes) && !image.isNull()) {
+            // The pixels are decoded when the picture is first drawn (once for every holder
+            // of the same file, through the pictures' shared cache).
+            auto *picture = new PictureItem();
+            if (picture->setEncoded(m_path + QLatin1Char('|') + QString::number(m_bytes.size()), m_bytes)) {
                 content = new QQuickItem();
                 content->setObjectName(QStringLiteral("container"));
-                auto *picture = new PictureItem(content);
-                picture->setImage(image);
-                picture->setSize(QSizeF(image.width(), image.height()));
-                content->setSize(QSizeF(image.width(), image.height()));
+                picture->setParentItem(content);
+                picture->setParent(content);
+                const QSizeF size(picture->implicitWidth(), picture->implicitHeight());
+                picture->setSize(size);
+                content->setSize(size);
+            } else {
+                delete picture;
             }
         }
     }

@@ -59,6 +59,9 @@ public:
 private:
     void finish();
     void decode();
+    static QList<QPointer<MultiLoader>> &queued();
+    static QObject *queueOwner();
+    static void workOffQueue();
 
     QString m_path;
     QPointer<QQuickItem> m_holder;
