@@ -89,6 +89,7 @@ void tst_BattleActionWin::skinParts()
     QFETCH(QString, skin);
     TestEnvironment env;
     BattleFixture f(env);
+    f.setSkills("N2", {"K4", "K5"}); // the computer's leader brings two skills of five places
     QVERIFY(f.load());
     BattleStage stage(env.dataRoot(), w, h);
     QPointer<BattleActionWin> win = open();
@@ -111,6 +112,16 @@ void tst_BattleActionWin::skinParts()
         parts << QString("player_skill%1").arg(n) << QString("enermy_skill%1").arg(n);
     for (const QString &p : parts)
         QVERIFY2(DisplayTree::find(win->skin(), p), qPrintable(p));
+    // a skill tag of the computer's leader shows only where a skill is named
+    int named = 0;
+    for (int n = 1; n <= 5; ++n) {
+        const QString name = DisplayTree::find(win->skin(), QString("enermy_skill%1").arg(n))->property("text").toString();
+        QQuickItem *tag = DisplayTree::find(win->skin(), QString("enermy_skill%1_tag").arg(n));
+        QVERIFY(tag);
+        QCOMPARE(tag->isVisible(), !name.isEmpty());
+        named += name.isEmpty() ? 0 : 1;
+    }
+    QCOMPARE(named, 2);
     auto frames = [&](const QString &p) { return qobject_cast<Movie *>(DisplayTree::find(win->skin(), p))->totalFrames(); };
     QCOMPARE(frames("player_stratagem"), 100);
     QCOMPARE(frames("game_speed"), 3);
