@@ -264,7 +264,8 @@ void BattleActionWin::initButtonEvent()
 {
     if (!m_setUp && !skin())
         return;
-    wireButton(QStringLiteral("game_speed"), [this] { setGameSpeed(m_model->nGameSpeed % 3 + 1); });
+    // Each tap of a quick series steps the speed once more (×1 → ×3 is two quick taps).
+    wireStepButton(QStringLiteral("game_speed"), [this] { setGameSpeed(m_model->nGameSpeed % 3 + 1); });
     wireButton(QStringLiteral("battle_target"), [this] { m_model->onBattleTarget(); });
     wireButton(QStringLiteral("game_action"), [this] { m_model->onGameAction(); });
     wireButton(QStringLiteral("auto_battle"), [this] { m_model->onAutoBattle(); });

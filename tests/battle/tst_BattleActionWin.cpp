@@ -328,6 +328,15 @@ void tst_BattleActionWin::controls()
     QCOMPARE(qobject_cast<Movie *>(speed)->currentFrame(), 3);
     stage.click(speed);
     QCOMPARE(FramePump::instance().frameRate(), 24);
+    // Two quick taps step twice: ×1 → ×3.
+    const QPoint s = speed->mapToScene(QPointF(speed->width() / 2, speed->height() / 2)).toPoint();
+    PlayerPace::beforePress(stage.window(), s);
+    QTest::mouseClick(stage.window(), Qt::LeftButton, {}, s);
+    Clock::instance().advance(80);
+    QTest::mouseClick(stage.window(), Qt::LeftButton, {}, s);
+    QCOMPARE(FramePump::instance().frameRate(), 48);
+    stage.click(speed);
+    QCOMPARE(FramePump::instance().frameRate(), 24);
     stage.click(speed);
     stage.click(win->part("battle_target"));
     QCOMPARE(win->model()->nBattleTarget, 2);
