@@ -9,7 +9,7 @@
 //   models   two new orders with models appear every 4 frames (two old ones go)
 // Then the resident memory after a tour of the whole map at the zoom limits and the start
 // zoom, and a crowd of 1 000 markers and 200 models in view drawn while panning.
-// Run it under Xvfb or offscreen. KL_BENCH_FRAMES sets the frames per phase (240),
+// Run it under Xvfb or offscreen (KL_BENCH_API=opengl: the OpenGL renderer, under Xvfb). KL_BENCH_FRAMES sets the frames per phase (240),
 // KL_BENCH_ONLY=<phases, comma-separated> runs some (pan, drags, zooms, models, tour, crowd),
 // KL_BENCH_SLOW=<ms> prints every frame slower than that, split into its parts. Each phase
 // prints the game thread's CPU time and, below it, the wall time (its waits included).
@@ -124,7 +124,10 @@ void send(QQuickWindow &w, QEvent::Type type, QPointF p, Qt::MouseButtons button
 int main(int argc, char **argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // KL_BENCH_API=opengl: the OpenGL renderer instead (run it under Xvfb; a frame's drawing
+    // then happens on the render thread, so the figures cover the game thread's part).
+    const bool gl = qgetenv("KL_BENCH_API") == "opengl";
+    QQuickWindow::setGraphicsApi(gl ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     DisplayTypes::registerTypes();
     QTemporaryDir tmp;
@@ -326,8 +329,9 @@ int main(int argc, char **argv)
     game->setVisible(true);
 
     const double r50 = quantile(reference, 0.5), r95 = quantile(reference, 0.95);
-    std::printf("map frame, software renderer, 1680 x 1050, %d frames a phase (200 markers, 50 moving models in view)\n",
-                FRAMES);
+    std::printf("map frame, %s renderer, 1680 x 1050, %d frames a phase (200 markers, 50 moving models in view), map "
+                "pieces %s\n",
+                gl ? "OpenGL" : "software", FRAMES, game->nViewCache->isActive() ? "on" : "off (drawn live)");
     std::printf("  %-12s p50 %6.2f ms  p95 %6.2f ms  max %6.2f ms\n", "plain stage", r50, r95,
                 *std::max_element(reference.begin(), reference.end()));
     std::printf("  %-12s wall time: p50 %6.2f ms  p95 %6.2f ms\n", "", quantile(referenceWall, 0.5), quantile(referenceWall, 0.95));
@@ -356,8 +360,12 @@ int main(int argc, char **argv)
         const double stepX = vw / z, stepY = vh / z;
         for (double y = stepY / 2; y < mapH + stepY / 2; y += stepY)
             for (double x = stepX / 2; x < mapW + stepX / 2; x += stepX) {
-                game->setMapPosition3(x, y);
-                const std::vector<double> f = render(window, 3, [&](int) { tick(); });
+                // The jump is part of its frame (a minimap tap makes it in an event).
+                const std::vector<double> f = render(window, 3, [&](int i) {
+                    if (i == 0)
+                        game->setMapPosition3(x, y);
+                    tick();
+                });
                 tour.insert(tour.end(), f.begin(), f.end());
             }
     }

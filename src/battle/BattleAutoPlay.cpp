@@ -21,28 +21,15 @@ void BattleAutoPlay::deploy(BattleModel &b)
     b.autoLayout(1);
 }
 
-void BattleAutoPlay::redeploy(BattleModel &b)
-{
-    if (b.nSceneMode == BattleModel::Deployment)
-        b.autoLayout(1);
-}
-
 int BattleAutoPlay::run(BattleModel &b, HeadlessBattleView &view, Mode mode)
 {
     b.setView(&view);
     b.start();
-    // Every round deploying again: auto battle goes off as soon as the computer's turn has
-    // begun, so the completions are run one at a time there.
-    const bool stepwise = mode == EveryRound;
     for (int guard = 0; guard < 5000000 && b.result == 0; ++guard) {
         const bool turn = b.nSceneMode == BattleModel::AttackerTurn || b.nSceneMode == BattleModel::DefenderTurn;
-        if (stepwise && turn && !b.isPlayerTurn && b.isAutoBattle)
-            b.onAutoBattle();
-        const int ran = view.run(stepwise ? 1 : 10000000);
+        view.run();
         if (b.result != 0)
             break;
-        if (ran > 0 && stepwise)
-            continue;
         if (b.nSceneMode == BattleModel::Deployment && mode == Quick && !b.isQuickGame) {
             deploy(b);
             b.startQuickGame();
@@ -51,8 +38,6 @@ int BattleAutoPlay::run(BattleModel &b, HeadlessBattleView &view, Mode mode)
         } else if (b.nSceneMode == BattleModel::Deployment) {
             if (b.nRound == 1)
                 deploy(b);
-            else if (mode == EveryRound)
-                redeploy(b);
             b.onGameAction();
         } else if (b.isPlayerTurn && !b.isAutoBattle && turn) {
             b.onAutoBattle();

@@ -610,8 +610,8 @@ int BattleModel::checkOutcome(int struck) const
 
 bool BattleModel::canBringBack(bool p) const
 {
-    if (p && isAutoBattle)
-        return false; // the player's reserves stay off the field in automatic play
+    if (p && isQuickGame)
+        return false; // reserves never enter a quick battle (automatic play lays them out at the round end)
     for (const BattleUnitPtr &u : side(p).reserve)
         if (u->original_blood > 0 && !u->style_id.isEmpty())
             return true;
@@ -1009,6 +1009,11 @@ void BattleModel::roundEnd()
             }
         }
     }
+    // Auto battle passes the deployment by, but lays it out as the auto battle button does in
+    // one: the reserves that have arrived (and units sent back whose days are over) take the
+    // free slots before the move, so a battle left to the game goes on with them.
+    if (isAutoBattle)
+        fillFreeSlots();
     refreshSceneMode();
 }
 
@@ -1022,7 +1027,7 @@ void BattleModel::onAutoBattle()
         return;
     if (nSceneMode == Deployment && m_started) {
         // The battle is handed over in the deployment: it plays itself from the player's first
-        // turn, and the arrived reserves take the free slots now (later deployments are skipped).
+        // turn, and the arrived reserves take the free slots now (and at every round end after).
         isAutoBattle = !isAutoBattle;
         if (isAutoBattle)
             fillFreeSlots();

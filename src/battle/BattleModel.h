@@ -115,8 +115,8 @@ public:
     // cannot bring a unit back either, unless it is the side just struck (`struck`: 1 the
     // player's, 0 the computer's, -1 none): its field was destroyed.
     int checkOutcome(int struck = -1) const;
-    // A living reserve and a deployment to come: the computer deploys every round, the
-    // player in every round played by hand.
+    // A living reserve and a deployment to come: both sides deploy every round (the player's
+    // laid out by auto battle while it is on), but nobody in the quick battle.
     bool canBringBack(bool player) const;
     // Something of that side (on the field, in the air, in reserve when it can come back, a
     // striking skill it can pay for) can take hit points from something of the other side.

@@ -633,6 +633,11 @@ void MainGame::loadMap()
             present.insert(index);
         }
     }
+    // The view in map pixels: a tile new in it is placed before the next frame (a jump, the
+    // start, a zoom out), so no part of the view waits for it on black.
+    const double zs = nScale > 0 ? nScale : 1;
+    const QRectF seen(PositionX() / zs, PositionY() / zs, nScreenWidth / zs, nScreenHeight / zs);
+    bool newInSight = false;
     for (int index : wanted) {
         if (present.contains(index) || s->nMapColumns <= 0)
             continue;
@@ -641,10 +646,14 @@ void MainGame::loadMap()
         holder->setProperty("tileIndex", index);
         holder->setPosition(QPointF(double(index % s->nMapColumns) * s->nMapUnitWidth,
                                     double(index / s->nMapColumns) * s->nMapUnitHeight));
-        if (index < m_tilePaths.size())
+        if (index < m_tilePaths.size()) {
             new MultiLoader(GlobalConstant::getFilePath2(m_tilePaths.at(index)), holder, -1, -1, s->nMapUnitWidth + 2,
                             s->nMapUnitHeight + 2, 1, 0, {}, this);
+            newInSight = newInSight || seen.intersects(QRectF(holder->position(), QSizeF(s->nMapUnitWidth, s->nMapUnitHeight)));
+        }
     }
+    if (newInSight)
+        MultiLoader::finishQueued();
     // 4-6: markers and models near the view.
     const double z = nScale > 0 ? nScale : 1;
     const double mapW = double(s->nMapColumns) * s->nMapUnitWidth, mapH = double(s->nMapRows) * s->nMapUnitHeight;

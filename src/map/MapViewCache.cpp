@@ -161,12 +161,12 @@ void MapViewCache::decide()
 {
     if (m_forced || !window())
         return;
-    // The renderer is known once the window's scene graph exists.
+    // Decided once the window's scene graph exists (its pixel ratio is known then).
     const QSGRendererInterface *ri = window()->rendererInterface();
     if (!ri)
         return;
     m_forced = true;
-    m_active = ri->graphicsApi() == QSGRendererInterface::Software && window()->effectiveDevicePixelRatio() == 1.0;
+    m_active = window()->effectiveDevicePixelRatio() == 1.0;
     placeFrame();
 }
 

@@ -15,9 +15,10 @@ class PaintedTree;
 
 // Keeps the still part of the map (tiles, the pick overlay, regions and lines, markers,
 // landmarks) as pictures of the screen's own pixels, in square pieces, so a frame copies a
-// few pictures instead of drawing hundreds of scaled, tinted, half-transparent images. Only
-// the software renderer needs it; with any other renderer, or a window whose pixel ratio is
-// not 1, the map is drawn live as before.
+// few pictures instead of drawing hundreds of scaled, tinted, half-transparent images, and
+// holds pixels only for the view and the ring around it (drawn live, every tile and region
+// keeps a backing picture and a texture of its own: more than a gigabyte on the large map).
+// It serves every renderer; in a window whose pixel ratio is not 1 the map is drawn live.
 //
 // The ground layers live in `ground`, the one child of `frame`. Drawn live, frame lies in the
 // view container (the pan offset and zoom). With the pieces, frame is taken off the window:
@@ -46,8 +47,8 @@ public:
     MapViewCache(QQuickItem *clip, QQuickItem *view, QQuickItem *frame, QQuickItem *ground);
     ~MapViewCache() override;
 
-    // Whether the pieces stand in for the live ground (the software renderer with a pixel
-    // ratio of 1). Off: the ground is drawn live and no piece exists.
+    // Whether the pieces stand in for the live ground (a window with a pixel ratio of 1).
+    // Off: the ground is drawn live and no piece exists.
     bool isActive() const { return m_active; }
     // Tests can force it (the decision is otherwise taken when the item reaches a window).
     void setActive(bool on);

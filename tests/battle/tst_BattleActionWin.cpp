@@ -51,6 +51,8 @@ private slots:
     void turnEndTappedDuringTheAttack();
     void backKeyWithdraws_data();
     void backKeyWithdraws();
+    void autoBattleBringsReservesByTaps_data();
+    void autoBattleBringsReservesByTaps();
 
 private:
     static BattleActionWin *open(bool attacks = true);
@@ -642,6 +644,75 @@ void tst_BattleActionWin::backKeyWithdraws()
     QVERIFY(shown<ShowMedal2BattleWin>());
     QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString("C2"));
     QCOMPARE(GlobalConstant::getCity("CN1").InfluenceID(), QString(attacks ? "C1" : "C2"));
+}
+
+void tst_BattleActionWin::autoBattleBringsReservesByTaps_data()
+{
+    TestEnvironment::addOrientations();
+}
+
+void tst_BattleActionWin::autoBattleBringsReservesByTaps()
+{
+    // 自动 tapped in the first turn: the army two rounds away (A2) joins the field by itself
+    // when it arrives, with no deployment shown; tapped off, the next round is deployed by hand.
+    QFETCH(int, w);
+    QFETCH(int, h);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    TestEnvironment env(5);
+    BattleStage stage(env.dataRoot(), w, h);
+    const BattleFixture::ShippedNames names = BattleFixture::longestShippedNames();
+    QVERIFY(!names.landArmy.isEmpty() && !names.givenName.isEmpty());
+    BattleFixture f(env);
+    f.plainFront();
+    f.useNames(names);
+    QVERIFY(f.load());
+    QPointer<BattleActionWin> win = open();
+    QVERIFY(win);
+    BattleModel *b = win->model();
+    QVERIFY(waitBanner());
+    QVERIFY(deployByTaps(stage, win));
+    QVERIFY(b->slotOf(true, "A2") < 0); // on its way
+    stage.click(win->part("game_action"));
+    QVERIFY(Clock::instance().advanceUntil([&] { return b->nSceneMode == 2 && b->isPlayerTurn; }, 20000, 20));
+    QVERIFY(waitBanner());
+    stage.click(win->part("auto_battle"));
+    QVERIFY(b->isAutoBattle);
+    QCOMPARE(qobject_cast<Movie *>(win->part("auto_battle"))->currentFrame(), 2);
+    bool deployed = false;
+    QVERIFY(Clock::instance().advanceUntil([&] {
+        deployed = deployed || b->nSceneMode == 0;
+        return b->result != 0 || (b->nRound >= 3 && b->nSceneMode == 2 && !shown<ShowBattleActionWin>());
+    }, 600000, 20));
+    QCOMPARE(b->result, 0);
+    QVERIFY(!deployed);
+    const int a2 = b->slotOf(true, "A2");
+    QVERIFY(BattleSlots::isItem(a2));
+    QVERIFY(win->unitMovie(true, a2));
+    QVERIFY(win->slotItem(true, a2)->isVisible());
+    QVERIFY(stage.shot("auto_reserves_" + tag));
+    // 自动 tapped off during a turn: the next round begins with the deployment by hand
+    stage.click(win->part("auto_battle"));
+    QVERIFY(!b->isAutoBattle);
+    QCOMPARE(qobject_cast<Movie *>(win->part("auto_battle"))->currentFrame(), 1);
+    const int round = b->nRound;
+    QVERIFY(Clock::instance().advanceUntil([&] {
+        if (b->isPlayerTurn && !b->isGameAction && !shown<ShowBattleActionWin>() && !BattleStage::shownMessage())
+            stage.click(win->part("game_action")); // the turn ended by hand
+        if (BattleStage::shownMessage())
+            answer(stage); // "尚有可攻击的军队，是否忽略？"
+        return b->result != 0 || b->nSceneMode == 0;
+    }, 600000, 20));
+    QCOMPARE(b->result, 0);
+    QCOMPARE(b->nRound, round + 1);
+    QVERIFY(waitBanner());
+    Clock::instance().advance(100);
+    const QList<int> free = b->markerSlots();
+    QVERIFY(!free.isEmpty());
+    QVERIFY(win->part(BattleSlots::name(true, free.first()) + "_add")->isVisible());
+    QVERIFY(stage.shot("deployment_after_auto_" + tag));
+    stage.click(win->part(BattleSlots::name(true, free.first()) + "_add"));
+    Clock::instance().advance(50);
+    QVERIFY(shown<SelectArmy2BattleWin>()); // the picker: the player places by hand
 }
 
 QTEST_MAIN(tst_BattleActionWin)

@@ -33,11 +33,23 @@ private slots:
     void oddForcesEnd_data();
     void oddForcesEnd();
     void withdrawnLastUnitWithReservesFightsOn();
+    void autoBattleBringsReservesBack_data();
+    void autoBattleBringsReservesBack();
 
 private:
     static void placeAt(BattleModel &b, bool player, int slot, const QString &id, double range, double blood,
                         const QString &type = "S1", double attack = 10);
+    static BattleUnitPtr inReserve(const BattleModel &b, const QString &id);
 };
+
+// The player's reserve unit with this id, none when it is not waiting.
+BattleUnitPtr tst_BattleRounds::inReserve(const BattleModel &b, const QString &id)
+{
+    for (const BattleUnitPtr &u : b.player.reserve)
+        if (u->id == id)
+            return u;
+    return {};
+}
 
 void tst_BattleRounds::placeAt(BattleModel &b, bool player, int slot, const QString &id, double range, double blood,
                                const QString &type, double attack)
@@ -668,12 +680,7 @@ void tst_BattleRounds::withdrawnLastUnitWithReservesFightsOn()
     b.setView(&view);
     b.start();
     view.run();
-    const BattleUnitPtr a1 = b.getOne("A1", true) ? nullptr : [&] {
-        for (const BattleUnitPtr &u : b.player.reserve)
-            if (u->id == "A1")
-                return u;
-        return BattleUnitPtr();
-    }();
+    const BattleUnitPtr a1 = b.getOne("A1", true) ? nullptr : inReserve(b, "A1");
     QVERIFY(a1);
     b.placePicked(BattleSlots::item(1, 1), 0, a1);
     b.onGameAction();
@@ -692,6 +699,98 @@ void tst_BattleRounds::withdrawnLastUnitWithReservesFightsOn()
     for (const BattleUnitPtr &u : b.placementList(BattleSlots::item(1, 1)))
         offered << u->id;
     QVERIFY(offered.contains("A1") && offered.contains("A3"));
+}
+
+void tst_BattleRounds::autoBattleBringsReservesBack_data()
+{
+    QTest::addColumn<bool>("attacks");
+    QTest::newRow("an army arriving two rounds late") << true;
+    QTest::newRow("a unit the computer withdrew, one kept back") << false;
+}
+
+void tst_BattleRounds::autoBattleBringsReservesBack()
+{
+    // With auto battle on, the round end passes the deployment by and lays it out: what has
+    // arrived takes the free slots and the battle goes on; switched off, the player deploys.
+    QFETCH(bool, attacks);
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.plainFront();
+    if (!attacks) {
+        f.set("hero", "N2", "Content", "{\"skill\":[\"K18\"]}");
+        f.set("hero", "N2", "Intelligence", 199); // points for the withdrawal
+    }
+    QVERIFY(f.load());
+    HeadlessBattleView view;
+    BattleModel b("N1", "N2", 0, "CN1", "CN3", attacks);
+    b.setView(&view);
+    b.start();
+    view.run();
+    auto reserve = [&b](const QString &id) { return inReserve(b, id); };
+    QString waiting; // a unit that cannot be placed when auto battle is switched on
+    if (attacks) {
+        b.onAutoBattle(); // pressed in the deployment: the arrived take the slots
+        QVERIFY(b.isAutoBattle && b.getOne("A1", true) && b.getOne("A3", true));
+        QVERIFY(reserve("A2") && reserve("A2")->days == 2);
+        waiting = "A2";
+        view.holdBannerFrame = 2; // the player's turn, the first after the move
+        b.onGameAction();
+        view.run();
+    } else {
+        // A1 placed by hand, A3 kept back; the computer withdraws A1, and auto battle is
+        // switched on in the player's turn that follows.
+        b.placePicked(BattleSlots::item(1, 1), 0, reserve("A1"));
+        QVERIFY(reserve("A3") && reserve("A3")->days == 0);
+        b.onGameAction();
+        view.run();
+        QVERIFY(view.skills.contains("K18"));
+        QVERIFY(reserve("A1") && reserve("A1")->days >= 1);
+        QVERIFY(b.isPlayerTurn && !b.isGameAction);
+        view.holdBannerFrame = 3; // the computer's turn, the first after the move
+        b.onAutoBattle();
+        QVERIFY(b.isAutoBattle);
+        waiting = "A1";
+        view.run();
+    }
+    // Round ends follow one another (the turns between them are left out) until the waiting
+    // unit's days are over; after each, nothing that could be placed stays back.
+    for (int ends = 0; b.result == 0 && reserve(waiting) && ends < 6; ++ends) {
+        QVERIFY(view.heldBanner);
+        b.nSceneMode = BattleModel::RoundEnd;
+        b.refreshSceneMode();
+        view.run();
+        QCOMPARE(b.nSceneMode, int(BattleModel::AttackerTurn));
+        for (const BattleUnitPtr &u : b.player.reserve)
+            QVERIFY2(u->days > 0, qPrintable(u->id + " waits in reserve in round " + QString::number(b.nRound)));
+    }
+    QCOMPARE(b.result, 0);
+    QVERIFY(b.nRound >= 2);
+    QVERIFY(!reserve(waiting));
+    QVERIFY(BattleSlots::isItem(b.slotOf(true, waiting)));
+    if (!attacks)
+        QVERIFY(BattleSlots::isItem(b.slotOf(true, "A3")));
+    QCOMPARE(view.banners.count(1), 1); // no deployment after the first
+    // Switched off while an attack is under way (the player's own when attacking, the
+    // computer's when defending), the player ends the turn by hand and the next round begins
+    // with a deployment by hand.
+    view.holdBannerFrame = 0;
+    view.holdFires = true;
+    view.release();
+    view.run();
+    QVERIFY(!view.heldFires.empty());
+    QCOMPARE(b.isPlayerTurn, attacks);
+    b.onAutoBattle();
+    QVERIFY(!b.isAutoBattle);
+    view.holdFires = false;
+    view.releaseFires();
+    view.run();
+    QCOMPARE(b.result, 0);
+    QVERIFY(b.isPlayerTurn && !b.isGameAction);
+    b.onGameAction();
+    view.run();
+    QCOMPARE(b.result, 0);
+    QCOMPARE(b.nSceneMode, int(BattleModel::Deployment));
+    QCOMPARE(view.banners.count(1), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_BattleRounds)

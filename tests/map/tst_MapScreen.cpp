@@ -22,6 +22,7 @@
 #include "util/MultiLoader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QQuickWindow>
 #include <QtTest>
@@ -41,6 +42,8 @@ private slots:
     void shippedSkinsHaveTheirParts();
     void viewShowsTheLandAndARegion_data();
     void viewShowsTheLandAndARegion();
+    void firstFrameShowsTheWholeView_data();
+    void firstFrameShowsTheWholeView();
     void screenshots_data();
     void screenshots();
 };
@@ -292,6 +295,81 @@ void tst_MapScreen::viewShowsTheLandAndARegion()
     const double slackX = again->nScreenWidth / z / 2, slackY = again->nScreenHeight / z / 2;
     if (middle.x() > slackX && middle.x() < map.width() - slackX && middle.y() > slackY && middle.y() < map.height() - slackY)
         QVERIFY2(QLineF(centre, middle).length() < 4, qPrintable(QString("%1,%2 against %3,%4").arg(centre.x()).arg(centre.y()).arg(middle.x()).arg(middle.y())));
+}
+
+void tst_MapScreen::firstFrameShowsTheWholeView_data()
+{
+    QTest::addColumn<QString>("story");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    for (const char *story : {"game/s1.sqlite", "game/s2.sqlite"}) {
+        QTest::newRow(qPrintable(QString("%1 landscape").arg(story))) << QString(story) << 1680 << 1050;
+        QTest::newRow(qPrintable(QString("%1 portrait").arg(story))) << QString(story) << 800 << 1280;
+    }
+}
+
+// Where the screen shows nothing of the map inside the map's own area (beyond its edges lies
+// the black backdrop): the blocks of 32 x 32 pixels all black, by their corners.
+static QStringList blackInTheMap(MapFixture &f, const QImage &shot)
+{
+    const StoryInfo *s = f.story();
+    const QRectF map = QRectF(f.stagePointOf(0, 0), f.stagePointOf(double(s->nMapColumns) * s->nMapUnitWidth,
+                                                                    double(s->nMapRows) * s->nMapUnitHeight))
+                           .intersected(QRectF(0, 0, shot.width(), shot.height()));
+    const int B = 32;
+    QStringList black;
+    if (map.width() < shot.width() / 2.0 || map.height() < shot.height() / 2.0)
+        black.append("the map covers too little of the screen");
+    for (int y = int(std::ceil(map.top())); y + B <= int(map.bottom()); y += B)
+        for (int x = int(std::ceil(map.left())); x + B <= int(map.right()); x += B) {
+            bool all = true;
+            for (int j = 0; j < B && all; j += 4)
+                for (int i = 0; i < B && all; i += 4)
+                    all = (shot.pixel(x + i, y + j) & 0xffffff) == 0;
+            if (all)
+                black.append(QString("%1,%2").arg(x).arg(y));
+        }
+    return black;
+}
+
+void tst_MapScreen::firstFrameShowsTheWholeView()
+{
+    // The first frame after the loading overlay goes shows the map everywhere it lies in view:
+    // no piece of it still on its way (black), on both shipped scenarios and screens. So does
+    // the frame after a jump across the map (its tiles are placed at once, not a turn later).
+    QFETCH(QString, story);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    if (!QFile::exists(TestEnvironment::appDir() + "/asset/" + story))
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env, w, h);
+    QVERIFY(f.loadStory(story, false));
+    MainGame *game = f.openMap(false);
+    QVERIFY(game);
+    for (int i = 0; i < 600 && !game->isLoaded(); ++i)
+        Clock::instance().advance(100);
+    QVERIFY(game->isLoaded());
+    QVERIFY(game->nViewCache->isSettled());
+    const QString name = QFileInfo(story).baseName() + (w > h ? "_landscape" : "_portrait");
+    auto check = [&](const QString &moment) {
+        const QImage shot = f.window()->grabWindow();
+        QVERIFY(!shot.isNull());
+        if (const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR"); !dir.isEmpty())
+            shot.save(dir + "/map_" + moment + "_" + name + ".png");
+        const QStringList black = blackInTheMap(f, shot);
+        QVERIFY2(black.isEmpty(), qPrintable(moment + ": black at " + black.mid(0, 8).join(' ')));
+    };
+    check("first");
+    // The far corner of the map from the start view, the clock standing still.
+    const StoryInfo *s = f.story();
+    const double mapW = double(s->nMapColumns) * s->nMapUnitWidth, mapH = double(s->nMapRows) * s->nMapUnitHeight;
+    const QPointF start = game->offset();
+    game->setMapPosition3(start.x() < -mapW * game->MapScale() / 2 ? mapW * 0.1 : mapW * 0.9,
+                          start.y() < -mapH * game->MapScale() / 2 ? mapH * 0.1 : mapH * 0.9);
+    QVERIFY(game->offset() != start);
+    game->nViewCache->settle();
+    check("jump");
 }
 
 void tst_MapScreen::screenshots_data()

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -48,6 +49,7 @@ private slots:
     void displayedSizePerAxis();
     void paintedPictureDecodesAsSmallAsDrawn();
     void droppedDrawingIsLeftOut();
+    void askedPicturesOutlastTheTilesDrawn();
 };
 
 void tst_DisplayTree::findsPartsByNameAndPath()
@@ -417,4 +419,38 @@ void tst_DisplayTree::droppedDrawingIsLeftOut()
     QCOMPARE(goneLanded, 0);
     QCOMPARE(keptLanded, 1);
     QVERIFY(sameColour(keptPixel, 0xff0ac80a));
+}
+
+void tst_DisplayTree::askedPicturesOutlastTheTilesDrawn()
+{
+    // A picture the game thread asks for (a model's strip, as a new order model needs it) is
+    // not decoded again after more than the whole budget of map tiles went through drawing.
+    QTemporaryDir dir;
+    QImage strip(512, 64, QImage::Format_ARGB32);
+    strip.fill(QColor(90, 120, 30));
+    const QString file = dir.filePath("strip.png");
+    QVERIFY(strip.save(file));
+    QCOMPARE(PictureItem::decoded(file).size(), strip.size());
+    const int afterStrip = PictureItem::decodesDone();
+    QCOMPARE(PictureItem::decoded(file).size(), strip.size());
+    QCOMPARE(PictureItem::decodesDone(), afterStrip); // kept
+
+    QImage tile(1024, 1024, QImage::Format_RGB32);
+    tile.fill(QColor(20, 80, 160));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(tile.save(&buffer, "PNG"));
+    const int tiles = int(PictureItem::DECODE_BUDGET / tile.sizeInBytes()) + 4;
+    for (int i = 0; i < tiles; ++i) {
+        PictureItem::Source s;
+        s.key = QStringLiteral("tst_DisplayTree/tile%1").arg(i);
+        s.bytes = bytes;
+        s.size = tile.size();
+        QCOMPARE(PictureItem::pixelsOf(s).size(), tile.size());
+    }
+    QCOMPARE(PictureItem::decodesDone(), afterStrip + tiles);
+    QVERIFY(PictureItem::decodedBytes() <= PictureItem::DECODE_BUDGET);
+    QCOMPARE(PictureItem::decoded(file).size(), strip.size());
+    QCOMPARE(PictureItem::decodesDone(), afterStrip + tiles); // still kept
 }

@@ -136,6 +136,7 @@ BattleSample::Result BattleSample::run(const QString &playerInfluence, double ra
     const BattleTable::Strength p = BattleTable::strengthOf(battle, true), e = BattleTable::strengthOf(battle, false);
     out.made = true;
     out.ratio = e.value > 0 ? p.value / e.value : 1e9;
+    out.landRatio = e.land > 0 ? p.land / e.land : 1e9;
     out.playerHeads = p.heads;
     out.enemyHeads = e.heads;
     HeadlessBattleView view;

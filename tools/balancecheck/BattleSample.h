@@ -18,6 +18,7 @@ public:
         bool made = false;   // a front and a force could be set up
         int result = 0;      // 1 the player won, -1 lost
         double ratio = 0;    // the player's strength over the computer's, as the battle opened
+        double landRatio = 0; // the same without the planes of either side
         double playerHeads = 0, enemyHeads = 0;
     };
 

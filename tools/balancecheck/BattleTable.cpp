@@ -3,6 +3,7 @@
 #include "BattleModel.h"
 #include "BattleRules.h"
 #include "GlobalConstant.h"
+#include "Hero.h"
 #include "StoryInfo.h"
 
 #include <cmath>
@@ -21,8 +22,11 @@ BattleTable::Strength BattleTable::strengthOf(const BattleModel &b, bool player)
                 continue;
             const double heads = u->heads();
             const RowRecordPtr st = story ? story->getArmyStyle(u->style_id) : RowRecordPtr();
+            const double worth = heads * (st ? st->number(QStringLiteral("Price")) : 0.0);
             s.heads += heads;
-            s.value += heads * (st ? st->number(QStringLiteral("Price")) : 0.0);
+            s.value += worth;
+            if (list != &side.air)
+                s.land += worth;
         }
     return s;
 }
@@ -32,6 +36,14 @@ void BattleTable::trace(const BattleModel &b, const char *when)
     static const bool on = qEnvironmentVariableIsSet("KL_BALANCE_TRACE");
     if (!on)
         return;
+    if (b.nRound == 1 && b.result == 0)
+        for (bool p : {true, false}) {
+            const Hero h = GlobalConstant::getHero(b.side(p).leaderId);
+            qInfo("%s %s %s leader %s control %d power %d intelligence %d credit %d experience %.0f", when,
+                  p ? "player" : "computer", b.isPlayerAttackComputer == p ? "attacks" : "defends",
+                  qPrintable(b.side(p).leaderId), h ? int(h.Control()) : 0, h ? int(h.Power()) : 0,
+                  h ? int(h.Intelligence()) : 0, h ? int(h.Credit()) : 0, p ? 0.0 : b.nExperience2Enermy);
+        }
     for (bool p : {true, false}) {
         const BattleModel::Side &s = b.side(p);
         const QList<const QList<BattleUnitPtr> *> lists{&s.reserve, &s.field, &s.air};

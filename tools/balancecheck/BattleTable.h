@@ -17,6 +17,7 @@ public:
     struct Strength
     {
         double value = 0; // price x heads
+        double land = 0;  // the same without the planes (which sit a quick battle out)
         double heads = 0; // soldiers, ships and aircraft
     };
     static Strength strengthOf(const BattleModel &battle, bool player);

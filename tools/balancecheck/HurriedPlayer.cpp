@@ -62,7 +62,7 @@ void HurriedPlayer::defend(const QVariantMap &entry)
     const double theirs = BattleTable::strengthOf(battle, false).value;
     HeadlessBattleView view;
     BattleTable::trace(battle, "start");
-    const int result = BattleAutoPlay::run(battle, view, BattleAutoPlay::EveryRound);
+    const int result = BattleAutoPlay::run(battle, view);
     BattleTable::trace(battle, "end");
     for (const QVariant &row : view.reportRows)
         resupplyAfter += row.toMap().value(QStringLiteral("supply_money")).toDouble();

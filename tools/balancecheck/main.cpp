@@ -1,4 +1,4 @@
-// balancecheck [--years 5] [--seed N] [--seeds N] [--hurried] [--battles N] [--app DIR] <scenario file>
+// balancecheck [--years 5] [--seed N] [--seeds N] [--hurried] [--battles N] [--ratios R,..] [--app DIR] <scenario file>
 //
 // Loads a scenario as the game does and runs the day loop's rules for the given number of
 // game years, the computer playing every influence, and prints the figures at the start and
@@ -10,7 +10,8 @@
 // --seeds N: N runs (seeds seed .. seed + N - 1), one line each and the figures over all.
 // --battles N: instead of a campaign, N made-up battles for each strength ratio, each way
 // (the player attacks or defends) and each kind of play (automatic, quick), and how often
-// the two kinds of play agree on the winner.
+// the two kinds of play agree on the winner. --ratios 1,2 plays only those target ratios (the
+// battles of a ratio are the same whichever others are played).
 #include "AppPaths.h"
 #include "BalanceDayLoop.h"
 #include "BalanceMap.h"
@@ -42,7 +43,8 @@ QTextStream &out()
 
 int usage()
 {
-    out() << "usage: balancecheck [--years N] [--seed N] [--seeds N] [--hurried] [--battles N] [--app DIR] <scenario file>\n";
+    out() << "usage: balancecheck [--years N] [--seed N] [--seeds N] [--hurried] [--battles N] [--ratios R,..] [--app DIR] "
+             "<scenario file>\n";
     return 2;
 }
 
@@ -284,15 +286,15 @@ void printRuns(const QList<Run> &runs, int years, quint64 firstSeed)
 }
 
 // Made-up battles by strength ratio.
-int runBattles(const QString &file, quint64 seed, int count)
+int runBattles(const QString &file, quint64 seed, int count, const QList<double> &ratios)
 {
-    const QList<double> ratios{0.25, 0.5, 0.8, 1.0, 1.25, 2.0, 4.0};
     out() << QStringLiteral("%1 made-up battles per cell over land fronts of %2, player %3; player's wins (strength ratio player/computer as "
                             "the battles opened, median)\n")
                  .arg(count)
                  .arg(QFileInfo(file).fileName(), QStringLiteral("the scenario's own influence"));
     out() << QStringLiteral("target | attacks: automatic  quick  agree | defends: automatic  quick  agree\n");
     BattleTable tables[2][2];
+    BattleTable quickByLand[2]; // the quick battles by the strength that fights in them
     for (double ratio : ratios) {
         QString line = QStringLiteral("%1 |").arg(ratio, 6, 'g', 3);
         for (bool attacks : {true, false}) {
@@ -310,7 +312,7 @@ int runBattles(const QString &file, quint64 seed, int count)
                     BalanceMap map;
                     GlobalConstant::myMainGame = &map;
                     const BattleSample::Result r = BattleSample::run(story.nInfluenceID, ratio, attacks,
-                                                                     m == 0 ? BattleAutoPlay::EveryRound : BattleAutoPlay::Quick);
+                                                                     m == 0 ? BattleAutoPlay::Automatic : BattleAutoPlay::Quick);
                     GlobalConstant::myMainGame = nullptr;
                     GlobalConstant::dataStoryInfo = nullptr;
                     GlobalConstant::InfluenceID.clear();
@@ -324,6 +326,8 @@ int runBattles(const QString &file, quint64 seed, int count)
                     }
                     wins[m] += r.result > 0 ? 1 : 0;
                     tables[attacks ? 0 : 1][m].add(r.ratio, r.result > 0);
+                    if (m == 1)
+                        quickByLand[attacks ? 0 : 1].add(r.landRatio, r.result > 0);
                 }
                 agree += results[0] == results[1] ? 1 : 0;
             }
@@ -336,15 +340,20 @@ int runBattles(const QString &file, quint64 seed, int count)
         out() << line << "\n";
     }
     const char *kinds[2] = {"automatic", "quick"};
+    // A share of no battles (a negative figure) reads "–", not a percentage.
+    const auto share = [](double f) { return f < 0 ? QStringLiteral("–") : QStringLiteral("%1%").arg(qRound(f * 100)); };
     for (int a = 0; a < 2; ++a)
         for (int m = 0; m < 2; ++m)
-            out() << QStringLiteral("player %1, %2: stronger side (2:1 or more) won %3% (the player stronger: %4%, the computer "
-                                    "stronger: %5%), even sides (within 1.25) player won %6%\n")
+            out() << QStringLiteral("player %1, %2: stronger side (2:1 or more) won %3 (the player stronger: %4, the computer "
+                                    "stronger: %5), even sides (within 1.25) player won %6\n")
                          .arg(a == 0 ? QStringLiteral("attacks") : QStringLiteral("defends"), QLatin1String(kinds[m]))
-                         .arg(qRound(tables[a][m].strongerWins(2.0) * 100))
-                         .arg(qRound(tables[a][m].strongerWins(2.0, 1) * 100))
-                         .arg(qRound(tables[a][m].strongerWins(2.0, -1) * 100))
-                         .arg(qRound(tables[a][m].evenWins(1.25) * 100));
+                         .arg(share(tables[a][m].strongerWins(2.0)), share(tables[a][m].strongerWins(2.0, 1)),
+                              share(tables[a][m].strongerWins(2.0, -1)), share(tables[a][m].evenWins(1.25)));
+    for (int a = 0; a < 2; ++a)
+        out() << QStringLiteral("player %1, quick, by the land strength alone (planes sit a quick battle out): stronger side (2:1 or "
+                                "more) won %2, even sides (within 1.25) player won %3\n")
+                     .arg(a == 0 ? QStringLiteral("attacks") : QStringLiteral("defends"),
+                          share(quickByLand[a].strongerWins(2.0)), share(quickByLand[a].evenWins(1.25)));
     return 0;
 }
 } // namespace
@@ -354,6 +363,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     int years = 5, seeds = 0, battles = 0;
+    QList<double> ratios{0.25, 0.5, 0.8, 1.0, 1.25, 2.0, 4.0};
     bool hurried = false;
     quint64 seed = 1;
     QString appDir, file;
@@ -369,7 +379,16 @@ int main(int argc, char **argv)
             seeds = args.at(++i).toInt(&ok);
         else if (a == QLatin1String("--battles") && hasValue)
             battles = args.at(++i).toInt(&ok);
-        else if (a == QLatin1String("--hurried"))
+        else if (a == QLatin1String("--ratios") && hasValue) {
+            ratios.clear();
+            for (const QString &r : args.at(++i).split(QLatin1Char(','))) {
+                const double v = r.toDouble(&ok);
+                ok = ok && v > 0;
+                if (!ok)
+                    break;
+                ratios.append(v);
+            }
+        } else if (a == QLatin1String("--hurried"))
             hurried = true;
         else if (a == QLatin1String("--app") && hasValue)
             appDir = args.at(++i);
@@ -407,7 +426,7 @@ int main(int argc, char **argv)
 
     int rc = 0;
     if (battles > 0) {
-        rc = runBattles(file, seed, battles);
+        rc = runBattles(file, seed, battles, ratios);
     } else if (seeds > 0) {
         QList<Run> runs;
         for (int k = 0; k < seeds; ++k) {

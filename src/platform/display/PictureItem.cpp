@@ -56,12 +56,21 @@ PictureItem::PictureItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 }
 
 namespace {
-QCache<QString, QImage> &decodes()
+// Who needs a decode: a drawing of the map's pieces or an order model's picture (beside the
+// game thread; a miss costs a worker), or the game thread itself at once (a movie's strip, a
+// window's picture, a tinted copy; a miss stalls the frame). Each has its own share of the
+// budget, so the map's tiles passing through never push out a strip the next model needs.
+enum class Use { Drawn, Asked };
+
+QCache<QString, QImage> &decodes(Use use)
 {
     // Cost in KiB of pixels.
-    static QCache<QString, QImage> cache(int(PictureItem::DECODE_BUDGET / 1024));
-    return cache;
+    static QCache<QString, QImage> drawn(int((PictureItem::DECODE_BUDGET - PictureItem::ASKED_BUDGET) / 1024));
+    static QCache<QString, QImage> asked(int(PictureItem::ASKED_BUDGET / 1024));
+    return use == Use::Drawn ? drawn : asked;
 }
+
+int g_decodes = 0;
 
 QMutex &decodesLock()
 {
@@ -69,12 +78,14 @@ QMutex &decodesLock()
     return lock;
 }
 
-QImage cachedDecode(const QString &key, const QString &file, const QByteArray &bytes, const QSize &scaled = QSize())
+QImage cachedDecode(Use use, const QString &key, const QString &file, const QByteArray &bytes,
+                    const QSize &scaled = QSize())
 {
     {
         QMutexLocker locked(&decodesLock());
-        if (const QImage *hit = decodes().object(key))
+        if (const QImage *hit = decodes(use).object(key))
             return *hit;
+        ++g_decodes;
     }
     // Decoded outside the lock: pictures drawn on other threads decode side by side.
     QImage image;
@@ -95,7 +106,7 @@ QImage cachedDecode(const QString &key, const QString &file, const QByteArray &b
     }
     if (!image.isNull()) {
         QMutexLocker locked(&decodesLock());
-        decodes().insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+        decodes(use).insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     }
     return image;
 }
@@ -127,7 +138,7 @@ void PictureItem::setSource(const QUrl &url)
         QImageReader reader(file);
         m_lazySize = reader.size();
         if (m_lazySize.isEmpty()) {
-            const QImage whole = cachedDecode(m_key, m_file, QByteArray());
+            const QImage whole = cachedDecode(Use::Asked, m_key, m_file, QByteArray());
             m_lazySize = whole.size();
         }
     }
@@ -147,7 +158,7 @@ bool PictureItem::setEncoded(const QString &key, const QByteArray &bytes)
     QImageReader reader(&buffer);
     QSize size = reader.size();
     if (size.isEmpty())
-        size = cachedDecode(key, QString(), bytes).size();
+        size = cachedDecode(Use::Asked, key, QString(), bytes).size();
     if (size.isEmpty())
         return false;
     m_image = QImage();
@@ -166,7 +177,7 @@ QImage PictureItem::image() const
 {
     if (!m_image.isNull() || m_key.isEmpty())
         return m_image;
-    return cachedDecode(m_key, m_file, m_bytes);
+    return cachedDecode(Use::Asked, m_key, m_file, m_bytes);
 }
 
 PictureItem::Source PictureItem::drawSource() const
@@ -186,7 +197,13 @@ PictureItem::Source PictureItem::drawSource() const
 qsizetype PictureItem::decodedBytes()
 {
     QMutexLocker locked(&decodesLock());
-    return qsizetype(decodes().totalCost()) * 1024;
+    return qsizetype(decodes(Use::Drawn).totalCost() + decodes(Use::Asked).totalCost()) * 1024;
+}
+
+int PictureItem::decodesDone()
+{
+    QMutexLocker locked(&decodesLock());
+    return g_decodes;
 }
 
 QImage PictureItem::pixelsOf(const Source &source, int reduction)
@@ -194,9 +211,9 @@ QImage PictureItem::pixelsOf(const Source &source, int reduction)
     if (!source.image.isNull() || source.key.isEmpty())
         return source.image;
     if (reduction > 1 && source.size.width() >= 4 * reduction && source.size.height() >= 4 * reduction)
-        return cachedDecode(source.key + QStringLiteral("|/") + QString::number(reduction), source.file, source.bytes,
-                            source.size / reduction);
-    return cachedDecode(source.key, source.file, source.bytes);
+        return cachedDecode(Use::Drawn, source.key + QStringLiteral("|/") + QString::number(reduction), source.file,
+                            source.bytes, source.size / reduction);
+    return cachedDecode(Use::Drawn, source.key, source.file, source.bytes);
 }
 
 QImage PictureItem::shownImage() const
@@ -225,7 +242,7 @@ QImage PictureItem::decoded(const QString &file)
     // Pictures are decoded once and shared (QImage shares its pixels until written): movies
     // opened again, and the many markers and rows that show the same picture, read nothing
     // from storage. The key holds the file's time and size, so a replaced file is read again.
-    return cachedDecode(fileKey(file), file, QByteArray());
+    return cachedDecode(Use::Asked, fileKey(file), file, QByteArray());
 }
 
 void PictureItem::setImage(const QImage &image)

@@ -76,10 +76,16 @@ public:
     // above 1 a picture to be decoded comes at that fraction of its size (a JPEG decodes so
     // much faster), for drawing it that small.
     static QImage pixelsOf(const Source &source, int reduction = 1);
-    // The cache's budget of decoded pixels (bytes); the least recently used go first.
+    // The cache's budget of decoded pixels (bytes); the least recently used go first. Of it,
+    // the pictures the game thread asks for to use at once (image(), decoded(): movie strips,
+    // window pictures) keep a share of their own, apart from those decoded for drawing beside
+    // the game thread (pixelsOf(): the map's tiles), so the tiles never push them out.
     static constexpr qsizetype DECODE_BUDGET = 64 * 1024 * 1024;
+    static constexpr qsizetype ASKED_BUDGET = 16 * 1024 * 1024;
     // The decoded pixels the cache holds now (bytes).
     static qsizetype decodedBytes();
+    // Decodes done since start, cache misses (tests).
+    static int decodesDone();
 
     // A copy of image with every pixel's colour replaced by rgb and its alpha kept.
     static QImage tintedCopy(const QImage &image, QRgb rgb);

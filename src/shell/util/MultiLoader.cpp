@@ -76,6 +76,12 @@ void MultiLoader::workOffQueue()
             l->decode();
 }
 
+void MultiLoader::finishQueued()
+{
+    // (the timer already set finds the queue empty, or holds later loads)
+    workOffQueue();
+}
+
 MultiLoader::Kind MultiLoader::kindOf(const QString &path)
 {
     const int dot = int(path.lastIndexOf('.'));

@@ -55,6 +55,9 @@ public:
     static qint64 storageReads();
     // Loads not yet ended.
     static int pendingCount();
+    // Ends now the loads that wait for the next turn of the clock (a screen that must show
+    // them in its next frame); their callbacks run inside this call.
+    static void finishQueued();
 
 private:
     void finish();
