@@ -129,6 +129,9 @@ void GameWin::layOutBackdropHint(double logicalW, double logicalH)
         if (!m_backdropHint)
             return;
         m_backdropHint->setObjectName(QStringLiteral("backdropHint"));
+        // Outlined in the panel's dark blue, so it reads over a bright map under a light veil.
+        m_backdropHint->setProperty("style", 1); // Text.Outline
+        m_backdropHint->setProperty("styleColor", QColor(0x10, 0x18, 0x22));
     }
     // The same size on the screen in both orientations, whatever the skin's scale.
     TextFormat size;
