@@ -526,12 +526,7 @@ private slots:
         FlowWorld::settle(0);
         fault = hintFault(win, h, w);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after the turn: ") + fault));
-        // (After a turn only the hint's own faults count: a turn of the stage is not what
-        // this test checks for the skins.)
-        for (const LayoutCheck::Fault &f : check.problems())
-            QVERIFY2(!f.part.contains(QLatin1String("backdropHint")) && !f.text.contains(GameWin::BACKDROP_HINT)
-                         && !f.detail.contains(QLatin1String("backdropHint")),
-                     qPrintable(QStringLiteral("after the turn: ") + f.toString()));
+        QVERIFY2(check.passes(), qPrintable(QStringLiteral("after the turn: ") + check.report()));
         world.stage->resize(w, h);
         FlowWorld::settle(0);
         fault = hintFault(win, w, h);
