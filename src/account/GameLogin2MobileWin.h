@@ -10,6 +10,7 @@ class GameLogin2MobileWin : public AccountWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QString URL_SWF_PATH; // "swfs/win/login2mobile"
 
     explicit GameLogin2MobileWin(QQuickItem *container);

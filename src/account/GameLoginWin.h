@@ -8,6 +8,7 @@ class GameLoginWin : public AccountWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QString URL_SWF_PATH; // "swfs/win/login"
 
     explicit GameLoginWin(QQuickItem *container);

@@ -12,6 +12,7 @@ class GameNoticeWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QString URL_SWF_PATH; // "swfs/win/notice"
 
     explicit GameNoticeWin(QQuickItem *container);

@@ -18,6 +18,7 @@ class UploadSaveWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     using Callback = std::function<void(const QString &path, const QString &summary)>;
     static const QString URL_SWF_PATH; // "swfs/win/uploadsave"
     static constexpr double ROW_WIDTH = 1250;

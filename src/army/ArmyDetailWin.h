@@ -15,6 +15,7 @@ class ArmyDetailWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     using Callback = std::function<void()>;
 
     QString armyId() const { return nArmyID; }

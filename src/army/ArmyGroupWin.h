@@ -12,6 +12,7 @@ class ArmyGroupWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     ArmyGroupWin(QQuickItem *container, const QString &cityId);
 
     // Reads and sorts the groups again; refreshArmyGroup() rebuilds the rows.

@@ -8,6 +8,7 @@ class ShowArmyMedalWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     ShowArmyMedalWin(QQuickItem *container, const QString &medalId);
 
     QString medalId() const { return nMedalID; }

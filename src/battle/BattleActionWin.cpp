@@ -237,6 +237,18 @@ void BattleActionWin::setUpField()
     m_numberLayer = new QQuickItem(root);
     m_numberLayer->setObjectName(QStringLiteral("nBloodContainer"));
     m_numberLayer->setZ(LAYER_NUMBERS);
+    // The planes fly over the field only: they come in at its edge and leave at the other,
+    // never over the window's frame.
+    m_airLayer = new QQuickItem(root);
+    m_airLayer->setObjectName(QStringLiteral("nAirContainer"));
+    m_airLayer->setZ(LAYER_PLANES);
+    m_airLayer->setClip(true);
+    if (QQuickItem *land = DisplayTree::find(root, QStringLiteral("battle_land"))) {
+        m_airLayer->setPosition(land->mapToItem(root, QPointF(0, 0)));
+        m_airLayer->setSize(QSizeF(land->width(), land->height()));
+    } else {
+        m_airLayer->setSize(QSizeF(root->width(), root->height()));
+    }
     // The taps on the slots: one pad over the field, answering only where a slot is.
     auto *pad = new BattleFieldPad(root);
     pad->setSize(QSizeF(root->width(), root->height()));
@@ -252,7 +264,8 @@ void BattleActionWin::initButtonEvent()
 {
     if (!m_setUp && !skin())
         return;
-    wireButton(QStringLiteral("game_speed"), [this] { setGameSpeed(m_model->nGameSpeed % 3 + 1); });
+    // Each tap of a quick series steps the speed once more (×1 → ×3 is two quick taps).
+    wireStepButton(QStringLiteral("game_speed"), [this] { setGameSpeed(m_model->nGameSpeed % 3 + 1); });
     wireButton(QStringLiteral("battle_target"), [this] { m_model->onBattleTarget(); });
     wireButton(QStringLiteral("game_action"), [this] { m_model->onGameAction(); });
     wireButton(QStringLiteral("auto_battle"), [this] { m_model->onAutoBattle(); });
@@ -655,19 +668,21 @@ void BattleActionWin::flyPlane(bool player, const BattleUnit &unit, bool targetP
         });
         return;
     }
-    auto *plane = new QQuickItem(root);
+    QQuickItem *sky = m_airLayer ? m_airLayer : root;
+    auto *plane = new QQuickItem(sky);
     plane->setObjectName(player ? QStringLiteral("air_player") : QStringLiteral("air_enermy"));
     plane->setProperty("index", unit.id);
-    plane->setZ(LAYER_PLANES);
     plane->setOpacity(0);
     m_plane = plane;
     m_planeTarget = slotCentre(targetPlayer, targetSlot);
-    const QPointF target = m_planeTarget;
-    const double W = root->width(), H = root->height();
+    // The flight in the sky's coordinates (the field's), the aim in the skin's.
+    const QPointF origin = sky == root ? QPointF() : sky->position();
+    const QPointF target = m_planeTarget - origin;
+    const double W = sky->width(), H = sky->height();
     QPointer<QQuickItem> p(plane);
     QPointer<BattleActionWin> self(this);
     const bool landscape = m_landscape;
-    new MultiLoader(file, plane, 0, 0, 0, 0, 1, 0, [self, p, player, target, W, H, landscape, onFire, onGone] {
+    new MultiLoader(file, plane, 0, 0, 0, 0, 1, 0, [self, p, player, origin, target, W, H, landscape, onFire, onGone] {
         if (!self || !p)
             return;
         QQuickItem *movie = p->childItems().isEmpty() ? nullptr : p->childItems().first();
@@ -691,7 +706,7 @@ void BattleActionWin::flyPlane(bool player, const BattleUnit &unit, bool targetP
         // Ten units a frame across the field; it fires once it is within 200 of the target.
         int state = 0; // 0 flying, 1 firing, 2 fired
         int firingFrames = 0;
-        self->everyFrame([self, p, player, target, W, H, landscape, size, onFire, onGone, state, firingFrames]() mutable {
+        self->everyFrame([self, p, player, origin, W, H, landscape, size, onFire, onGone, state, firingFrames]() mutable {
             if (!p)
                 return true;
             const double step = 10;
@@ -707,7 +722,7 @@ void BattleActionWin::flyPlane(bool player, const BattleUnit &unit, bool targetP
                 return true;
             }
             QQuickItem *movie = p->childItems().isEmpty() ? nullptr : p->childItems().first();
-            const QPointF aim = self->m_planeTarget; // a tap during the flight aims it anew
+            const QPointF aim = self->m_planeTarget - origin; // a tap during the flight aims it anew
             if (state == 0 && std::fabs(landscape ? c.x() - aim.x() : c.y() - aim.y()) <= 200) {
                 state = 1;
                 for (Movie *w : weaponsOf(movie))

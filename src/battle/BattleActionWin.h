@@ -101,6 +101,7 @@ private:
     bool m_ended = false;
     QQuickItem *m_skillLayer = nullptr;
     QQuickItem *m_numberLayer = nullptr;
+    QQuickItem *m_airLayer = nullptr; // the planes, clipped to the field
     QPointer<QQuickItem> m_plane;
     QPointF m_planeTarget; // the centre of the slot the plane fires at
     std::vector<std::function<bool()>> m_frameSteps;

@@ -436,6 +436,7 @@ int BattleModel::slotOf(bool p, const QString &id, bool skipActed) const
 void BattleModel::placeUnit(bool p, int slot, const BattleUnitPtr &unit)
 {
     Side &s = side(p);
+    unit->fielded = true;
     s.index[slot] = unit->id;
     s.unit[slot] = unit;
     s.occupied[slot] = true;
@@ -1782,6 +1783,9 @@ void BattleModel::showBattleResult(int r, const QString &reason)
     isGameOver = true;
     closeQuickGameTimer();
     BattleOutcome::Input in{nAttack, nTarget, enemy.leaderId, isPlayerAttackComputer, isSea(), player.field, player.air, enemy.field};
+    for (const BattleUnitPtr &u : player.reserve)
+        if (u->fielded)
+            in.playerBack.append(u); // withdrawn, by the player or a skill: what it lost and won still counts
     QString dismissed;
     if (r < 0 && !isPlayerAttackComputer)
         dismissed = BattleOutcome::retreat(nAttack);

@@ -120,6 +120,7 @@ BattleOutcome::Report BattleOutcome::apply(const Input &in, int result)
 
     // Write-back of the player's side.
     QList<BattleUnitPtr> list = in.playerField;
+    list.append(in.playerBack);
     list.append(in.playerAir);
     QList<QVariantMap> rows;
     for (const BattleUnitPtr &u : list) {

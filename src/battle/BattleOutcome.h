@@ -24,6 +24,9 @@ public:
         QList<BattleUnitPtr> playerField; // arrAction2Player
         QList<BattleUnitPtr> playerAir;   // arrAirArmy2Player
         QList<BattleUnitPtr> enemyField;  // arrAction2Enermy
+        // The player's units that stood on the field and are back in the reserve at the end:
+        // written back and reported like the field, but they stay where they are stationed.
+        QList<BattleUnitPtr> playerBack = {};
     };
     struct Report
     {

@@ -35,6 +35,7 @@ struct BattleUnit
     bool headquarters = false;
     bool is_defense = false;
     double money = 0;
+    bool fielded = false; // stood on the field in this battle (also when back in the reserve now)
 
     bool isAlive() const { return blood > 0 && action != Destroyed; }
     // Fortifications (S16..S21) and the headquarters type (S30) never advance.

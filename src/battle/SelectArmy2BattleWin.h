@@ -19,6 +19,7 @@ class SelectArmy2BattleWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     using Callback = std::function<void(int kind, const BattleUnitPtr &record)>;
     static const QString URL_SWF;      // "swfs/win/selectarmy2battle"
     static const QString URL_ITEM_SWF; // "swfs/item/selectarmy2battleitem"

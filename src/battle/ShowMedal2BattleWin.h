@@ -15,6 +15,7 @@ class ShowMedal2BattleWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QString URL_SWF;      // "swfs/win/showmedal2battle"
     static const QString URL_ITEM_SWF; // "swfs/item/showmedal2battleitem"
     static constexpr double ROW_W = 836;

@@ -27,6 +27,8 @@ public:
 
     Kind kind() const { return m_kind; }
     bool isTool() const { return m_tool; }
+    // A tool has its confirm button; the catalogue closes only on its backdrop.
+    bool onlyBackdropCloses() const override { return !m_tool; }
     const QList<RowRecordPtr> &styles() const { return arrArmyStyle; }
     QString chosenStyle() const { return nChosenStyle; }
     RowTapList *list() const { return m_list; }

@@ -14,6 +14,7 @@ class HeroDetailsWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QStringList GAUGES; // soldier_level ... air_level (extra-content indexes 2 to 7)
 
     HeroDetailsWin(QQuickItem *container, const QStringList &heroIds, const QString &influenceId, int start = 0);

@@ -9,5 +9,6 @@ class ShowHeroSkillWin : public HeroSkillGridWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     ShowHeroSkillWin(QQuickItem *container, const QString &skillId = QString());
 };

@@ -17,6 +17,7 @@ class ArmyRosterWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QString URL_ITEM; // "swfs/item/cityarmyitem"
     static constexpr double ROW_WIDTH = 648;
     static constexpr double ROW_HEIGHT = 243;

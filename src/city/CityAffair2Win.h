@@ -12,6 +12,7 @@ class CityAffair2Win : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QString URL_SWF_PATH; // "swfs/win/cityaffair2"
 
     CityAffair2Win(QQuickItem *container, const QString &cityId);

@@ -12,6 +12,7 @@ class CityAffairWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QString URL_SWF_PATH; // "swfs/win/cityaffair"
 
     CityAffairWin(QQuickItem *container, const QString &cityId);

@@ -8,6 +8,7 @@ class EvaluatorTechnologyWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QString URL_SWF_PATH; // "swfs/win/evaluatortechnology"
 
     EvaluatorTechnologyWin(QQuickItem *container, const QString &influenceId);

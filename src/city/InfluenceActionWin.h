@@ -13,6 +13,7 @@ class InfluenceActionWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QString URL_SWF_PATH; // "swfs/win/influenceaction"
     static const QString URL_ITEM;     // "swfs/item/influenceactionitem"
     struct Entry

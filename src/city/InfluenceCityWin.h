@@ -17,6 +17,7 @@ class InfluenceCityWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QString URL_SWF_PATH; // "swfs/win/influencecity"
     static const QString URL_ITEM;     // "swfs/item/influencecityitem"
 

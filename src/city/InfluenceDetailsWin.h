@@ -12,6 +12,7 @@ class InfluenceDetailsWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QString URL_SWF_PATH; // "swfs/win/influencedetails"
     static constexpr double MAP_WIDTH = 491;
     static constexpr double MAP_HEIGHT = 295;

@@ -8,6 +8,7 @@
 #include "Movie.h"
 #include "RowRecord.h"
 #include "StoryInfo.h"
+#include "util/NumberText.h"
 #include "WindowRegistry.h"
 #include "util/MultiLoader.h"
 #include "util/RowList.h"
@@ -135,7 +136,7 @@ void InfluenceTechnologyWin::onCellTap(int index)
     const QVariantMap e = arrTechnology.at(index);
     const QString name = e.value(QStringLiteral("name")).toString();
     const double cost = e.value(QStringLiteral("money")).toDouble();
-    const QString costText = QString::number(cost, 'g', 15);
+    const QString costText = NumberText::amount(cost);
     const QString shortText = QStringLiteral("研发") + name + QStringLiteral("需势力科技达到")
                               + CityFigures::plain(e.value(QStringLiteral("level")).toDouble())
                               + QStringLiteral("级，并花费金钱") + costText + QStringLiteral("。");

@@ -14,6 +14,7 @@ class InfluenceTechnologyWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QString URL_SWF_PATH; // "swfs/win/influencetechnology"
     static const QString URL_ITEM;     // "swfs/item/influencetechnologyitem"
     static constexpr double CELL_WIDTH = 216;

@@ -15,6 +15,7 @@ class ShowNearCityWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static const QString URL_SWF_PATH; // "swfs/win/shownearcity"
     static const QString URL_ITEM;     // "swfs/item/shownearcityitem"
 

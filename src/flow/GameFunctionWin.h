@@ -8,6 +8,7 @@ class GameFunctionWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     explicit GameFunctionWin(QQuickItem *container);
 
     static const QString EXIT_QUESTION;

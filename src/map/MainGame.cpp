@@ -1220,11 +1220,20 @@ void MainGame::gotoBattleReadyMode(const QVariantMap &picked)
 void MainGame::setRunningTimer()
 {
     GlobalConstant::closeLoading();
-    const int speed = GlobalConstant::myMember ? GlobalConstant::myMember->GameSpeed : 1;
-    const int interval = speed == 0 ? TIMER_RUNNING_FAST : speed == 2 ? TIMER_RUNNING_SLOW : TIMER_RUNNING_NORMAL;
-    m_runningTimer = new GameTimer(interval, false, this);
+    m_runningTimer = new GameTimer(runningInterval(), false, this);
     connect(m_runningTimer, &GameTimer::timeout, this, &MainGame::onRunningTimerHandle);
     setRunningPause();
+}
+
+int MainGame::runningInterval()
+{
+    const int speed = GlobalConstant::myMember ? GlobalConstant::myMember->GameSpeed : 1;
+    return speed == 0 ? TIMER_RUNNING_FAST : speed == 2 ? TIMER_RUNNING_SLOW : TIMER_RUNNING_NORMAL;
+}
+
+int MainGame::runningTimerInterval() const
+{
+    return m_runningTimer ? m_runningTimer->interval() : 0;
 }
 
 bool MainGame::isClockRunning() const
@@ -1256,6 +1265,15 @@ void MainGame::onRunningTimerHandle()
 {
     if (windowsOpen())
         return;
+    // The settings can be changed during a game: the speed and the auto save follow them.
+    if (const int interval = runningInterval(); interval != m_runningTimer->interval()) {
+        m_runningTimer->stop();
+        m_runningTimer->setInterval(interval);
+        m_runningTimer->start();
+    }
+    const bool autoSave = GlobalConstant::myMember && GlobalConstant::myMember->AutoSave > 0;
+    if (autoSave != (m_saveRunningTimer != nullptr))
+        setSaveRunningTimer();
     m_loop.tick(Clock::instance().now());
 }
 

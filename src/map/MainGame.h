@@ -138,6 +138,9 @@ public:
     void setRunningPause();
     void setRunningResume();
     bool isClockRunning() const;
+    // The day clock's interval for the player's speed setting (changed in the settings at any time).
+    static int runningInterval();
+    int runningTimerInterval() const;
     bool hasClock() const { return m_runningTimer != nullptr; }
     void onRunningTimerHandle();
     void saveMainGameData() override;

@@ -14,6 +14,7 @@ class ShowBattleResultWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     static constexpr int CLOSE_TIME = 3000;
     static constexpr double FLAG_SIZE = 134;
 

@@ -14,6 +14,7 @@ class ShowMoney2ArmyWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     // The army type codes that have a row (parts "name", "army", "money", "unpaid" + code);
     // codes outside the list go to the row OTHER.
     static const QStringList TYPE_CODES;

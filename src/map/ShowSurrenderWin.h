@@ -9,6 +9,7 @@ class ShowSurrenderWin : public GameWin
 {
     Q_OBJECT
 public:
+    bool onlyBackdropCloses() const override { return true; }
     ShowSurrenderWin(QQuickItem *container, const QString &influenceName, const QString &flagPath);
 
 protected:

@@ -7,7 +7,12 @@
 #include "InputGuard.h"
 #include "SkinFactory.h"
 #include "TapArea.h"
+#include "TextFields.h"
 #include "util/MultiLoader.h"
+
+#include <algorithm>
+
+const QString GameWin::BACKDROP_HINT = QStringLiteral("点击窗外任意处关闭");
 
 GameWin::GameWin(QQuickItem *container, const QString &swfPath, QQuickItem *parent)
     : QQuickItem(parent), mContainer(container), URL_SWF(swfPath)
@@ -98,6 +103,49 @@ void GameWin::onLoadComplete()
         nBackground->setSize(QSizeF(logicalW, logicalH));
     }
     setSize(QSizeF(logicalW, logicalH));
+    layOutBackdropHint(logicalW, logicalH);
+}
+
+QQuickItem *GameWin::backdropHint() const
+{
+    return m_backdropHint && m_backdropHint->isVisible() ? m_backdropHint : nullptr;
+}
+
+void GameWin::layOutBackdropHint(double logicalW, double logicalH)
+{
+    QQuickItem *s = skin();
+    if (!s || !nLoader || !onlyBackdropCloses()) {
+        if (m_backdropHint)
+            m_backdropHint->setVisible(false);
+        return;
+    }
+    if (!m_backdropHint) {
+        // Made after the holder, so it is drawn over the backdrop; a text field lets every
+        // press through to the backdrop under it.
+        m_backdropHint = GlobalConstant::addNewText(BACKDROP_HINT, logicalW, 0, 0, 0,
+                                                    {{QStringLiteral("color"), BACKDROP_HINT_COLOUR},
+                                                     {QStringLiteral("align"), QStringLiteral("center")}},
+                                                    this);
+        if (!m_backdropHint)
+            return;
+        m_backdropHint->setObjectName(QStringLiteral("backdropHint"));
+        // Outlined in the panel's dark blue, so it reads over a bright map under a light veil.
+        m_backdropHint->setProperty("style", 1); // Text.Outline
+        m_backdropHint->setProperty("styleColor", QColor(0x10, 0x18, 0x22));
+    }
+    // The same size on the screen in both orientations, whatever the skin's scale.
+    TextFormat size;
+    size.size = std::min(logicalW, logicalH) * BACKDROP_HINT_SHARE;
+    m_backdropHint->setWidth(logicalW);
+    m_backdropHint->setHeight(0);
+    TextFields::fill(m_backdropHint, BACKDROP_HINT, size, false);
+    // Just under the skin: centred in the margin below it, at most half a line away, and
+    // never below the stage.
+    const double h = m_backdropHint->height();
+    const double skinBottom = nLoader->mapRectToItem(this, QRectF(QPointF(0, 0), nLoader->size())).bottom();
+    const double gap = std::clamp((logicalH - skinBottom - h) / 2, 0.0, h / 2);
+    m_backdropHint->setPosition(QPointF(0, std::min(skinBottom + gap, logicalH - h)));
+    m_backdropHint->setVisible(true);
 }
 
 void GameWin::Dispose()

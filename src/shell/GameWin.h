@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QtGui/qrgb.h>
 #include <QQuickItem>
 #include <functional>
 
@@ -32,6 +33,20 @@ public:
     virtual BackRule backRule() const { return BackRule::Close; }
     // The back key on this window when its rule is Ask.
     virtual void onBackKey() {}
+
+    // The caption the backdrop shows under the skin of a window that only a backdrop tap
+    // closes, in the hint colour, about 2.5 % of the stage's short side high.
+    static const QString BACKDROP_HINT; // "点击窗外任意处关闭"
+    static constexpr QRgb BACKDROP_HINT_COLOUR = 0x9aa7b5;
+    static constexpr double BACKDROP_HINT_SHARE = 0.025;
+    // True for a window whose backdrop tap closes it and whose skin has no control that
+    // closes it (no close, back, cancel or confirm button): the backdrop then says so with
+    // BACKDROP_HINT. Default: the skin has its own way out, no hint.
+    virtual bool onlyBackdropCloses() const { return false; }
+    // The hint shown on the backdrop, or null when the window shows none. It is laid out
+    // with the window (centred in the margin under the skin, on the stage) and takes no
+    // press: a tap on it is a backdrop tap.
+    QQuickItem *backdropHint() const;
 
     QQuickItem *skin() const;
     // The skin load has ended (with or without a skin).
@@ -83,6 +98,7 @@ protected:
 
 private:
     void handleRemoved();
+    void layOutBackdropHint(double logicalW, double logicalH);
     void onLayerChanged();
     void flushShownAgain();
     bool m_started = false;
@@ -93,4 +109,5 @@ private:
     bool m_shownAgain = false;  // uncovered, not redrawn yet
     QPointer<QQuickItem> m_layer;
     QMetaObject::Connection m_layerWatch;
+    QQuickItem *m_backdropHint = nullptr;
 };

@@ -27,6 +27,7 @@
 #include "StoryInfo.h"
 #include "WarRegistration.h"
 #include "WindowRegistry.h"
+#include "win/SelectItem2MapWin.h"
 
 #include <QDir>
 #include <QtTest>
@@ -268,6 +269,14 @@ private:
         const Influence player = GlobalConstant::getInfluence(s.influence);
         if (name == QLatin1String("ShowBattleActionWin"))
             return new ShowBattleActionWin(GlobalConstant::winContainer, 2);
+        // The pick list of the player's cities, closable or one that must be answered.
+        if (name.startsWith(QLatin1String("SelectItem2MapWin"))) {
+            QVariantList items;
+            for (const City &c : player.getInfluenceCity())
+                items << QVariantMap{{"id", c.CityID()}, {"name", c.Name()}};
+            return new SelectItem2MapWin(GlobalConstant::winContainer, QStringLiteral("选择城市"), items, {},
+                                         !name.endsWith(QLatin1String("kept")));
+        }
         if (name == QLatin1String("SelectArmy2BattleWin") || name == QLatin1String("ShowMedal2BattleWin")) {
             QList<BattleUnitPtr> units;
             QVariantList rows;
@@ -324,6 +333,14 @@ private:
         return WindowRegistry::open(name, argsFor(name, s));
     }
 
+    // A window opened on the large scenario as the running game (null when either fails).
+    static QQuickItem *openOnLargeScenario(const QString &name)
+    {
+        installEverything();
+        Subjects s;
+        return startLargeScenario(s) ? openDirectly(name, s) : nullptr;
+    }
+
     // Texts the game shortens, each shown in full elsewhere.
     static int allowShortened(LayoutCheck &check, const QString &name)
     {
@@ -358,6 +375,51 @@ private:
         return name == QLatin1String("ShowBattleResultWin") ? 1000 : 3000;
     }
 
+    // The windows that only a backdrop tap closes (no close, back, cancel or confirm button
+    // in their skin): their backdrop says so under the skin.
+    static const QStringList &hintedWindows()
+    {
+        static const QStringList names = {
+            "ShowBattleResultWin", "ShowSurrenderWin", "ShowMoney2ArmyWin", "SelectArmy2BattleWin",
+            "ShowMedal2BattleWin", "GameFunctionWin", "CityAffairWin", "CityAffair2Win", "InfluenceCityWin",
+            "InfluenceArmyWin", "InfluenceActionWin", "CityArmyWin", "InfluenceTechnologyWin",
+            "EvaluatorTechnologyWin", "InfluenceDetailsWin", "ShowNearCityWin", "ArmyGroupWin", "ShowLandArmyWin",
+            "ShowNavyArmyWin", "ShowAirArmyWin", "ShowArmyMedalWin", "HeroDetailsWin", "ShowHeroSkillWin",
+            "ShowLandArmyStyleWin", "ShowNavyArmyStyleWin", "ShowAirArmyStyleWin", "GameLoginWin",
+            "GameLogin2MobileWin", "GameNoticeWin", "UploadSaveWin",
+        };
+        return names;
+    }
+
+    // What is wrong with a window's backdrop hint on a stage of w x h ("" for nothing): it
+    // reads the hint text in the hint colour, lies on the stage, centred across it, just
+    // under the skin (within a line of it) and not over it, at a readable size.
+    static QString hintFault(GameWin *win, int w, int h)
+    {
+        QQuickItem *hint = win->backdropHint();
+        if (!hint)
+            return QStringLiteral("no hint shown");
+        if (hint->property("text").toString() != GameWin::BACKDROP_HINT)
+            return QStringLiteral("hint reads ") + hint->property("text").toString();
+        if (hint->property("color").value<QColor>().rgb() != QColor(GameWin::BACKDROP_HINT_COLOUR).rgb())
+            return QStringLiteral("hint is not in the hint colour");
+        const QRectF text = LayoutCheck::textRect(hint);
+        const QRectF skin = win->skin()->mapRectToScene(QRectF(QPointF(0, 0), win->skin()->size()));
+        const QString where = QStringLiteral(" (hint %1,%2 %3x%4, skin bottom %5)")
+                                  .arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height()).arg(skin.bottom());
+        if (!QRectF(0, 0, w, h).contains(text))
+            return QStringLiteral("hint off the stage") + where;
+        if (text.top() < skin.bottom())
+            return QStringLiteral("hint not under the skin") + where;
+        if (text.top() - skin.bottom() > text.height() * 1.5)
+            return QStringLiteral("hint far from the skin") + where;
+        if (qAbs(text.center().x() - w / 2.0) > 2)
+            return QStringLiteral("hint not centred") + where;
+        if (text.height() < 18)
+            return QStringLiteral("hint too small to read") + where;
+        return {};
+    }
+
     static void shot(FlowWorld &w, const QString &name)
     {
         const QString dir = qEnvironmentVariable("KELVANOR_SHOT_DIR");
@@ -386,11 +448,8 @@ private slots:
         QFETCH(int, w);
         QFETCH(int, h);
         FlowWorld world(w, h);
-        installEverything();
-        Subjects s;
-        QVERIFY(startLargeScenario(s));
-        QQuickItem *win = openDirectly(name, s);
-        QVERIFY2(win, "the window did not open");
+        QQuickItem *win = openOnLargeScenario(name);
+        QVERIFY2(win, "the scenario or the window did not open");
         QPointer<QQuickItem> guard(win);
         for (int i = 0; i < settleTime(name) / 100 && guard; ++i)
             FlowWorld::settle(100);
@@ -405,6 +464,9 @@ private slots:
             check.skip(win->findChild<QQuickItem *>(QStringLiteral("nClip")));
         const int allowed = allowShortened(check, name);
         QVERIFY2(check.passes(), qPrintable(check.report()));
+        // A hint on the backdrop exactly where only the backdrop closes the window.
+        if (auto *frame = qobject_cast<GameWin *>(win))
+            QCOMPARE(frame->backdropHint() != nullptr, hintedWindows().contains(name));
         // Every allowed case still occurs (an entry the window no longer needs goes).
         QCOMPARE(int(check.allowedSeen().size()), allowed);
         for (const QString &line : check.allowedSeen())
@@ -414,6 +476,65 @@ private slots:
             shot(world, name + (w > h ? "_landscape_end" : "_portrait_end"));
             QVERIFY2(check.passes(), qPrintable(check.report()));
         }
+    }
+
+    // A window that only a backdrop tap closes says so under its skin, on the stage, in both
+    // orientations and after a turn of the stage; a real click on the hint is a backdrop
+    // tap and closes the window. Windows with their own close, cancel or confirm button
+    // (the tool form of a catalogue among them) show no hint.
+    void backdropHintCloses_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<bool>("hinted");
+        for (const QString &name : hintedWindows()) {
+            QTest::newRow(qPrintable(name + " landscape")) << name << 1680 << 1050 << true;
+            QTest::newRow(qPrintable(name + " portrait")) << name << 800 << 1280 << true;
+        }
+        QTest::newRow("SelectItem2MapWin landscape") << QStringLiteral("SelectItem2MapWin") << 1680 << 1050 << true;
+        QTest::newRow("SelectItem2MapWin portrait") << QStringLiteral("SelectItem2MapWin") << 800 << 1280 << true;
+        // A pick list that must be answered does not close on its backdrop.
+        for (const char *name : {"LoadGameWin", "GetLandArmyStyleWin", "LandWarInformationWin", "SelectItem2MapWin kept"})
+            QTest::newRow(name) << QString::fromLatin1(name) << 1680 << 1050 << false;
+    }
+    void backdropHintCloses()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(bool, hinted);
+        FlowWorld world(w, h);
+        auto *win = qobject_cast<GameWin *>(openOnLargeScenario(name));
+        QVERIFY2(win, "the scenario or the window did not open");
+        QPointer<GameWin> guard(win);
+        FlowWorld::settle(100);
+        world.drainMessages();
+        QVERIFY(guard && win->skin());
+        if (!hinted) {
+            QVERIFY(!win->backdropHint());
+            return;
+        }
+        LayoutCheck check(win, name);
+        check.setPanel(win->skin());
+        allowShortened(check, name);
+        QString fault = hintFault(win, w, h);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(check.passes(), qPrintable(check.report()));
+        // The stage turns: the hint follows the new layout.
+        world.stage->resize(h, w);
+        FlowWorld::settle(0);
+        fault = hintFault(win, h, w);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after the turn: ") + fault));
+        QVERIFY2(check.passes(), qPrintable(QStringLiteral("after the turn: ") + check.report()));
+        world.stage->resize(w, h);
+        FlowWorld::settle(0);
+        fault = hintFault(win, w, h);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("turned back: ") + fault));
+        // A click on the hint's letters closes the window.
+        world.click(LayoutCheck::textRect(win->backdropHint()).center().toPoint());
+        FlowWorld::settle(100);
+        QVERIFY2(!guard || !guard->parentItem(), "a click on the hint left the window open");
     }
 
     // Every scenario's statement page, not only the large one's, in both orientations, as

@@ -89,6 +89,7 @@ void tst_BattleActionWin::skinParts()
     QFETCH(QString, skin);
     TestEnvironment env;
     BattleFixture f(env);
+    f.setSkills("N2", {"K4", "K5"}); // the computer's leader brings two skills of five places
     QVERIFY(f.load());
     BattleStage stage(env.dataRoot(), w, h);
     QPointer<BattleActionWin> win = open();
@@ -111,6 +112,16 @@ void tst_BattleActionWin::skinParts()
         parts << QString("player_skill%1").arg(n) << QString("enermy_skill%1").arg(n);
     for (const QString &p : parts)
         QVERIFY2(DisplayTree::find(win->skin(), p), qPrintable(p));
+    // a skill tag of the computer's leader shows only where a skill is named
+    int named = 0;
+    for (int n = 1; n <= 5; ++n) {
+        const QString name = DisplayTree::find(win->skin(), QString("enermy_skill%1").arg(n))->property("text").toString();
+        QQuickItem *tag = DisplayTree::find(win->skin(), QString("enermy_skill%1_tag").arg(n));
+        QVERIFY(tag);
+        QCOMPARE(tag->isVisible(), !name.isEmpty());
+        named += name.isEmpty() ? 0 : 1;
+    }
+    QCOMPARE(named, 2);
     auto frames = [&](const QString &p) { return qobject_cast<Movie *>(DisplayTree::find(win->skin(), p))->totalFrames(); };
     QCOMPARE(frames("player_stratagem"), 100);
     QCOMPARE(frames("game_speed"), 3);
@@ -315,6 +326,15 @@ void tst_BattleActionWin::controls()
     stage.click(speed);
     QCOMPARE(FramePump::instance().frameRate(), 48);
     QCOMPARE(qobject_cast<Movie *>(speed)->currentFrame(), 3);
+    stage.click(speed);
+    QCOMPARE(FramePump::instance().frameRate(), 24);
+    // Two quick taps step twice: ×1 → ×3.
+    const QPoint s = speed->mapToScene(QPointF(speed->width() / 2, speed->height() / 2)).toPoint();
+    PlayerPace::beforePress(stage.window(), s);
+    QTest::mouseClick(stage.window(), Qt::LeftButton, {}, s);
+    Clock::instance().advance(80);
+    QTest::mouseClick(stage.window(), Qt::LeftButton, {}, s);
+    QCOMPARE(FramePump::instance().frameRate(), 48);
     stage.click(speed);
     QCOMPARE(FramePump::instance().frameRate(), 24);
     stage.click(speed);

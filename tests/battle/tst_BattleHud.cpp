@@ -161,10 +161,18 @@ void tst_BattleHud::statesWithTheLongestNames()
     QVERIFY(plane);
     QQuickItem *hud = win->part("hud");
     QVERIFY(hud);
-    for (const char *layer : {"air_player", "nBloodContainer", "nSkillContainer"}) {
+    for (const char *layer : {"nAirContainer", "nBloodContainer", "nSkillContainer"}) {
         QQuickItem *l = DisplayTree::find(win->skin(), layer);
         QVERIFY2(l && l->parentItem() == hud->parentItem() && l->z() < hud->z(), layer);
     }
+    // the plane flies in the field's sky: clipped to the field, never over the window's frame
+    QQuickItem *sky = DisplayTree::find(win->skin(), "nAirContainer");
+    QQuickItem *land = win->part("battle_land");
+    QVERIFY(land);
+    QCOMPARE(plane->parentItem(), sky);
+    QVERIFY(sky->clip());
+    QCOMPARE(sky->mapRectToScene(QRectF(0, 0, sky->width(), sky->height())),
+             land->mapRectToScene(QRectF(0, 0, land->width(), land->height())));
     report = check(win, "air strike " + tag);
     QVERIFY2(report.isEmpty(), qPrintable(report));
     QVERIFY(stage.shot("hud_strike_" + tag));

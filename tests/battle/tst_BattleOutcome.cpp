@@ -4,6 +4,7 @@
 #include "BattleOutcome.h"
 #include "City.h"
 #include "GlobalConstant.h"
+#include "HeadlessBattleView.h"
 #include "Hero.h"
 #include "Influence.h"
 #include "RecordingMainGame.h"
@@ -22,6 +23,7 @@ private slots:
     void lostDefenceRetreats();
     void lostDefenceOfTheLastCity();
     void resultTexts();
+    void withdrawnUnitsCount();
 
 private:
     static BattleUnitPtr record(const QString &armyId, double original, double blood, double kills, int beats);
@@ -216,6 +218,58 @@ void tst_BattleOutcome::resultTexts()
     QCOMPARE(BattleOutcome::resultText(attack, -1, {}), QString("我军失利，占领【南港】失败。"));
     QCOMPARE(BattleOutcome::resultText(defence, 1, {}), QString("我军胜利，已击退【南方王国】的入侵。"));
     QCOMPARE(BattleOutcome::resultText(noOwner, 1, {}), QString("我军胜利，已击退【荒岛】的入侵。"));
+}
+
+void tst_BattleOutcome::withdrawnUnitsCount()
+{
+    // A unit hurt on the field and taken back into the reserve (by the player or a skill) has
+    // lost its soldiers and earned its experience all the same.
+    TestEnvironment env;
+    BattleFixture f(env);
+    f.plainFront(false);
+    f.set("army", "A1", "Content", "{\"auto_supply\":0}");
+    QVERIFY(f.load());
+    const double hp = styleValue("LA1", "Blood");
+    {
+        HeadlessBattleView view;
+        std::unique_ptr<BattleModel> b = f.battle(true);
+        b->setView(&view);
+        b->start();
+        view.run();
+        BattleUnitPtr a1;
+        for (const BattleUnitPtr &u : b->player.reserve)
+            if (u->id == "A1")
+                a1 = u;
+        QVERIFY(a1);
+        const int slot = BattleSlots::item(1, 1);
+        b->placePicked(slot, 0, a1);
+        QCOMPARE(b->player.index[slot], QString("A1"));
+        a1->blood = a1->original_blood - 3000 * hp; // 3000 soldiers lost on the field
+        a1->attack_damage = 20000;
+        b->tapOwnUnit(slot); // back into the reserve
+        QVERIFY(b->player.reserve.contains(a1));
+        QVERIFY(!b->player.field.contains(a1));
+        b->onRetreat();
+        view.run();
+        QVERIFY(b->isGameOver);
+        QCOMPARE(b->report.size(), 1);
+        const QVariantMap row = b->report.first().toMap();
+        QCOMPARE(row.value("id").toString(), QString("A1"));
+        QCOMPARE(row.value("kill").toDouble(), 20000.0);
+        QVERIFY(row.value("exp").toDouble() > 0);
+    }
+    const double lost = std::ceil(3000 * (1 - GlobalConstant::getArmy("A1").getArmyHurt()));
+    QCOMPARE(GlobalConstant::getArmy("A1").ArmyCount(), 18000 - lost);
+    QVERIFY(GlobalConstant::getArmy("A1").Experience() > 0);
+    // a won attack moves the field into the city taken; a withdrawn unit stays at home
+    BattleUnitPtr back = record("A1", 18000 * hp, 18000 * hp, 0, 0);
+    BattleUnitPtr field = record("A2", 100, 100, 0, 0);
+    BattleOutcome::Input in{"CN1", "CN3", "N2", true, false, {field}, {}, {}, {back}};
+    const BattleOutcome::Report rep = BattleOutcome::apply(in, 1);
+    QCOMPARE(rep.rows.size(), 2);
+    QCOMPARE(GlobalConstant::getCity("CN3").InfluenceID(), QString("C1"));
+    QCOMPARE(GlobalConstant::getArmy("A2").Position(), QString("CN3"));
+    QCOMPARE(GlobalConstant::getArmy("A1").Position(), QString("CN1"));
 }
 
 QTEST_GUILESS_MAIN(tst_BattleOutcome)

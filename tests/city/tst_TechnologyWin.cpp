@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(w->cells()->row(3)->position(), QPointF(0, 240));
         // The unaffordable one explains itself.
         g.click(w->cells()->row(2));
-        QCOMPARE(g.answer(), QString("研发电力需势力科技达到1级，并花费金钱2000。"));
+        QCOMPARE(g.answer(), QString("研发电力需势力科技达到1级，并花费金钱2,000。"));
         // Research K1: the treasury pays, K1 turns researched, K2 can no longer be paid.
         g.click(w->cells()->row(0));
         QCOMPARE(g.answer(false), QString("是否花费金钱100研发火药？"));

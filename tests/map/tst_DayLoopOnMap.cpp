@@ -43,6 +43,7 @@ private slots:
     void failedAutoSaveTellsOnceAndGoesOn();
     void dateBarShowsTreasuryInFull();
     void decidedAttacksTakeTheirBannersAway();
+    void settingsChangedDuringAGameApply();
 };
 
 namespace {
@@ -246,9 +247,6 @@ void tst_DayLoopOnMap::dateBarShowsTreasuryInFull()
     QCOMPARE(MapFixture::childCount("info"), 1);
 }
 
-QTEST_MAIN(tst_DayLoopOnMap)
-#include "tst_DayLoopOnMap.moc"
-
 void tst_DayLoopOnMap::decidedAttacksTakeTheirBannersAway()
 {
     if (!haveScenario())
@@ -315,3 +313,36 @@ void tst_DayLoopOnMap::decidedAttacksTakeTheirBannersAway()
     QCOMPARE(waiting(mine.at(0)), 0);
     QCOMPARE(onScreen(mine.at(1)), 1);
 }
+
+// The speed and the auto save chosen in the settings during a game apply at once, not only
+// in the next game.
+void tst_DayLoopOnMap::settingsChangedDuringAGameApply()
+{
+    if (!haveScenario())
+        QSKIP("the scenario is not built");
+    TestEnvironment env;
+    MapFixture f(env);
+    f.member()->GameSpeed = 1;
+    f.member()->AutoSave = 0;
+    QVERIFY(f.loadStory("game/s2.sqlite", false));
+    MainGame *game = f.openMap(true);
+    QVERIFY(game);
+    QCOMPARE(game->runningTimerInterval(), MainGame::TIMER_RUNNING_NORMAL);
+    QVERIFY(!game->hasSaveTimer());
+    GlobalConstant::myActionStatus = true;
+    game->setRunningResume();
+    f.member()->GameSpeed = 0;
+    f.member()->AutoSave = 300000;
+    runClosing(200);
+    QCOMPARE(game->runningTimerInterval(), MainGame::TIMER_RUNNING_FAST);
+    QVERIFY(game->isClockRunning());
+    QVERIFY(game->hasSaveTimer() && game->isSaveTimerRunning());
+    f.member()->GameSpeed = 2;
+    f.member()->AutoSave = 0;
+    runClosing(200);
+    QCOMPARE(game->runningTimerInterval(), MainGame::TIMER_RUNNING_SLOW);
+    QVERIFY(!game->hasSaveTimer());
+}
+
+QTEST_MAIN(tst_DayLoopOnMap)
+#include "tst_DayLoopOnMap.moc"

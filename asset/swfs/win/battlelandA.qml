@@ -463,16 +463,16 @@ Item {
         Text { objectName: "enermy_reserve"; x: 1378; y: 64; width: 222; color: "#9aa7b5"; font.pixelSize: 32; horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16; text: "" }
         Text { x: 1618; y: 64; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
         Text { objectName: "enermy_armycount"; x: 1690; y: 64; width: 160; color: "#f0e6d2"; font.pixelSize: 32; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16; text: "" }
-        Rectangle { x: 1374; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
-        Text { objectName: "enermy_skill1"; x: 1378; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-        Rectangle { x: 1470; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
-        Text { objectName: "enermy_skill2"; x: 1474; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-        Rectangle { x: 1566; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
-        Text { objectName: "enermy_skill3"; x: 1570; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-        Rectangle { x: 1662; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
-        Text { objectName: "enermy_skill4"; x: 1666; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-        Rectangle { x: 1758; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
-        Text { objectName: "enermy_skill5"; x: 1762; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { objectName: "enermy_skill1_tag"; visible: enermySkill1.text.length > 0; x: 1374; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
+        Text { id: enermySkill1; objectName: "enermy_skill1"; x: 1378; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { objectName: "enermy_skill2_tag"; visible: enermySkill2.text.length > 0; x: 1470; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
+        Text { id: enermySkill2; objectName: "enermy_skill2"; x: 1474; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { objectName: "enermy_skill3_tag"; visible: enermySkill3.text.length > 0; x: 1566; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
+        Text { id: enermySkill3; objectName: "enermy_skill3"; x: 1570; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { objectName: "enermy_skill4_tag"; visible: enermySkill4.text.length > 0; x: 1662; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
+        Text { id: enermySkill4; objectName: "enermy_skill4"; x: 1666; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { objectName: "enermy_skill5_tag"; visible: enermySkill5.text.length > 0; x: 1758; y: 100; width: 92; height: 40; radius: 8; color: "#7a2a24" }
+        Text { id: enermySkill5; objectName: "enermy_skill5"; x: 1762; y: 104; width: 84; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 22; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
         Text { x: 700; y: 8; width: 600; color: "#e9c86a"; font.pixelSize: 48; font.bold: true; horizontalAlignment: Text.AlignHCenter; text: "战役" }
         Rectangle {
             objectName: "turn_tips"

@@ -446,16 +446,16 @@ Item {
         Text { x: 160; y: 62; color: "#9aa7b5"; font.pixelSize: 32; text: "兵力" }
         Text { objectName: "enermy_armycount"; x: 230; y: 62; width: 220; color: "#f0e6d2"; font.pixelSize: 32; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16; text: "" }
         Text { objectName: "enermy_reserve"; x: 460; y: 62; width: 300; color: "#9aa7b5"; font.pixelSize: 32; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16; text: "" }
-        Rectangle { x: 160; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
-        Text { objectName: "enermy_skill1"; x: 164; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-        Rectangle { x: 292; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
-        Text { objectName: "enermy_skill2"; x: 296; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-        Rectangle { x: 424; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
-        Text { objectName: "enermy_skill3"; x: 428; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-        Rectangle { x: 556; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
-        Text { objectName: "enermy_skill4"; x: 560; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
-        Rectangle { x: 688; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
-        Text { objectName: "enermy_skill5"; x: 692; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { objectName: "enermy_skill1_tag"; visible: enermySkill1.text.length > 0; x: 160; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
+        Text { id: enermySkill1; objectName: "enermy_skill1"; x: 164; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { objectName: "enermy_skill2_tag"; visible: enermySkill2.text.length > 0; x: 292; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
+        Text { id: enermySkill2; objectName: "enermy_skill2"; x: 296; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { objectName: "enermy_skill3_tag"; visible: enermySkill3.text.length > 0; x: 424; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
+        Text { id: enermySkill3; objectName: "enermy_skill3"; x: 428; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { objectName: "enermy_skill4_tag"; visible: enermySkill4.text.length > 0; x: 556; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
+        Text { id: enermySkill4; objectName: "enermy_skill4"; x: 560; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
+        Rectangle { objectName: "enermy_skill5_tag"; visible: enermySkill5.text.length > 0; x: 688; y: 110; width: 124; height: 40; radius: 8; color: "#7a2a24" }
+        Text { id: enermySkill5; objectName: "enermy_skill5"; x: 692; y: 114; width: 116; height: 32; verticalAlignment: Text.AlignVCenter; color: "#f7ecd2"; font.pixelSize: 24; font.bold: true; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14; text: "" }
         Rectangle { x: 20; y: 1928; width: 127; height: 147; radius: 10; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 3 }
         Item { objectName: "player_leader_icon"; x: 24; y: 1932; width: 284; height: 332; scale: 0.419; transformOrigin: Item.TopLeft }
         Text { objectName: "player_leader_name"; x: 160; y: 1928; width: 380; color: "#e9c86a"; font.pixelSize: 40; font.bold: true; horizontalAlignment: Text.AlignLeft; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; text: "" }

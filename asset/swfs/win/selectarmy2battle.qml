@@ -27,7 +27,7 @@ Item {
         Text { anchors.centerIn: parent; font.bold: true; color: "#e9c86a"; font.pixelSize: 32; text: "兵力⇅" } }
     Text { x: 74; y: 186; width: 330; height: 40; horizontalAlignment: Text.AlignLeft; color: "#9aa7b5"; font.pixelSize: 28; text: "部队（·后为到达回合数）" }
     Text { x: 404; y: 186; width: 70; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "勋章" }
-    Text { x: 480; y: 186; width: 80; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "兵力%" }
+    Text { x: 474; y: 186; width: 92; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "兵力%" }
     Text { x: 570; y: 186; width: 80; height: 40; horizontalAlignment: Text.AlignHCenter; color: "#9aa7b5"; font.pixelSize: 28; text: "士气" }
     Rectangle { x: 56; y: 230; width: 633; height: 576; radius: 12; color: "#0b1118"; border.color: "#7d6a3a"; border.width: 2 }
     Item { objectName: "contentmask"; x: 60; y: 234; width: 625; height: 567 }

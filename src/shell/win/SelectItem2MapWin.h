@@ -32,6 +32,7 @@ public:
     static void sortItems(QVariantList &items);
 
     BackRule backRule() const override { return m_closeEnabled ? BackRule::Close : BackRule::Keep; }
+    bool onlyBackdropCloses() const override { return m_closeEnabled; }
     const QVariantList &items() const { return arrSource; }
     bool isCloseEnabled() const { return m_closeEnabled; }
     bool isSelected() const { return m_selected; }
