@@ -1,4 +1,4 @@
-// Frame time and memory of the map on the software renderer, 1680 x 1050, over the large
+// Frame time and memory of the map on the software renderer, 1680 x 1050 (KL_BENCH_SIZE), over the large
 // scenario with 200 city markers and 50 moving order models in view. A frame is everything
 // the game thread does for it: the input events and timers of its 42 ms and the drawing
 // (thread CPU time). Phases, each against the same window drawing one picture of the scene
@@ -140,8 +140,16 @@ int main(int argc, char **argv)
     Member member;
     GlobalConstant::myMember = &member;
 
+    // KL_BENCH_SIZE=<w>x<h>: another stage size in logical pixels (a phone: 360x800 with
+    // QT_SCALE_FACTOR=3).
+    int stageW = 1680, stageH = 1050;
+    if (const QStringList size = qEnvironmentVariable("KL_BENCH_SIZE").split('x'); size.size() == 2
+        && size[0].toInt() > 0 && size[1].toInt() > 0) {
+        stageW = size[0].toInt();
+        stageH = size[1].toInt();
+    }
     QQuickWindow window;
-    window.resize(1680, 1050);
+    window.resize(stageW, stageH);
     window.show();
     auto *root = new QQuickItem(window.contentItem());
     GlobalConstant::mainContainer = root;
@@ -150,7 +158,7 @@ int main(int argc, char **argv)
                                       &GlobalConstant::infoContainer};
     for (auto *l : layers)
         *l = new QQuickItem(root);
-    GlobalConstant::applyStageSize(1680, 1050);
+    GlobalConstant::applyStageSize(stageW, stageH);
     const long rssStart = statusKb("VmRSS:");
 
     StoryInfo story(QStringLiteral("game/s2.sqlite"));
@@ -333,9 +341,9 @@ int main(int argc, char **argv)
     game->setVisible(true);
 
     const double r50 = quantile(reference, 0.5), r95 = quantile(reference, 0.95);
-    std::printf("map frame, %s renderer, 1680 x 1050 at pixel ratio %g, %d frames a phase (200 markers, 50 moving models "
+    std::printf("map frame, %s renderer, %d x %d at pixel ratio %g, %d frames a phase (200 markers, 50 moving models "
                 "in view), map pieces %s\n",
-                gl ? "OpenGL" : "software", window.effectiveDevicePixelRatio(), FRAMES,
+                gl ? "OpenGL" : "software", stageW, stageH, window.effectiveDevicePixelRatio(), FRAMES,
                 game->nViewCache->isActive() ? "on" : "off (drawn live)");
     std::printf("  %-12s p50 %6.2f ms  p95 %6.2f ms  max %6.2f ms\n", "plain stage", r50, r95,
                 *std::max_element(reference.begin(), reference.end()));
