@@ -100,7 +100,7 @@ DayLoop::Branch DayLoop::tick(qint64 now)
     if (!story)
         return lastBranch;
     if (!hasDayOrders() && arrBattle.isEmpty()) {
-        if (now - nActionTimer > ACTION_TIMER) {
+        if (now - nActionTimer > dayWait) {
             bool advance = true;
             if (story->isLastDay2Month()) {
                 advance = isActionComplete;

@@ -11,7 +11,7 @@
 
 // The clock of the running game without a screen: what one tick of the day clock does. Each
 // tick either advances the calendar (when the day's orders and the battle queue are done and
-// more than 2000 ms passed since the last advance), resolves the oldest arrived attack, or
+// more than dayWait ms, 2000 at the normal speed, passed since the last advance), resolves the oldest arrived attack, or
 // runs up to 100 of the day's orders; then it runs one batch of the monthly refresh
 // (2 influences, 40 cities, 50 armies, 50 heroes, 40 landmarks a tick; a city batch ends early
 // after the city that made an attack order, so a tick makes one at most). The player's
@@ -26,6 +26,8 @@ class DayLoop
 {
 public:
     static constexpr int ACTION_TIMER = 2000;
+    // The calendar's wait a day at the player's speed: fast, normal (ACTION_TIMER), slow.
+    static constexpr int DAY_WAIT_FAST = 1000, DAY_WAIT_SLOW = 3000;
     static constexpr int ORDERS_PER_TICK = 100;
     // About 1.4 us an army (the pay reads its style and group, may take from the city
     // treasuries, may shrink it): 750 keep a paying tick under 1.5 ms.
@@ -76,6 +78,7 @@ public:
     int nActionStep = 0;
     bool isActionComplete = false;
     qint64 nActionTimer = 0;
+    int dayWait = ACTION_TIMER; // ms between two days (the speed setting)
     Branch lastBranch = Branch::Idle;
     ArmyPay armyPay; // the player's army pay under way in the influences' stage
     int payPerTick = PAY_PER_TICK;

@@ -1221,6 +1221,7 @@ void MainGame::setRunningTimer()
 {
     GlobalConstant::closeLoading();
     m_runningTimer = new GameTimer(runningInterval(), false, this);
+    m_loop.dayWait = dayWait();
     connect(m_runningTimer, &GameTimer::timeout, this, &MainGame::onRunningTimerHandle);
     setRunningPause();
 }
@@ -1229,6 +1230,12 @@ int MainGame::runningInterval()
 {
     const int speed = GlobalConstant::myMember ? GlobalConstant::myMember->GameSpeed : 1;
     return speed == 0 ? TIMER_RUNNING_FAST : speed == 2 ? TIMER_RUNNING_SLOW : TIMER_RUNNING_NORMAL;
+}
+
+int MainGame::dayWait()
+{
+    const int speed = GlobalConstant::myMember ? GlobalConstant::myMember->GameSpeed : 1;
+    return speed == 0 ? DayLoop::DAY_WAIT_FAST : speed == 2 ? DayLoop::DAY_WAIT_SLOW : DayLoop::ACTION_TIMER;
 }
 
 int MainGame::runningTimerInterval() const
@@ -1270,6 +1277,7 @@ void MainGame::onRunningTimerHandle()
         m_runningTimer->stop();
         m_runningTimer->setInterval(interval);
         m_runningTimer->start();
+        m_loop.dayWait = dayWait();
     }
     const bool autoSave = GlobalConstant::myMember && GlobalConstant::myMember->AutoSave > 0;
     if (autoSave != (m_saveRunningTimer != nullptr))

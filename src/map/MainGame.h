@@ -140,6 +140,8 @@ public:
     bool isClockRunning() const;
     // The day clock's interval for the player's speed setting (changed in the settings at any time).
     static int runningInterval();
+    // The calendar's wait a day for that setting: 快速 is really faster than 正常.
+    static int dayWait();
     int runningTimerInterval() const;
     bool hasClock() const { return m_runningTimer != nullptr; }
     void onRunningTimerHandle();

@@ -335,12 +335,19 @@ void tst_DayLoopOnMap::settingsChangedDuringAGameApply()
     f.member()->AutoSave = 300000;
     runClosing(200);
     QCOMPARE(game->runningTimerInterval(), MainGame::TIMER_RUNNING_FAST);
+    QCOMPARE(game->dayLoop().dayWait, DayLoop::DAY_WAIT_FAST);
     QVERIFY(game->isClockRunning());
+    // 快速 is faster than 正常: about a day a second of running clock instead of one in two.
+    const QString day0 = dayOf(f.story());
+    runClosing(6500);
+    const QDate d0 = QDate::fromString(day0, "yyyy.MM.dd"), d1 = QDate::fromString(dayOf(f.story()), "yyyy.MM.dd");
+    QVERIFY2(d0.daysTo(d1) >= 5, qPrintable(day0 + " → " + dayOf(f.story())));
     QVERIFY(game->hasSaveTimer() && game->isSaveTimerRunning());
     f.member()->GameSpeed = 2;
     f.member()->AutoSave = 0;
     runClosing(200);
     QCOMPARE(game->runningTimerInterval(), MainGame::TIMER_RUNNING_SLOW);
+    QCOMPARE(game->dayLoop().dayWait, DayLoop::DAY_WAIT_SLOW);
     QVERIFY(!game->hasSaveTimer());
 }
 
