@@ -226,10 +226,11 @@ MapViewCache::Sight MapViewCache::sightAt(double s) const
     v.i1 = std::min(nx - 1, floorDiv(w - 1 - o.x(), PIECE));
     v.j0 = std::max(0, floorDiv(-o.y(), PIECE));
     v.j1 = std::min(ny - 1, floorDiv(h - 1 - o.y(), PIECE));
-    v.a0 = std::max(0, v.i0 - 1);
-    v.a1 = std::min(nx - 1, v.i1 + 1);
-    v.b0 = std::max(0, v.j0 - 1);
-    v.b1 = std::min(ny - 1, v.j1 + 1);
+    // The ring ahead reaches half a piece past the view's edges.
+    v.a0 = std::max(0, floorDiv(-o.x() - AHEAD, PIECE));
+    v.a1 = std::min(nx - 1, floorDiv(w - 1 - o.x() + AHEAD, PIECE));
+    v.b0 = std::max(0, floorDiv(-o.y() - AHEAD, PIECE));
+    v.b1 = std::min(ny - 1, floorDiv(h - 1 - o.y() + AHEAD, PIECE));
     return v;
 }
 

@@ -37,6 +37,8 @@ class MapViewCache : public QQuickItem
     Q_OBJECT
 public:
     static constexpr int PIECE = 512;
+    // How far (device pixels) the ring of pieces drawn ahead reaches outside the view.
+    static constexpr int AHEAD = PIECE / 2;
     // Where a piece in sight has nothing to show yet (a new view), a picture of a quarter of
     // its pixels is drawn first; the frame waits for those at most this long (ms).
     static constexpr int PREVIEW = PIECE / 4;
