@@ -80,7 +80,7 @@ public:
     // the pictures the game thread asks for to use at once (image(), decoded(): movie strips,
     // window pictures) keep a share of their own, apart from those decoded for drawing beside
     // the game thread (pixelsOf(): the map's tiles), so the tiles never push them out.
-    static constexpr qsizetype DECODE_BUDGET = 64 * 1024 * 1024;
+    static constexpr qsizetype DECODE_BUDGET = 48 * 1024 * 1024;
     static constexpr qsizetype ASKED_BUDGET = 16 * 1024 * 1024;
     // The decoded pixels the cache holds now (bytes).
     static qsizetype decodedBytes();
