@@ -50,15 +50,6 @@ QQuickItem *findByName(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-QRectF unite(const QRectF &a, const QRectF &b)
-{
-    if (a.isNull())
-        return b;
-    if (b.isNull())
-        return a;
-    return a.united(b);
-}
-
 // Bounds of item and its visible content in item's own coordinates.
 QRectF localBounds(QQuickItem *item)
 {
@@ -71,7 +62,7 @@ QRectF localBounds(QQuickItem *item)
             continue;
         const QRectF cb = localBounds(c);
         if (!cb.isNull())
-            r = unite(r, c->mapRectToItem(item, cb));
+            r = DisplayTree::unite(r, c->mapRectToItem(item, cb));
     }
     return r;
 }
@@ -165,6 +156,15 @@ void tintTree(QQuickItem *item, QRgb rgb)
 }
 
 } // namespace
+
+QRectF DisplayTree::unite(const QRectF &a, const QRectF &b)
+{
+    if (a.isNull())
+        return b;
+    if (b.isNull())
+        return a;
+    return a.united(b);
+}
 
 // ---- parts ----
 

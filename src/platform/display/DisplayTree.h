@@ -68,6 +68,8 @@ public:
     // The bounds of the item and its visible content in the coordinates of space (the item's
     // parent when space is nullptr). Empty for an item without size or content.
     static QRectF bounds(QQuickItem *item, QQuickItem *space = nullptr);
+    // The union of two rectangles where an empty (null) one adds nothing.
+    static QRectF unite(const QRectF &a, const QRectF &b);
     // The topmost visible item under a scene point in root's tree (root included), or
     // nullptr. Items with size only; alpha 0 still counts; an item whose property
     // "mouseEnabled" is false lets the point through to what lies below it; clipping items

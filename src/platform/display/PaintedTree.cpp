@@ -63,14 +63,6 @@ QRectF ownBox(QQuickItem *item, Kind kind)
     return QRectF(0, 0, w, h);
 }
 
-QRectF unite(const QRectF &a, const QRectF &b)
-{
-    if (a.isNull())
-        return b;
-    if (b.isNull())
-        return a;
-    return a.united(b);
-}
 } // namespace
 
 struct PaintJob::Op
@@ -560,7 +552,7 @@ void PaintedTree::uniteBounds(Node *n)
     QRectF b = n->own;
     if (n->shown)
         for (const Node *k : n->kids)
-            b = unite(b, k->bounds);
+            b = DisplayTree::unite(b, k->bounds);
     if (!b.isNull() && n->item && n->item->clip() && !n->clip.isNull())
         b = b.intersected(n->clip);
     n->bounds = n->shown ? b : QRectF();
