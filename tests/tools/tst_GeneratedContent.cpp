@@ -105,6 +105,8 @@ private slots:
     void storyWorld();
     void mapMovies_data() { storyFormat_data(); }
     void mapMovies();
+    void regionPicturesAreWhole_data() { storyFormat_data(); }
+    void regionPicturesAreWhole();
     void baseInfo_data() { storyFormat_data(); }
     void baseInfo();
     void sharedMovies();
@@ -418,6 +420,55 @@ void tst_GeneratedContent::mapMovies()
         for (const QString &inf : influenceIds)
             QVERIFY2(overlay->hasLabel(inf), qPrintable(id + QStringLiteral("a lacks ") + inf));
     }
+}
+
+void tst_GeneratedContent::regionPicturesAreWhole()
+{
+    // The map shows each region's picture smoothly scaled up, so a region's tint fades out half
+    // a picture pixel beyond its land. A picture cut at the region's own bounds ends that fade
+    // with a hard edge, straight across the ground, at each of its four sides; a clear border
+    // lets it fade the same on every side. And all pictures stand on one grid, each of its
+    // cells tinted by one region at most.
+    QFETCH(QString, path);
+    SqliteDatabase db;
+    QVERIFY(db.open(asset(path), QString(), SqliteDatabase::ReadOnly));
+    const QVariantMap c = rows(db, QStringLiteral("select * from config")).first();
+    const int mapW = c.value(QStringLiteral("MapColumns")).toInt() * c.value(QStringLiteral("MapUnitWidth")).toInt();
+    const int mapH = c.value(QStringLiteral("MapRows")).toInt() * c.value(QStringLiteral("MapUnitHeight")).toInt();
+    const auto region = loadMovie(json(c.value(QStringLiteral("Content"))).toObject().value(QStringLiteral("map_element")).toArray().at(0).toString());
+    QVERIFY(region);
+    int step = 0; // map pixels per picture pixel, the same for every region
+    std::vector<int> owner;
+    const QList<QQuickItem *> parts = region->childItems();
+    for (int k = 0; k < parts.size(); ++k) {
+        auto *pic = qobject_cast<PictureItem *>(parts[k]);
+        QVERIFY(pic && pic->hasImage());
+        const QString id = pic->objectName();
+        const QImage img = pic->image().convertToFormat(QImage::Format_ARGB32);
+        if (!step) {
+            step = int(pic->width()) / img.width();
+            QVERIFY(step > 0 && mapW % step == 0 && mapH % step == 0);
+            owner.assign(size_t(mapW / step) * size_t(mapH / step), -1);
+        }
+        const QRect box(int(pic->x()), int(pic->y()), int(pic->width()), int(pic->height()));
+        QVERIFY2(box.width() == img.width() * step && box.height() == img.height() * step && box.x() % step == 0 && box.y() % step == 0,
+                 qPrintable(id + QStringLiteral("'s picture is off the grid of the others")));
+        QVERIFY2(QRect(0, 0, mapW, mapH).contains(box), qPrintable(id + QStringLiteral("'s picture reaches past the map")));
+        const bool mapEdge[4] = {box.left() == 0, box.top() == 0, box.right() == mapW - 1, box.bottom() == mapH - 1};
+        const char *side[4] = {"left", "top", "right", "bottom"};
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (!qAlpha(img.pixel(x, y)))
+                    continue;
+                const bool atEdge[4] = {x == 0, y == 0, x == img.width() - 1, y == img.height() - 1};
+                for (int e = 0; e < 4; ++e)
+                    QVERIFY2(!atEdge[e] || mapEdge[e], qPrintable(QStringLiteral("%1's picture is cut off at its %2 edge").arg(id, side[e])));
+                int &o = owner[size_t(box.y() / step + y) * size_t(mapW / step) + size_t(box.x() / step + x)];
+                QVERIFY2(o < 0, qPrintable(QStringLiteral("%1 and %2 tint the same ground").arg(id, o >= 0 ? parts[o]->objectName() : QString())));
+                o = k;
+            }
+    }
+    QVERIFY(step > 0);
 }
 
 void tst_GeneratedContent::baseInfo()

@@ -226,7 +226,7 @@ bool ScenarioBuilder::writeLayers(QString *error)
             ok = false;
     });
     for (int i = 0; i < m_cities.size(); ++i) {
-        const QRect b = m_world.regionBounds(i);
+        const QRect b = m_world.regionPictureRect(i);
         if (b.isEmpty()) {
             m_figures.notes << QStringLiteral("%1 %2 has no land region").arg(m_src.key, m_cities[i].id);
             continue;
@@ -344,7 +344,7 @@ bool ScenarioBuilder::writeThumb(QString *error)
                                "    width: %1\n    height: %2\n    Picture { objectName: \"background\"; source: \"../../../%3/thumb.jpg\" }\n")
                     .arg(m_thumb.width()).arg(m_thumb.height()).arg(mapFolder());
     for (int i = 0; i < m_cities.size(); ++i) {
-        const QRect b = m_world.regionBounds(i);
+        const QRect b = m_world.regionPictureRect(i);
         if (b.isEmpty())
             continue;
         const QImage region = m_world.regionImage(i);

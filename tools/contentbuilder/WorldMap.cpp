@@ -568,9 +568,15 @@ void WorldMap::buildRegions(const QVector<QPointF> &cities)
 
 QRect WorldMap::regionBounds(int city) const { return m_regionBounds.value(city); }
 
-QImage WorldMap::regionImage(int city) const
+QRect WorldMap::regionPictureRect(int city) const
 {
     const QRect b = regionBounds(city);
+    return b.isEmpty() ? QRect() : b.adjusted(-1, -1, 1, 1) & QRect(0, 0, m_fw, m_fh);
+}
+
+QImage WorldMap::regionImage(int city) const
+{
+    const QRect b = regionPictureRect(city);
     if (b.isEmpty())
         return QImage();
     QImage img(b.size(), QImage::Format_ARGB32);

@@ -62,7 +62,12 @@ public:
     // city reaches belongs to none. Sizes are in terrain samples (FIELD_STEP pixels).
     void buildRegions(const QVector<QPointF> &cities);
     QRect regionBounds(int city) const; // in terrain samples; empty when the city has no land
-    QImage regionImage(int city) const; // white, translucent inside, opaque at the border
+    // The box of the region's picture, in terrain samples: its bounds and a clear sample around
+    // them (within the map). The map scales the picture up smoothly, so the tint fades out half
+    // a sample beyond the region's last samples; the clear border keeps that fade whole on every
+    // side, as between two regions inside the box, instead of cut straight at the bounds.
+    QRect regionPictureRect(int city) const;
+    QImage regionImage(int city) const; // of regionPictureRect: white, translucent inside, opaque at the border
 
     // Paints the map rectangle (map pixels) into an image of rect.size() * scale.
     QImage render(const QRect &rect, double scale) const;
