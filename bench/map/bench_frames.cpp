@@ -26,11 +26,9 @@
 #include "MapContainer.h"
 #include "MapModel.h"
 #include "MapViewCache.h"
-#include "PictureItem.h"
 #include "Member.h"
+#include "MemoryRelease.h"
 #include "PictureItem.h"
-#include <map>
-#include <QSet>
 #include "SkinFactory.h"
 #include "StoryInfo.h"
 
@@ -41,8 +39,10 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -50,6 +50,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -385,13 +386,24 @@ int main(int argc, char **argv)
     render(window, 24, [&](int) { tick(); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const long rssTour = statusKb("VmRSS:"), peak = statusKb("VmHWM:");
+    // The map at rest: the freed memory goes back to the system after a quiet second (at most
+    // five seconds of frames here, and two of real time for the release itself).
+    const int releasesBefore = MemoryRelease::releases();
+    for (int i = 0; i < 120 && MemoryRelease::releases() == releasesBefore; ++i)
+        render(window, 1, [&](int) { tick(); });
+    QElapsedTimer releaseWait;
+    releaseWait.start();
+    while (MemoryRelease::isReleasing() && releaseWait.elapsed() < 2000)
+        QThread::msleep(5);
+    const long rssRest = statusKb("VmRSS:");
     if (!tour.empty())
     std::printf("  %-12s p50 %6.2f ms  p95 %6.2f ms  max %6.2f ms  (%zu frames, a jump to a new place each third)\n",
                 "tour", quantile(tour, 0.5), quantile(tour, 0.95), *std::max_element(tour.begin(), tour.end()), tour.size());
     std::printf("resident memory: before the story %ld MB, with the story %ld MB, map and scene %ld MB, after the tour of "
-                "the whole map %ld MB (decoded pictures %lld MB), peak %ld MB\n",
+                "the whole map %ld MB (decoded pictures %lld MB), peak %ld MB; at rest after it %ld MB (%s)\n",
                 rssStart / 1024, rssStory / 1024, rssBeforeTour / 1024, rssTour / 1024,
-                (long long)(PictureItem::decodedBytes() >> 20), peak / 1024);
+                (long long)(PictureItem::decodedBytes() >> 20), peak / 1024, rssRest / 1024,
+                MemoryRelease::releases() > releasesBefore ? "freed memory returned" : "no release came");
 
     // A crowd: 1 000 markers and 200 models in view, panning.
     if (!wanted("crowd")) {

@@ -1,6 +1,7 @@
 #include "InputGuard.h"
 
 #include "Clock.h"
+#include "MemoryRelease.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -91,6 +92,7 @@ void InputGuard::noteScreenChange()
 {
     ++screen().generation;
     screen().changedAt = Clock::instance().now();
+    MemoryRelease::soon(); // a window that closed left its pictures
 }
 
 void InputGuard::beginOpening(QQuickItem *window)

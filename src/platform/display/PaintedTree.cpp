@@ -2,6 +2,7 @@
 
 #include "Backdrop.h"
 #include "DisplayTree.h"
+#include "MemoryRelease.h"
 #include "PictureItem.h"
 
 #include <QFontMetricsF>
@@ -316,6 +317,7 @@ void PaintJob::start(const QSize &size, QImage::Format format, const QColor &fil
             p.setTransform(t);
             job.run(p);
         }
+        MemoryRelease::soon(); // what the drawing freed goes back once the drawing stops
         // Back on the game thread; the owner is looked at there.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
