@@ -4,6 +4,7 @@
 #include "DisplayTree.h"
 #include "MemoryRelease.h"
 #include "PictureItem.h"
+#include "PictureMemory.h"
 
 #include <QFontMetricsF>
 #include <QJSValue>
@@ -299,6 +300,16 @@ void PaintJob::recycle(QImage &&image)
         r.images.append(std::move(image));
 }
 
+qsizetype PaintJob::recycledBytes()
+{
+    Recycled &r = recycled();
+    QMutexLocker locked(&r.lock);
+    qsizetype bytes = 0;
+    for (const QImage &img : std::as_const(r.images))
+        bytes += img.sizeInBytes();
+    return bytes;
+}
+
 void PaintJob::start(const QSize &size, QImage::Format format, const QColor &fill, const QTransform &t, QObject *owner,
                      std::function<void(const QImage &)> done, int priority,
                      std::shared_ptr<const std::atomic<bool>> dropped) const
@@ -310,7 +321,7 @@ void PaintJob::start(const QSize &size, QImage::Format format, const QColor &fil
             return; // no longer wanted
         QImage img = takeImage(size, format);
         if (img.isNull())
-            img = QImage(size, format);
+            img = PictureMemory::image(size, format);
         img.fill(fill);
         {
             QPainter p(&img);
