@@ -30,6 +30,25 @@ Item {
 }
 )";
 
+// A green picture of 256 x 256 points and the drawing of it.
+struct GreenGround
+{
+    QQuickItem root;
+    PaintedTree tree{&root};
+    PaintJob job;
+    GreenGround() : job(made(root, tree)) {}
+    static PaintJob made(QQuickItem &root, PaintedTree &tree)
+    {
+        QImage img(16, 16, QImage::Format_RGB32);
+        img.fill(QColor(10, 200, 10));
+        auto *pic = new PictureItem(&root);
+        pic->setImage(img);
+        pic->setSize(QSizeF(256, 256));
+        tree.flush();
+        return tree.job(QRectF(0, 0, 256, 256));
+    }
+};
+
 } // namespace
 
 class tst_DisplayTree : public QObject
@@ -398,15 +417,8 @@ void tst_DisplayTree::droppedDrawingIsLeftOut()
 {
     // A drawing whose flag says it is no longer wanted (its map piece went) by the time a
     // worker takes it up is not drawn and hands nothing back; the others land.
-    QImage img(16, 16, QImage::Format_RGB32);
-    img.fill(QColor(10, 200, 10));
-    QQuickItem root;
-    auto *pic = new PictureItem(&root);
-    pic->setImage(img);
-    pic->setSize(QSizeF(256, 256));
-    PaintedTree tree(&root);
-    tree.flush();
-    const PaintJob job = tree.job(QRectF(0, 0, 256, 256));
+    GreenGround ground;
+    const PaintJob &job = ground.job;
     QObject owner;
     auto gone = std::make_shared<std::atomic<bool>>(true);
     auto kept = std::make_shared<std::atomic<bool>>(false);
@@ -431,15 +443,8 @@ void tst_DisplayTree::largeDrawingsHaveMemoryOfTheirOwn()
     // A drawing of a map piece's size lands in a block of its own; once no one holds it, the
     // block waits for the next drawing of that size, and a release gives it back. A small
     // drawing stays with the C library.
-    QImage img(16, 16, QImage::Format_RGB32);
-    img.fill(QColor(10, 200, 10));
-    QQuickItem root;
-    auto *pic = new PictureItem(&root);
-    pic->setImage(img);
-    pic->setSize(QSizeF(256, 256));
-    PaintedTree tree(&root);
-    tree.flush();
-    const PaintJob job = tree.job(QRectF(0, 0, 256, 256));
+    GreenGround ground;
+    const PaintJob &job = ground.job;
     QObject owner;
     auto drawn = [&](int side) {
         QImage out;

@@ -255,6 +255,8 @@ void PaintJob::run(QPainter &p) const
 }
 
 namespace {
+void stopPainters();
+
 QThreadPool &painters()
 {
     // Pictures are drawn beside the game thread, leaving one core to it.
@@ -262,9 +264,19 @@ QThreadPool &painters()
         auto *p = new QThreadPool;
         p->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
         p->setExpiryTimeout(5000);
+        // When the application goes, no drawing may still run: a text drawn while the fonts
+        // are taken down crashed the program at its exit.
+        qAddPostRoutine(&stopPainters);
         return p;
     }();
     return *pool;
+}
+
+void stopPainters()
+{
+    QThreadPool &p = painters();
+    p.clear();
+    p.waitForDone();
 }
 
 struct Recycled
