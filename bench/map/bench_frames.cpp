@@ -28,7 +28,9 @@
 #include "MapViewCache.h"
 #include "Member.h"
 #include "MemoryRelease.h"
+#include "PaintedTree.h"
 #include "PictureItem.h"
+#include "PictureMemory.h"
 #include "SkinFactory.h"
 #include "StoryInfo.h"
 
@@ -48,6 +50,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <ctime>
 #include <functional>
 #include <map>
@@ -396,14 +401,43 @@ int main(int argc, char **argv)
     while (MemoryRelease::isReleasing() && releaseWait.elapsed() < 2000)
         QThread::msleep(5);
     const long rssRest = statusKb("VmRSS:");
+    // The frame that saw the release start still grabbed the window after it (the benchmark's
+    // own picture of the screen, 28 MB at 3360 x 2100): with no grab since, a second release
+    // gives that back too, as the game at rest (which grabs nothing) would hold.
+    const int releasesThen = MemoryRelease::releases();
+    MemoryRelease::soon();
+    for (int i = 0; i < 120 && MemoryRelease::releases() == releasesThen; ++i)
+        tick();
+    releaseWait.restart();
+    while (MemoryRelease::isReleasing() && releaseWait.elapsed() < 2000)
+        QThread::msleep(5);
+    const long rssRestNoGrab = statusKb("VmRSS:");
     if (!tour.empty())
     std::printf("  %-12s p50 %6.2f ms  p95 %6.2f ms  max %6.2f ms  (%zu frames, a jump to a new place each third)\n",
                 "tour", quantile(tour, 0.5), quantile(tour, 0.95), *std::max_element(tour.begin(), tour.end()), tour.size());
     std::printf("resident memory: before the story %ld MB, with the story %ld MB, map and scene %ld MB, after the tour of "
-                "the whole map %ld MB (decoded pictures %lld MB), peak %ld MB; at rest after it %ld MB (%s)\n",
+                "the whole map %ld MB (decoded pictures %lld MB), peak %ld MB; at rest after it %ld MB (%s), with no grab of "
+                "the benchmark's since %ld MB\n",
                 rssStart / 1024, rssStory / 1024, rssBeforeTour / 1024, rssTour / 1024,
                 (long long)(PictureItem::decodedBytes() >> 20), peak / 1024, rssRest / 1024,
-                MemoryRelease::releases() > releasesBefore ? "freed memory returned" : "no release came");
+                MemoryRelease::releases() > releasesBefore ? "freed memory returned" : "no release came", rssRestNoGrab / 1024);
+    {
+        // What holds it: the pieces on the screen (and the previous zoom's still standing in),
+        // the pictures kept for recycling, the decoded pictures, and what the C library holds.
+        const MapViewCache *cache = game->nViewCache;
+        const double piece = double(MapViewCache::PIECE) * MapViewCache::PIECE * 4 / (1 << 20);
+        std::printf("  held at rest: pieces %d of %d px (%.0f MB), old pieces %d, recycled pictures %lld MB, pictures' own "
+                    "blocks %lld MB (spare %lld MB), decoded pictures %lld MB",
+                    cache->piecesHeld(), MapViewCache::PIECE, cache->piecesHeld() * piece, cache->oldPiecesHeld(),
+                    (long long)(PaintJob::recycledBytes() >> 20), (long long)(PictureMemory::heldBytes() >> 20),
+                    (long long)(PictureMemory::spareBytes() >> 20), (long long)(PictureItem::decodedBytes() >> 20));
+#if defined(__GLIBC__)
+        const struct mallinfo2 m = mallinfo2();
+        std::printf("; allocated %zu MB (in large blocks of their own %zu MB), kept free by the C library %zu MB",
+                    (m.uordblks + m.hblkhd) >> 20, m.hblkhd >> 20, m.fordblks >> 20);
+#endif
+        std::printf("\n");
+    }
 
     // A crowd: 1 000 markers and 200 models in view, panning.
     if (!wanted("crowd")) {

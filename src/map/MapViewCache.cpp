@@ -332,6 +332,16 @@ bool MapViewCache::covers(const QList<Piece *> &set, const QRectF &mapRect) cons
     return true;
 }
 
+int MapViewCache::piecesHeld() const
+{
+    return int(std::count_if(m_pieces.cbegin(), m_pieces.cend(), [](const Piece *p) { return p->shown || !p->image.isNull(); }));
+}
+
+int MapViewCache::oldPiecesHeld() const
+{
+    return int(m_old.size());
+}
+
 bool MapViewCache::isSettled() const
 {
     if (!m_active)

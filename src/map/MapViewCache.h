@@ -68,6 +68,10 @@ public:
     // Pieces drawn ahead (in the ring outside the view) so far, and pieces drawn in all.
     int aheadDrawn() const { return m_aheadDrawn; }
     int piecesDrawn() const { return m_drawn; }
+    // Pieces with a picture (on the screen or about to be) at the current zoom, and of the
+    // previous zoom still standing in.
+    int piecesHeld() const;
+    int oldPiecesHeld() const;
     // Whether every piece in sight shows the ground as it is now at the current zoom.
     bool isSettled() const;
     // Draws every piece in sight (and the ring) that is missing or behind and waits for them

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QMutex>
 #include <QThreadPool>
 
 #include <atomic>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -33,6 +35,9 @@ QThreadPool &releaser()
 }
 
 GameTimer *g_timer = nullptr;
+
+QMutex g_holdersLock;
+std::vector<void (*)()> g_holders;
 
 void arm()
 {
@@ -83,8 +88,26 @@ void check()
     });
 }
 
+void onRelease(void (*hold)())
+{
+    QMutexLocker locked(&g_holdersLock);
+    g_holders.push_back(hold);
+}
+
+void elsewhere(std::function<void()> work)
+{
+    releaser().start(std::move(work));
+}
+
 bool releaseNow()
 {
+    std::vector<void (*)()> holders;
+    {
+        QMutexLocker locked(&g_holdersLock);
+        holders = g_holders;
+    }
+    for (void (*hold)() : holders)
+        hold();
 #if defined(__GLIBC__)
     malloc_trim(0);
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Hands the memory the program has freed back to the system once a burst of work is over.
 //
 // Pictures of the map are drawn and freed on worker threads, in blocks of one to ten
@@ -20,6 +22,13 @@ void check();
 
 // Returns free memory to the system now, on the calling thread. False where that cannot be done.
 bool releaseNow();
+
+// Memory kept outside the C library (spare blocks of pictures) is given back by `hold`
+// at every release, on the release's thread, before the C library's free pages.
+void onRelease(void (*hold)());
+
+// Runs work (giving memory back) on the release's thread, off the game thread.
+void elsewhere(std::function<void()> work);
 
 // Releases started so far, and whether one is running.
 int releases();

@@ -2,7 +2,9 @@
 #include "DisplayTestStage.h"
 #include "PaintedTree.h"
 #include "Movie.h"
+#include "MemoryRelease.h"
 #include "PictureItem.h"
+#include "PictureMemory.h"
 #include "Tween.h"
 
 #include <QBuffer>
@@ -28,6 +30,25 @@ Item {
 }
 )";
 
+// A green picture of 256 x 256 points and the drawing of it.
+struct GreenGround
+{
+    QQuickItem root;
+    PaintedTree tree{&root};
+    PaintJob job;
+    GreenGround() : job(made(root, tree)) {}
+    static PaintJob made(QQuickItem &root, PaintedTree &tree)
+    {
+        QImage img(16, 16, QImage::Format_RGB32);
+        img.fill(QColor(10, 200, 10));
+        auto *pic = new PictureItem(&root);
+        pic->setImage(img);
+        pic->setSize(QSizeF(256, 256));
+        tree.flush();
+        return tree.job(QRectF(0, 0, 256, 256));
+    }
+};
+
 } // namespace
 
 class tst_DisplayTree : public QObject
@@ -49,6 +70,9 @@ private slots:
     void displayedSizePerAxis();
     void paintedPictureDecodesAsSmallAsDrawn();
     void droppedDrawingIsLeftOut();
+    void largeDrawingsHaveMemoryOfTheirOwn();
+    void backingHoldsNoMorePixelsThanThePicture_data();
+    void backingHoldsNoMorePixelsThanThePicture();
     void askedPicturesOutlastTheTilesDrawn();
 };
 
@@ -393,15 +417,8 @@ void tst_DisplayTree::droppedDrawingIsLeftOut()
 {
     // A drawing whose flag says it is no longer wanted (its map piece went) by the time a
     // worker takes it up is not drawn and hands nothing back; the others land.
-    QImage img(16, 16, QImage::Format_RGB32);
-    img.fill(QColor(10, 200, 10));
-    QQuickItem root;
-    auto *pic = new PictureItem(&root);
-    pic->setImage(img);
-    pic->setSize(QSizeF(256, 256));
-    PaintedTree tree(&root);
-    tree.flush();
-    const PaintJob job = tree.job(QRectF(0, 0, 256, 256));
+    GreenGround ground;
+    const PaintJob &job = ground.job;
     QObject owner;
     auto gone = std::make_shared<std::atomic<bool>>(true);
     auto kept = std::make_shared<std::atomic<bool>>(false);
@@ -419,6 +436,71 @@ void tst_DisplayTree::droppedDrawingIsLeftOut()
     QCOMPARE(goneLanded, 0);
     QCOMPARE(keptLanded, 1);
     QVERIFY(sameColour(keptPixel, 0xff0ac80a));
+}
+
+void tst_DisplayTree::largeDrawingsHaveMemoryOfTheirOwn()
+{
+    // A drawing of a map piece's size lands in a block of its own; once no one holds it, the
+    // block waits for the next drawing of that size, and a release gives it back. A small
+    // drawing stays with the C library.
+    GreenGround ground;
+    const PaintJob &job = ground.job;
+    QObject owner;
+    auto drawn = [&](int side) {
+        QImage out;
+        job.start(QSize(side, side), QImage::Format_RGB32, Qt::black, QTransform::fromScale(side / 256.0, side / 256.0),
+                  &owner, [&](const QImage &i) { out = i; });
+        PaintJob::finishAll();
+        return out;
+    };
+    MemoryRelease::releaseNow();
+    const qsizetype held = PictureMemory::heldBytes();
+    const qsizetype piece = 512 * 512 * 4;
+    QImage big = drawn(512);
+    QCOMPARE(PictureMemory::heldBytes() - held, piece);
+    QVERIFY(sameColour(big.pixel(300, 300), 0xff0ac80a));
+    QImage copy = big; // a copy shares the block; a change to it is its own
+    copy.setPixel(0, 0, qRgb(1, 2, 3));
+    QVERIFY(sameColour(big.pixel(0, 0), 0xff0ac80a));
+    copy = QImage();
+    big = QImage();
+    QCOMPARE(PictureMemory::heldBytes(), held);
+    QCOMPARE(PictureMemory::spareBytes(), piece);
+    big = drawn(512); // the spare block serves again
+    QCOMPARE(PictureMemory::spareBytes(), qsizetype(0));
+    QVERIFY(sameColour(big.pixel(511, 511), 0xff0ac80a));
+    const QImage small = drawn(64);
+    QCOMPARE(PictureMemory::heldBytes() - held, piece);
+    QVERIFY(sameColour(small.pixel(10, 10), 0xff0ac80a));
+    big = QImage();
+    QCOMPARE(PictureMemory::spareBytes(), piece);
+    MemoryRelease::releaseNow();
+    QCOMPARE(PictureMemory::spareBytes(), qsizetype(0));
+}
+
+void tst_DisplayTree::backingHoldsNoMorePixelsThanThePicture_data()
+{
+    QTest::addColumn<QSizeF>("picture");
+    QTest::addColumn<QSizeF>("item");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("backing"); // 0 x 0: the item's own size (times the ratio)
+    QTest::newRow("ratio 1 keeps the item's size") << QSizeF(1024, 768) << QSizeF(1024, 768) << 1.0 << QSize();
+    QTest::newRow("shown at its size at ratio 2") << QSizeF(1024, 768) << QSizeF(1024, 768) << 2.0 << QSize(512, 384);
+    QTest::newRow("shown at its size at ratio 3") << QSizeF(1024, 768) << QSizeF(1024, 768) << 3.0 << QSize(342, 256);
+    QTest::newRow("sharp enough for ratio 2 already") << QSizeF(2048, 1536) << QSizeF(1024, 768) << 2.0 << QSize();
+    QTest::newRow("between: its own pixels") << QSizeF(1500, 1000) << QSizeF(1024, 768) << 2.0 << QSize(750, 500);
+    QTest::newRow("stretched: no fewer than the points") << QSizeF(10, 10) << QSizeF(400, 300) << 2.0 << QSize(200, 150);
+    QTest::newRow("per side") << QSizeF(2048, 768) << QSizeF(1024, 768) << 2.0 << QSize(1024, 384);
+    QTest::newRow("no picture") << QSizeF() << QSizeF(1024, 768) << 2.0 << QSize();
+}
+
+void tst_DisplayTree::backingHoldsNoMorePixelsThanThePicture()
+{
+    QFETCH(QSizeF, picture);
+    QFETCH(QSizeF, item);
+    QFETCH(double, ratio);
+    QFETCH(QSize, backing);
+    QCOMPARE(PictureItem::backingFor(picture, item, ratio), backing);
 }
 
 void tst_DisplayTree::askedPicturesOutlastTheTilesDrawn()

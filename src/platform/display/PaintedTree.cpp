@@ -4,6 +4,7 @@
 #include "DisplayTree.h"
 #include "MemoryRelease.h"
 #include "PictureItem.h"
+#include "PictureMemory.h"
 
 #include <QFontMetricsF>
 #include <QJSValue>
@@ -254,6 +255,8 @@ void PaintJob::run(QPainter &p) const
 }
 
 namespace {
+void stopPainters();
+
 QThreadPool &painters()
 {
     // Pictures are drawn beside the game thread, leaving one core to it.
@@ -261,9 +264,19 @@ QThreadPool &painters()
         auto *p = new QThreadPool;
         p->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
         p->setExpiryTimeout(5000);
+        // When the application goes, no drawing may still run: a text drawn while the fonts
+        // are taken down crashed the program at its exit.
+        qAddPostRoutine(&stopPainters);
         return p;
     }();
     return *pool;
+}
+
+void stopPainters()
+{
+    QThreadPool &p = painters();
+    p.clear();
+    p.waitForDone();
 }
 
 struct Recycled
@@ -299,6 +312,16 @@ void PaintJob::recycle(QImage &&image)
         r.images.append(std::move(image));
 }
 
+qsizetype PaintJob::recycledBytes()
+{
+    Recycled &r = recycled();
+    QMutexLocker locked(&r.lock);
+    qsizetype bytes = 0;
+    for (const QImage &img : std::as_const(r.images))
+        bytes += img.sizeInBytes();
+    return bytes;
+}
+
 void PaintJob::start(const QSize &size, QImage::Format format, const QColor &fill, const QTransform &t, QObject *owner,
                      std::function<void(const QImage &)> done, int priority,
                      std::shared_ptr<const std::atomic<bool>> dropped) const
@@ -310,7 +333,7 @@ void PaintJob::start(const QSize &size, QImage::Format format, const QColor &fil
             return; // no longer wanted
         QImage img = takeImage(size, format);
         if (img.isNull())
-            img = QImage(size, format);
+            img = PictureMemory::image(size, format);
         img.fill(fill);
         {
             QPainter p(&img);

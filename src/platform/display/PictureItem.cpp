@@ -15,6 +15,9 @@
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 // A picture that multiplies what lies below it, drawn by the software renderer's own
 // painter (the only renderer whose painter a node can borrow).
@@ -306,6 +309,45 @@ void PictureItem::updateImplicitSize()
     const QSizeF whole = m_image.isNull() ? QSizeF(m_lazySize) : QSizeF(m_image.size());
     const QSizeF s = m_sourceRect.isEmpty() ? whole : m_sourceRect.size();
     setImplicitSize(s.width(), s.height());
+    fitBacking();
+}
+
+QSize PictureItem::backingFor(const QSizeF &picture, const QSizeF &item, double ratio)
+{
+    if (picture.isEmpty() || item.isEmpty() || ratio <= 1)
+        return QSize();
+    // Per side: the picture's pixels in points, between the item's size in points and its
+    // size in pixels.
+    auto side = [ratio](double pixels, double points) { return std::clamp(pixels / ratio, points / ratio, points); };
+    const QSizeF want(side(picture.width(), item.width()), side(picture.height(), item.height()));
+    if (want.width() > item.width() - 0.5 && want.height() > item.height() - 0.5)
+        return QSize(); // the item's own size
+    return QSize(std::max(1, int(std::ceil(want.width() - 1e-6))), std::max(1, int(std::ceil(want.height() - 1e-6))));
+}
+
+void PictureItem::fitBacking()
+{
+    const QSizeF whole = m_image.isNull() ? QSizeF(m_lazySize) : QSizeF(m_image.size());
+    const QSizeF picture = m_sourceRect.isEmpty() ? whole : m_sourceRect.size();
+    const QSize backing = backingFor(picture, size(), window() ? window()->effectiveDevicePixelRatio() : 1.0);
+    if (backing == textureSize())
+        return;
+    setTextureSize(backing);
+    update();
+}
+
+void PictureItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        fitBacking();
+}
+
+void PictureItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        fitBacking();
 }
 
 void PictureItem::paint(QPainter *painter)

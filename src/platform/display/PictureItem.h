@@ -15,6 +15,11 @@
 // one colour keeping its alpha; the tinted copy is made once when the tint or the picture
 // changes. In QML it is "Picture" with a local file as source.
 //
+// On a screen of 2 or 3 pixels a point its backing picture holds no more pixels than the
+// picture itself (and no fewer than its size in points): a picture shown at its own size there
+// is stretched by the scene from its own pixels, not kept stretched in a backing picture 4 or 9
+// times its size (the minimap's picture held 12 MB at 2 pixels a point, 27 MB at 3).
+//
 // With `multiply` on, the picture multiplies what lies below it (each colour channel of the
 // pixels below times the picture's, at the item's opacity) instead of covering it: on the
 // software renderer it is drawn by the scene's own painter in that mode; other renderers draw
@@ -87,6 +92,11 @@ public:
     // Decodes done since start, cache misses (tests).
     static int decodesDone();
 
+    // The backing picture's size in points (0 x 0: the item's size), as the rule above gives
+    // for a picture of `picture` pixels shown at `item` points on a screen of `ratio` pixels a
+    // point.
+    static QSize backingFor(const QSizeF &picture, const QSizeF &item, double ratio);
+
     // A copy of image with every pixel's colour replaced by rgb and its alpha kept.
     static QImage tintedCopy(const QImage &image, QRgb rgb);
 
@@ -98,9 +108,12 @@ signals:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     void updateImplicitSize();
+    void fitBacking();
     void rebuildTint();
 
     QUrl m_source;
