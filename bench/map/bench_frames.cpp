@@ -423,13 +423,14 @@ int main(int argc, char **argv)
                 MemoryRelease::releases() > releasesBefore ? "freed memory returned" : "no release came", rssRestNoGrab / 1024);
     {
         // What holds it: the pieces on the screen (and the previous zoom's still standing in),
-        // the pictures kept for recycling, the decoded pictures, and what the C library holds.
+        // the pictures' own blocks (and the spare ones kept for the next pictures), the decoded
+        // pictures, and what the C library holds.
         const MapViewCache *cache = game->nViewCache;
         const double piece = double(MapViewCache::PIECE) * MapViewCache::PIECE * 4 / (1 << 20);
-        std::printf("  held at rest: pieces %d of %d px (%.0f MB), old pieces %d, recycled pictures %lld MB, pictures' own "
+        std::printf("  held at rest: pieces %d of %d px (%.0f MB), old pieces %d, pictures' own "
                     "blocks %lld MB (spare %lld MB), decoded pictures %lld MB",
                     cache->piecesHeld(), MapViewCache::PIECE, cache->piecesHeld() * piece, cache->oldPiecesHeld(),
-                    (long long)(PaintJob::recycledBytes() >> 20), (long long)(PictureMemory::heldBytes() >> 20),
+                    (long long)(PictureMemory::heldBytes() >> 20),
                     (long long)(PictureMemory::spareBytes() >> 20), (long long)(PictureItem::decodedBytes() >> 20));
 #if defined(__GLIBC__)
         const struct mallinfo2 m = mallinfo2();

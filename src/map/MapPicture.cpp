@@ -116,8 +116,7 @@ QSGNode *MapPicture::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         node->image->setRect(QRectF(0, 0, width(), height()));
         if (fresh)
             node->appendChildNode(node->image);
-        PaintJob::recycle(std::move(m_image));
-        m_image = QImage();
+        m_image = QImage(); // the screen's copy is the one kept
     }
     if (node->image)
         node->image->setRect(QRectF(0, 0, width(), height()));

@@ -547,8 +547,7 @@ QSGNode *MapViewCache::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
             e.node->setTexture(t);
             delete e.texture;
             e.texture = t;
-            PaintJob::recycle(std::move(p->image)); // the screen's copy is the one kept
-            p->image = QImage();
+            p->image = QImage(); // the screen's copy is the one kept
             p->shown = true;
         }
         if (!e.texture)

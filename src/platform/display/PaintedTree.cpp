@@ -279,48 +279,7 @@ void stopPainters()
     p.waitForDone();
 }
 
-struct Recycled
-{
-    QMutex lock;
-    QList<QImage> images;
-};
-
-Recycled &recycled()
-{
-    static Recycled r;
-    return r;
-}
-
-QImage takeImage(const QSize &size, QImage::Format format)
-{
-    Recycled &r = recycled();
-    QMutexLocker locked(&r.lock);
-    for (qsizetype i = 0; i < r.images.size(); ++i)
-        if (r.images.at(i).size() == size && r.images.at(i).format() == format)
-            return r.images.takeAt(i);
-    return QImage();
-}
 } // namespace
-
-void PaintJob::recycle(QImage &&image)
-{
-    if (image.isNull() || !image.isDetached())
-        return;
-    Recycled &r = recycled();
-    QMutexLocker locked(&r.lock);
-    if (r.images.size() < 24)
-        r.images.append(std::move(image));
-}
-
-qsizetype PaintJob::recycledBytes()
-{
-    Recycled &r = recycled();
-    QMutexLocker locked(&r.lock);
-    qsizetype bytes = 0;
-    for (const QImage &img : std::as_const(r.images))
-        bytes += img.sizeInBytes();
-    return bytes;
-}
 
 void PaintJob::start(const QSize &size, QImage::Format format, const QColor &fill, const QTransform &t, QObject *owner,
                      std::function<void(const QImage &)> done, int priority,
@@ -331,9 +290,8 @@ void PaintJob::start(const QSize &size, QImage::Format format, const QColor &fil
     painters().start([job, size, format, fill, t, guard, done = std::move(done), dropped] {
         if (dropped && dropped->load())
             return; // no longer wanted
-        QImage img = takeImage(size, format);
-        if (img.isNull())
-            img = PictureMemory::image(size, format);
+        // A large picture in memory of its own (a spare block of its size when one is kept).
+        QImage img = PictureMemory::image(size, format);
         img.fill(fill);
         {
             QPainter p(&img);

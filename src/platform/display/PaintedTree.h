@@ -40,11 +40,6 @@ public:
     // Waits for every drawing started (at most timeoutMs when it is not negative) and hands
     // the finished pictures over (tests, screenshots, a view with nothing to show yet).
     static void finishAll(int timeoutMs = -1);
-    // Gives a picture that is no longer needed back for a later drawing of its size (its
-    // pixels then need no fresh memory).
-    static void recycle(QImage &&image);
-    // Bytes of the pictures kept for recycling.
-    static qsizetype recycledBytes();
     bool isEmpty() const { return m_ops.empty(); }
     int size() const { return int(m_ops.size()); }
     struct Op; // one drawing step (PaintedTree.cpp)
