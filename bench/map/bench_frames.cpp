@@ -392,26 +392,24 @@ int main(int argc, char **argv)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const long rssTour = statusKb("VmRSS:"), peak = statusKb("VmHWM:");
     // The map at rest: the freed memory goes back to the system after a quiet second (at most
-    // five seconds of frames here, and two of real time for the release itself).
+    // five seconds of game clock here, and two of real time for the release itself).
     const int releasesBefore = MemoryRelease::releases();
-    for (int i = 0; i < 120 && MemoryRelease::releases() == releasesBefore; ++i)
-        render(window, 1, [&](int) { tick(); });
-    QElapsedTimer releaseWait;
-    releaseWait.start();
-    while (MemoryRelease::isReleasing() && releaseWait.elapsed() < 2000)
-        QThread::msleep(5);
-    const long rssRest = statusKb("VmRSS:");
+    auto residentAtRest = [](const std::function<void()> &step) {
+        const int before = MemoryRelease::releases();
+        for (int i = 0; i < 120 && MemoryRelease::releases() == before; ++i)
+            step();
+        QElapsedTimer releaseWait;
+        releaseWait.start();
+        while (MemoryRelease::isReleasing() && releaseWait.elapsed() < 2000)
+            QThread::msleep(5);
+        return statusKb("VmRSS:");
+    };
+    const long rssRest = residentAtRest([&] { render(window, 1, [&](int) { tick(); }); });
     // The frame that saw the release start still grabbed the window after it (the benchmark's
     // own picture of the screen, 28 MB at 3360 x 2100): with no grab since, a second release
     // gives that back too, as the game at rest (which grabs nothing) would hold.
-    const int releasesThen = MemoryRelease::releases();
     MemoryRelease::soon();
-    for (int i = 0; i < 120 && MemoryRelease::releases() == releasesThen; ++i)
-        tick();
-    releaseWait.restart();
-    while (MemoryRelease::isReleasing() && releaseWait.elapsed() < 2000)
-        QThread::msleep(5);
-    const long rssRestNoGrab = statusKb("VmRSS:");
+    const long rssRestNoGrab = residentAtRest(tick);
     if (!tour.empty())
     std::printf("  %-12s p50 %6.2f ms  p95 %6.2f ms  max %6.2f ms  (%zu frames, a jump to a new place each third)\n",
                 "tour", quantile(tour, 0.5), quantile(tour, 0.95), *std::max_element(tour.begin(), tour.end()), tour.size());
